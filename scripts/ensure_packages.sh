@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# ensure_packages PKG...: installs with apt-get whichever of the Debian
+# packages are not installed yet, through sudo when not root.
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building and running the panel needs.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgl-dev
+    libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core)
+# What the whole test suite needs besides: an X server and tools to drive it,
+# a small window manager, and the Windows cross-build run under Wine.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox
+    g++-mingw-w64-x86-64-posix wine wine64 libbenchmark-dev)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Cumulative byte counts over all network interfaces but loopback.
+struct NetCounters {
+    std::uint64_t received = 0;
+    std::uint64_t sent = 0;
+};
+
+struct BatteryReading {
+    double percent = 0.0;
+    // Whether the platform reports the charge as a whole number (80) or a
+    // real (57.5); the panel writes the two differently.
+    bool percent_is_whole = true;
+    bool power_plugged = false;
+};
+
+// The system figures the panel shows. Every reading returns at once: none of
+// them waits over a measuring interval. Only the disk reading can fail; the
+// others answer with a safe figure (0, no battery) when the system gives none.
+class SystemStats {
+public:
+    virtual ~SystemStats() = default;
+
+    // Busy share of all CPUs since the previous call (or since construction).
+    virtual double cpu_percent() = 0;
+    virtual double memory_percent() = 0;
+    // Share of the space in use on the volume that holds `path`.
+    virtual std::optional<double> disk_percent(const std::string& path) = 0;
+    virtual NetCounters net_counters() = 0;
+    // Absent when the machine has no battery.
+    virtual std::optional<BatteryReading> battery() = 0;
+};
+
+// The facility of the operating system this build targets.
+std::unique_ptr<SystemStats> make_system_stats();

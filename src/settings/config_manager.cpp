@@ -1,0 +1,181 @@
+#include "settings/config_manager.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include <utility>
+
+#ifdef _WIN32
+static constexpr const char* LINE_END = "\r\n";
+#else
+static constexpr const char* LINE_END = "\n";
+#endif
+
+const SettingValue& DEFAULT_CONFIG()
+{
+    static const SettingValue defaults = [] {
+        SettingValue map = SettingValue::object();
+        map["show_cpu"] = true;
+        map["show_ram"] = true;
+        map["show_disk"] = false;
+        map["show_net"] = false;
+        map["show_bat"] = true;
+        map["bg_color"] = "#0a0a0a";
+        map["bg_opacity"] = 150;
+        map["text_color"] = "#ffffff";
+        map["border_radius"] = 18;
+        map["fake_glass"] = true;
+        map["window_level"] = "bottom";
+        map["lock_position"] = false;
+        map["pos_x"] = -1;
+        map["pos_y"] = -1;
+        map["ui_scale"] = 100;
+        map["cpu_color"] = "#ff4d4d";
+        map["ram_color"] = "#00e676";
+        map["disk_color"] = "#ff9f43";
+        map["net_color"] = "#17c0eb";
+        map["bat_color"] = "#7158e2";
+        return map;
+    }();
+    return defaults;
+}
+
+namespace {
+
+QString native_path(const std::string& filename)
+{
+    return QString::fromStdString(filename);
+}
+
+// The file's content when it holds one JSON object, else nothing.
+std::optional<SettingValue> parse_settings(const QByteArray& bytes)
+{
+    // A byte-order mark is not JSON text; the parser would skip it silently.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return std::nullopt;
+    // Nor is a raw NUL, which the parser would take for the end of input.
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    SettingValue parsed = SettingValue::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+ConfigManager::ConfigManager(std::string filename)
+    : filename(std::move(filename))
+    , config(load_config())
+{
+}
+
+SettingValue ConfigManager::load_config() const
+{
+    QFile file(native_path(filename));
+    if (!file.open(QIODevice::ReadOnly))
+        return DEFAULT_CONFIG();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return DEFAULT_CONFIG();
+    std::optional<SettingValue> from_file = parse_settings(bytes);
+    if (!from_file)
+        return DEFAULT_CONFIG();
+
+    // The parser already kept the last of duplicate keys at the place of the
+    // first, so laying the entries over the defaults in order is enough.
+    SettingValue merged = DEFAULT_CONFIG();
+    for (auto& [key, value] : from_file->items())
+        merged[key] = std::move(value);
+    return merged;
+}
+
+std::string ConfigManager::serialize(const SettingValue& map)
+{
+    const std::string text = map.dump(4, ' ', true, SettingValue::error_handler_t::replace);
+    if (std::string(LINE_END) == "\n")
+        return text;
+    // Strings are escaped, so every raw line feed is a line break.
+    std::string converted;
+    converted.reserve(text.size() + 64);
+    for (char c : text) {
+        if (c == '\n')
+            converted += LINE_END;
+        else
+            converted += c;
+    }
+    return converted;
+}
+
+bool ConfigManager::save_config() const
+{
+    // Written beside the old file and renamed over it, so that a crash or a
+    // full disk never leaves a half-written settings file.
+    QSaveFile file(native_path(filename));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const std::string text = serialize(config);
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+const SettingValue* ConfigManager::find(const std::string& key) const
+{
+    auto it = config.find(key);
+    if (it != config.end())
+        return &*it;
+    const SettingValue& defaults = DEFAULT_CONFIG();
+    auto def = defaults.find(key);
+    if (def != defaults.end())
+        return &*def;
+    return nullptr;
+}
+
+std::optional<SettingValue> ConfigManager::get(const std::string& key) const
+{
+    if (const SettingValue* value = find(key))
+        return *value;
+    return std::nullopt;
+}
+
+void ConfigManager::set(const std::string& key, SettingValue value)
+{
+    config[key] = std::move(value);
+    // A failed write is silent: the value is in force in memory and the next
+    // change writes the whole map again.
+    save_config();
+}
+
+bool ConfigManager::get_truth(const std::string& key) const
+{
+    const SettingValue* value = find(key);
+    return value && truth_reading(*value);
+}
+
+std::int64_t ConfigManager::get_int(const std::string& key) const
+{
+    if (const SettingValue* value = find(key)) {
+        if (auto number = integer_reading(*value))
+            return *number;
+    }
+    const SettingValue& defaults = DEFAULT_CONFIG();
+    auto def = defaults.find(key);
+    if (def != defaults.end() && def->is_number_integer())
+        return def->get<std::int64_t>();
+    return 0;
+}
+
+std::string ConfigManager::get_text(const std::string& key) const
+{
+    const SettingValue* value = find(key);
+    if (value && value->is_string())
+        return value->get<std::string>();
+    return {};
+}

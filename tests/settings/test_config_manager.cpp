@@ -1,0 +1,271 @@
+#include "settings/config_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray read_all(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write_all(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The file with the defaults, as the store writes it.
+const char* const DEFAULT_FILE = "{\n"
+                                 "    \"show_cpu\": true,\n"
+                                 "    \"show_ram\": true,\n"
+                                 "    \"show_disk\": false,\n"
+                                 "    \"show_net\": false,\n"
+                                 "    \"show_bat\": true,\n"
+                                 "    \"bg_color\": \"#0a0a0a\",\n"
+                                 "    \"bg_opacity\": 150,\n"
+                                 "    \"text_color\": \"#ffffff\",\n"
+                                 "    \"border_radius\": 18,\n"
+                                 "    \"fake_glass\": true,\n"
+                                 "    \"window_level\": \"bottom\",\n"
+                                 "    \"lock_position\": false,\n"
+                                 "    \"pos_x\": -1,\n"
+                                 "    \"pos_y\": -1,\n"
+                                 "    \"ui_scale\": 100,\n"
+                                 "    \"cpu_color\": \"#ff4d4d\",\n"
+                                 "    \"ram_color\": \"#00e676\",\n"
+                                 "    \"disk_color\": \"#ff9f43\",\n"
+                                 "    \"net_color\": \"#17c0eb\",\n"
+                                 "    \"bat_color\": \"#7158e2\"\n"
+                                 "}";
+
+QByteArray default_file_with(const QByteArray& from, const QByteArray& to)
+{
+    QByteArray expected(DEFAULT_FILE);
+    expected.replace(from, to);
+    return expected;
+}
+
+} // namespace
+
+class TestConfigManager : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("korvel_v12_config.json")); }
+    std::string spath() const { return path().toStdString(); }
+
+private slots:
+    void init()
+    {
+        QFile::remove(path());
+        QDir(path()).removeRecursively();
+    }
+
+    void missing_file_gives_defaults_and_writes_nothing()
+    {
+        ConfigManager cfg(spath());
+        QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
+        QCOMPARE(*cfg.get("ui_scale"), SettingValue(100));
+        QVERIFY(!cfg.get("no_such_key").has_value());
+        QVERIFY(!QFileInfo::exists(path()));
+    }
+
+    void first_set_writes_defaults_with_the_change()
+    {
+        ConfigManager cfg(spath());
+        cfg.set("pos_x", 300);
+        QCOMPARE(read_all(path()), default_file_with("\"pos_x\": -1", "\"pos_x\": 300"));
+    }
+
+    void set_rewrites_even_an_unchanged_value()
+    {
+        ConfigManager cfg(spath());
+        cfg.set("ui_scale", 100);
+        write_all(path(), "garbage");
+        cfg.set("ui_scale", 100);
+        QCOMPARE(read_all(path()), QByteArray(DEFAULT_FILE));
+    }
+
+    void unreadable_files_give_defaults_and_stay_untouched_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not json") << QByteArray("{\"ui_scale\": 120,");
+        QTest::newRow("array") << QByteArray("[1, 2]");
+        QTest::newRow("number") << QByteArray("42");
+        QTest::newRow("text") << QByteArray("\"hello\"");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF{\"ui_scale\": 120}");
+        QTest::newRow("latin-1 in a string") << QByteArray("{\"bg_color\": \"caf\xE9\"}");
+        QTest::newRow("nul byte") << QByteArray("{\"a\": 1}\0", 9);
+        QTest::newRow("trailing garbage") << QByteArray("{\"a\": 1} x");
+    }
+    void unreadable_files_give_defaults_and_stay_untouched()
+    {
+        QFETCH(QByteArray, content);
+        write_all(path(), content);
+        ConfigManager cfg(spath());
+        QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
+        QCOMPARE(read_all(path()), content);
+        cfg.set("ui_scale", 120);
+        QCOMPARE(read_all(path()), default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120"));
+    }
+
+    void directory_at_the_path_gives_defaults_and_set_survives()
+    {
+        QVERIFY(QDir().mkpath(path()));
+        ConfigManager cfg(spath());
+        QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
+        cfg.set("ui_scale", 130);
+        QCOMPARE(*cfg.get("ui_scale"), SettingValue(130));
+        QVERIFY(QFileInfo(path()).isDir());
+    }
+
+    void file_keys_overlay_defaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("empty object") << QByteArray("{}") << QByteArray(DEFAULT_FILE);
+        QTest::newRow("one key keeps its place")
+            << QByteArray("{\"ui_scale\": 120}") << default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120");
+        QTest::newRow("extra key goes last")
+            << QByteArray("{\"zeta\": 1, \"ui_scale\": 120, \"alpha\": \"x\"}")
+            << default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120")
+                   .replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"zeta\": 1,\n    \"alpha\": \"x\"\n}");
+        QTest::newRow("last duplicate wins at the first place")
+            << QByteArray("{\"extra\": 1, \"other\": 2, \"extra\": 3, \"show_cpu\": 0, \"show_cpu\": false}")
+            << default_file_with("\"show_cpu\": true", "\"show_cpu\": false")
+                   .replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"extra\": 3,\n    \"other\": 2\n}");
+        QTest::newRow("real stays real")
+            << QByteArray("{\"ui_scale\": 120.0}") << default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120.0");
+        QTest::newRow("crlf and odd white space")
+            << QByteArray("\r\n\t{ \"pos_x\" :\r\n 5 }\r\n") << default_file_with("\"pos_x\": -1", "\"pos_x\": 5");
+        QTest::newRow("null kept")
+            << QByteArray("{\"bg_color\": null}") << default_file_with("\"#0a0a0a\"", "null");
+    }
+    void file_keys_overlay_defaults()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, expected);
+        write_all(path(), content);
+        ConfigManager cfg(spath());
+        QCOMPARE(read_all(path()), content); // loading never writes
+        cfg.set("pos_y", -1);
+        QCOMPARE(read_all(path()), expected);
+    }
+
+    void get_gives_null_and_extra_keys()
+    {
+        write_all(path(), "{\"bg_color\": null, \"extra\": [1]}");
+        ConfigManager cfg(spath());
+        QVERIFY(cfg.get("bg_color")->is_null());
+        QCOMPARE(*cfg.get("extra"), SettingValue::parse("[1]"));
+        QVERIFY(!cfg.get("missing").has_value());
+    }
+
+    void file_form_data()
+    {
+        QTest::addColumn<QByteArray>("json_value");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("e acute") << QByteArray("\"caf\xC3\xA9\"") << QByteArray("\"caf\\u00e9\"");
+        QTest::newRow("above U+FFFF") << QByteArray("\"\xF0\x9F\x98\x80\"") << QByteArray("\"\\ud83d\\ude00\"");
+        QTest::newRow("control and del") << QByteArray("\"\\u0001\\u007f\"") << QByteArray("\"\\u0001\\u007f\"");
+        QTest::newRow("short escapes") << QByteArray("\"\\n\\r\\t\\b\\f\\\"\\\\\"")
+                                       << QByteArray("\"\\n\\r\\t\\b\\f\\\"\\\\\"");
+        QTest::newRow("solidus not escaped") << QByteArray("\"a\\/b\"") << QByteArray("\"a/b\"");
+        QTest::newRow("real shortest") << QByteArray("2.50") << QByteArray("2.5");
+        QTest::newRow("real with point") << QByteArray("1e2") << QByteArray("100.0");
+        QTest::newRow("negative integer") << QByteArray("-7") << QByteArray("-7");
+        QTest::newRow("empty array") << QByteArray("[ ]") << QByteArray("[]");
+        QTest::newRow("empty object") << QByteArray("{ }") << QByteArray("{}");
+        QTest::newRow("nested")
+            << QByteArray("[1, {\"k\": [true, null]}]")
+            << QByteArray("[\n        1,\n        {\n            \"k\": [\n                true,\n"
+                          "                null\n            ]\n        }\n    ]");
+    }
+    void file_form()
+    {
+        QFETCH(QByteArray, json_value);
+        QFETCH(QByteArray, written);
+        write_all(path(), "{\"x\": " + json_value + "}");
+        ConfigManager cfg(spath());
+        cfg.set("pos_x", -1);
+        const QByteArray expected =
+            QByteArray(DEFAULT_FILE).replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"x\": " + written + "\n}");
+        QCOMPARE(read_all(path()), expected);
+    }
+
+    void non_ascii_key_is_escaped()
+    {
+        ConfigManager cfg(spath());
+        cfg.set("cl\xC3\xA9", "v");
+        QVERIFY(read_all(path()).endsWith("    \"cl\\u00e9\": \"v\"\n}"));
+    }
+
+    void failed_write_keeps_old_file_and_memory_value()
+    {
+        ConfigManager cfg(spath());
+        cfg.set("ui_scale", 110);
+        const QByteArray before = read_all(path());
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(dir.path()).isWritable()) {
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("running as a user who can write into read-only directories");
+        }
+        cfg.set("ui_scale", 140);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(*cfg.get("ui_scale"), SettingValue(140));
+        QCOMPARE(read_all(path()), before);
+    }
+
+    void readings_data()
+    {
+        QTest::addColumn<QByteArray>("json_value");
+        QTest::addColumn<bool>("truth");
+        QTest::addColumn<qint64>("integer"); // the key's default (150) when there is none
+        QTest::newRow("true") << QByteArray("true") << true << qint64(1);
+        QTest::newRow("false") << QByteArray("false") << false << qint64(0);
+        QTest::newRow("null") << QByteArray("null") << false << qint64(150);
+        QTest::newRow("zero") << QByteArray("0") << false << qint64(0);
+        QTest::newRow("real zero") << QByteArray("0.0") << false << qint64(0);
+        QTest::newRow("minus half") << QByteArray("-0.5") << true << qint64(0);
+        QTest::newRow("17.9") << QByteArray("17.9") << true << qint64(17);
+        QTest::newRow("-17.9") << QByteArray("-17.9") << true << qint64(-17);
+        QTest::newRow("huge real saturates") << QByteArray("1e308") << true << qint64(9223372036854775807LL);
+        QTest::newRow("huge negative real") << QByteArray("-1e308") << true << qint64(-9223372036854775807LL - 1);
+        QTest::newRow("huge unsigned") << QByteArray("18446744073709551615") << true
+                                       << qint64(9223372036854775807LL);
+        QTest::newRow("empty text") << QByteArray("\"\"") << false << qint64(150);
+        QTest::newRow("text false") << QByteArray("\"false\"") << true << qint64(150);
+        QTest::newRow("text digits") << QByteArray("\" +130 \"") << true << qint64(130);
+        QTest::newRow("text negative") << QByteArray("\"-5\"") << true << qint64(-5);
+        QTest::newRow("text real") << QByteArray("\"1.5\"") << true << qint64(150);
+        QTest::newRow("text sign only") << QByteArray("\"-\"") << true << qint64(150);
+        QTest::newRow("text huge") << QByteArray("\"99999999999999999999\"") << true
+                                   << qint64(9223372036854775807LL);
+        QTest::newRow("empty array") << QByteArray("[]") << false << qint64(150);
+        QTest::newRow("array") << QByteArray("[0]") << true << qint64(150);
+        QTest::newRow("empty object") << QByteArray("{}") << false << qint64(150);
+    }
+    void readings()
+    {
+        QFETCH(QByteArray, json_value);
+        QFETCH(bool, truth);
+        QFETCH(qint64, integer);
+        write_all(path(), "{\"bg_opacity\": " + json_value + "}");
+        ConfigManager cfg(spath());
+        QCOMPARE(cfg.get_truth("bg_opacity"), truth);
+        QCOMPARE(static_cast<qint64>(cfg.get_int("bg_opacity")), integer);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigManager)
+#include "test_config_manager.moc"
