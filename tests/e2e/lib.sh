@@ -1,0 +1,77 @@
+# Shared helpers of the end-to-end tests. Source it; then call e2e_start_x
+# and e2e_start_korvel. Everything is cleaned up on exit.
+# Each test runs on its own Xvfb display in its own temporary directory.
+set -euo pipefail
+
+KORVEL_BIN="${1:?usage: $0 path/to/korvel}"
+E2E_DIR="$(mktemp -d)"
+E2E_PIDS=()
+E2E_FAILED=0
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; E2E_FAILED=1; }
+check() { # check DESCRIPTION COMMAND...
+    local what="$1"; shift
+    if "$@"; then echo "ok: $what"; else fail "$what"; fi
+}
+e2e_finish() {
+    if [ "$E2E_FAILED" -ne 0 ]; then echo "some checks failed" >&2; exit 1; fi
+    echo "all checks passed"
+}
+
+# e2e_start_x [WxH]: an Xvfb server of its own; exports DISPLAY.
+e2e_start_x() {
+    local size="${1:-800x600}"
+    local fifo="$E2E_DIR/displayfd"
+    mkfifo "$fifo"
+    Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp 9>"$fifo" >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    local number
+    read -r -t 20 number <"$fifo"
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+# e2e_start_wm: openbox on the current display (for tests that need a window manager).
+e2e_start_wm() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# e2e_start_korvel DIR: the binary in DIR as working directory; sets
+# KORVEL_PID and KORVEL_WID (the panel's X window, once mapped).
+e2e_start_korvel() {
+    local dir="$1"
+    (cd "$dir" && exec "$KORVEL_BIN") >"$E2E_DIR/korvel.log" 2>&1 &
+    KORVEL_PID=$!
+    E2E_PIDS+=("$KORVEL_PID")
+    KORVEL_WID=""
+    local i
+    for i in $(seq 1 100); do
+        KORVEL_WID=$(xdotool search --sync --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | head -n 1 || true)
+        [ -n "$KORVEL_WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$KORVEL_WID" ]
+}
+
+# e2e_geometry WID: prints "X Y W H" of the window in root coordinates.
+e2e_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
