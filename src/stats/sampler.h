@@ -24,6 +24,9 @@ public:
     double last_time = 0.0;
 
 private:
+    void update_network(const StatBlock& block);
+    void update_battery(const StatBlock& block);
+
     SystemStats& stats;
     WallClock& clock;
 };

@@ -1,4 +1,314 @@
+#include "panel/glass_container.h"
+#include "platform/win_zorder.h"
+#include "panel/system_korvel.h"
+
+#include "../stats/scripted_stats.h"
+
+#include <QEnterEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTemporaryDir>
 #include <QtTest>
-class TestPanel : public QObject { Q_OBJECT private slots: void placeholder() { QVERIFY(true); } };
+
+#include <memory>
+
+namespace {
+
+// A panel over a settings file in a temporary directory and a scripted facility.
+std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir, const QByteArray& settings = {})
+{
+    const QString path = dir.filePath(QStringLiteral("korvel_v12_config.json"));
+    QFile::remove(path);
+    if (!settings.isNull()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(settings);
+    }
+    PanelServices services;
+    services.config_path = path.toStdString();
+    services.stats = std::make_unique<ScriptedStats>();
+    services.clock = std::make_unique<ScriptedClock>();
+    return std::make_unique<SystemKorvel>(std::move(services));
+}
+
+// The row as a list of tokens: a block's title, "|" for a separator,
+// "gap N" for a spacing, "gear" for the settings button.
+QStringList describe_row(const SystemKorvel& panel)
+{
+    QStringList items;
+    for (int i = 0; i < panel.inner_layout->count(); ++i) {
+        QLayoutItem* item = panel.inner_layout->itemAt(i);
+        if (QWidget* widget = item->widget()) {
+            if (widget == panel.settings_btn)
+                items << QStringLiteral("gear");
+            else if (qobject_cast<QFrame*>(widget) && !widget->findChild<QLabel*>())
+                items << QStringLiteral("|");
+            else
+                items << widget->findChild<QLabel*>(QStringLiteral("Title"))->text();
+        } else if (QSpacerItem* spacer = item->spacerItem()) {
+            items << QStringLiteral("gap %1").arg(spacer->sizeHint().width());
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+class TestPanel : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void scale_table_data()
+    {
+        QTest::addColumn<QByteArray>("ui_scale");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<int>("pixels");
+        const int bases[] = {1, 2, 4, 6, 8, 10, 11, 12, 16, 18, 20, 30, 40, 44, 60, 90, 140};
+        const int at70[] = {1, 1, 3, 4, 6, 7, 8, 8, 11, 13, 14, 21, 28, 31, 42, 63, 98};
+        const int at115[] = {1, 2, 5, 7, 9, 12, 13, 14, 18, 21, 23, 34, 46, 51, 69, 103, 161};
+        const int at125[] = {1, 2, 5, 8, 10, 12, 14, 15, 20, 22, 25, 38, 50, 55, 75, 112, 175};
+        const int at150[] = {2, 3, 6, 9, 12, 15, 16, 18, 24, 27, 30, 45, 60, 66, 90, 135, 210};
+        const int at160[] = {2, 3, 6, 10, 13, 16, 18, 19, 26, 29, 32, 48, 64, 70, 96, 144, 224};
+        const std::pair<const char*, const int*> columns[] = {
+            {"70", at70}, {"115", at115}, {"125", at125}, {"150", at150}, {"160", at160},
+            {"50", at70}, {"200", at160}, {"120.9", nullptr}, {"\"130\"", nullptr}, {"true", at70},
+        };
+        for (const auto& [percent, column] : columns) {
+            for (int i = 0; i < 17; ++i) {
+                int expected = column ? column[i] : -1;
+                if (!column) // whole products at 120 % and 130 %: no rounding involved
+                    expected = QByteArray(percent) == "120.9" ? bases[i] * 12 / 10 : bases[i] * 13 / 10;
+                if (!column && (bases[i] * (QByteArray(percent) == "120.9" ? 12 : 13)) % 10 != 0)
+                    continue;
+                QTest::addRow("%s%% of %d", percent, bases[i]) << QByteArray(percent) << double(bases[i]) << expected;
+            }
+        }
+        for (int v : {0, 1, 7, 99, 100, 1000})
+            QTest::addRow("100%% of %d", v) << QByteArray("100") << double(v) << v;
+        QTest::newRow("no integer reading gives 100 %") << QByteArray("\"big\"") << 44.0 << 44;
+    }
+    void scale_table()
+    {
+        QFETCH(QByteArray, ui_scale);
+        QFETCH(double, base);
+        QFETCH(int, pixels);
+        auto panel = make_panel(dir, "{\"ui_scale\": " + ui_scale + "}");
+        QCOMPARE(panel->scale(base), pixels);
+    }
+
+    void panel_size_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("defaults") << QByteArray("{}") << QSize(402, 60);
+        QTest::newRow("125 %") << QByteArray("{\"ui_scale\": 125}") << QSize(499, 75);
+        QTest::newRow("70 %") << QByteArray("{\"ui_scale\": 70}") << QSize(282, 42);
+        QTest::newRow("160 %") << QByteArray("{\"ui_scale\": 160}") << QSize(644, 96);
+        const QByteArray all = "\"show_disk\": true, \"show_net\": true";
+        QTest::newRow("all five") << "{" + all + "}" << QSize(674, 60);
+        QTest::newRow("all five at 150 %") << "{" + all + ", \"ui_scale\": 150}" << QSize(1013, 90);
+        QTest::newRow("net only") << QByteArray("{\"show_cpu\": false, \"show_ram\": false, \"show_bat\": "
+                                                "false, \"show_net\": true}")
+                                  << QSize(230, 60);
+        QTest::newRow("none") << QByteArray("{\"show_cpu\": 0, \"show_ram\": null, \"show_bat\": \"\"}")
+                              << QSize(90, 60);
+    }
+    void panel_size()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QSize, size);
+        auto panel = make_panel(dir, settings);
+        QCOMPARE(panel->size(), size);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("korvel_v12_config.json"))) || settings.size());
+    }
+
+    void row_items_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("defaults") << QByteArray("{}")
+                                  << QStringList{"CPU", "gap 10", "|", "gap 10", "RAM", "gap 10", "|",
+                                                 "gap 10", "BAT", "gap 6", "gear"};
+        QTest::newRow("table order whatever the file's order")
+            << QByteArray("{\"show_bat\": true, \"show_net\": \"false\", \"show_disk\": 1, \"show_cpu\": false, "
+                          "\"show_ram\": false}")
+            << QStringList{"SSD", "gap 10", "|", "gap 10", "NET", "gap 10", "|", "gap 10", "BAT", "gap 6", "gear"};
+        QTest::newRow("one module, no separator")
+            << QByteArray("{\"show_cpu\": false, \"show_ram\": false}") << QStringList{"BAT", "gap 6", "gear"};
+        QTest::newRow("none") << QByteArray("{\"show_cpu\": false, \"show_ram\": false, \"show_bat\": false}")
+                              << QStringList{"gap 6", "gear"};
+        QTest::newRow("scaled gaps") << QByteArray("{\"ui_scale\": 150, \"show_ram\": false, \"show_bat\": false}")
+                                     << QStringList{"CPU", "gap 9", "gear"};
+    }
+    void row_items()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, items);
+        auto panel = make_panel(dir, settings);
+        QCOMPARE(describe_row(*panel), items);
+        QCOMPARE(panel->modules.size(), std::size_t(5));
+        QCOMPARE(panel->inner_layout->spacing(), 0);
+    }
+
+    void blocks_are_built_for_every_module()
+    {
+        auto panel = make_panel(dir, "{\"ui_scale\": 125, \"show_net\": true}");
+        const std::pair<const char*, int> widths[] = {{"cpu", 112}, {"ram", 112}, {"disk", 112}, {"net", 175}, {"bat", 112}};
+        for (const auto& [key, width] : widths) {
+            const StatBlock& block = panel->modules.at(key);
+            QCOMPARE(block.width, width);
+            QCOMPARE(block.widget->minimumWidth(), width);
+            QCOMPARE(block.widget->maximumWidth(), width);
+            QCOMPARE(block.val->text(), QStringLiteral("--"));
+            QCOMPARE(block.val->objectName(), QStringLiteral("Value"));
+            QCOMPARE(block.bar->value(), -1);
+            QCOMPARE(block.bar->maximumHeight(), 5);
+            QVERIFY(!block.bar->isTextVisible());
+            // Writing into the block of a module that is off is harmless.
+            block.bar->setValue(50);
+            block.val->setText(QStringLiteral("1%"));
+        }
+        QVERIFY(panel->modules.at("disk").widget->parent() == nullptr);
+        QCOMPARE(panel->modules.at("cpu").widget->parentWidget(), static_cast<QWidget*>(panel->container));
+        QCOMPARE(panel->inner_layout->contentsMargins(), QMargins(25, 10, 25, 10));
+    }
+
+    void style_sheets()
+    {
+        auto panel = make_panel(dir, "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", \"ui_scale\": 125}");
+        QCOMPARE(panel->styleSheet(),
+                 QStringLiteral("QLabel { color: %2abc; font-family: 'Segoe UI Variable Display', 'Segoe UI'; "
+                                "background: transparent; } "
+                                "QLabel#Title { font-weight: 700; font-size: 15px; } "
+                                "QLabel#Value { font-weight: 400; font-size: 14px; color: rgba(255,255,255,200); } "
+                                "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: 2px; }"));
+        QCOMPARE(panel->modules.at("ram").bar->styleSheet(),
+                 QStringLiteral("QProgressBar::chunk { background-color: #123456; border-radius: 2px; }"));
+        QCOMPARE(panel->modules.at("disk").bar->styleSheet(),
+                 QStringLiteral("QProgressBar::chunk { background-color: #ff9f43; border-radius: 2px; }"));
+        QCOMPARE(panel->settings_btn->styleSheet(),
+                 QStringLiteral("QPushButton { background: transparent; border: none; color: rgba(255,255,255,200); "
+                                "font-size: 22px; border-radius: 27px; } "
+                                "QPushButton:hover { background: rgba(255,255,255,10); } "
+                                "QPushButton:pressed { background: rgba(255,255,255,16); }"));
+        QCOMPARE(panel->container->objectName(), QStringLiteral("MainWidget"));
+    }
+
+    void settings_button_sizes_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("sheet_part");
+        QTest::newRow("70") << 70 << 31 << "font-size: 13px; border-radius: 15px;";
+        QTest::newRow("125") << 125 << 55 << "font-size: 22px; border-radius: 27px;";
+        QTest::newRow("160") << 160 << 70 << "font-size: 29px; border-radius: 35px;";
+    }
+    void settings_button_sizes()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, side);
+        QFETCH(QString, sheet_part);
+        auto panel = make_panel(dir);
+        panel->cfg.set("ui_scale", percent);
+        panel->on_layout_changed();
+        QCOMPARE(panel->settings_btn->size(), QSize(side, side));
+        QVERIFY(panel->settings_btn->styleSheet().contains(sheet_part));
+        QCOMPARE(panel->settings_btn->text(), QStringLiteral("\u2699"));
+    }
+
+    void rebuild_keeps_the_button_and_discards_old_blocks()
+    {
+        auto panel = make_panel(dir);
+        QPointer<QPushButton> button = panel->settings_btn;
+        QPointer<QWidget> old_cpu = panel->modules.at("cpu").widget;
+        QPointer<QWidget> old_disk = panel->modules.at("disk").widget;
+        panel->move(300, 200);
+        panel->modules.at("cpu").val->setText(QStringLiteral("5%"));
+        panel->cfg.set("show_net", true);
+        panel->on_layout_changed();
+        QVERIFY(button);
+        QCOMPARE(panel->settings_btn, button.data());
+        QVERIFY(!old_cpu);
+        QVERIFY(!old_disk);
+        QCOMPARE(panel->modules.at("cpu").val->text(), QStringLiteral("--"));
+        QCOMPARE(panel->pos(), QPoint(300, 200)); // grows to the right
+        QCOMPARE(panel->width(), 402 + 140 + 21);
+        const int children = panel->findChildren<QObject*>().size();
+        for (int i = 0; i < 20; ++i)
+            panel->refresh_layout();
+        QCOMPARE(panel->findChildren<QObject*>().size(), children);
+    }
+
+    void hover_shows_the_gear_without_resizing()
+    {
+        auto panel = make_panel(dir);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->settings_btn->isVisible());
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(panel.get(), &enter);
+        QVERIFY(panel->settings_btn->isVisible());
+        QCOMPARE(panel->size(), QSize(402, 60));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(panel.get(), &leave);
+        QVERIFY(!panel->settings_btn->isVisible());
+        panel->refresh_layout(); // a rebuild does not show it
+        QVERIFY(!panel->settings_btn->isVisible());
+    }
+
+    void window_flags_follow_the_level_data()
+    {
+        QTest::addColumn<QByteArray>("level");
+        QTest::addColumn<bool>("on_top");
+        QTest::newRow("top") << QByteArray("\"top\"") << true;
+        QTest::newRow("bottom") << QByteArray("\"bottom\"") << false;
+        QTest::newRow("normal") << QByteArray("\"normal\"") << false;
+        QTest::newRow("Top") << QByteArray("\"Top\"") << false;
+        QTest::newRow("number") << QByteArray("2") << false;
+    }
+    void window_flags_follow_the_level()
+    {
+        QFETCH(QByteArray, level);
+        QFETCH(bool, on_top);
+        auto panel = make_panel(dir);
+        panel->setGeometry(120, 80, 402, 60);
+        panel->cfg.set("window_level", SettingValue::parse(level.constData()));
+        panel->apply_window_flags();
+        const Qt::WindowFlags flags = panel->windowFlags();
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(flags.testFlag(Qt::WindowStaysOnTopHint), on_top);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry(), QRect(120, 80, 402, 60));
+    }
+
+    void insert_after_values()
+    {
+        QCOMPARE(WinZOrder::insert_after_for("top"), WinZOrder::HWND_TOPMOST);
+        QCOMPARE(WinZOrder::insert_after_for("bottom"), WinZOrder::HWND_BOTTOM);
+        QCOMPARE(WinZOrder::insert_after_for("normal"), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(WinZOrder::insert_after_for("TOP"), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(WinZOrder::insert_after_for(""), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(WinZOrder::FLAGS, 83u);
+    }
+
+    void hand_edited_values_of_every_kind_start_the_panel()
+    {
+        auto panel = make_panel(dir, "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
+                                     "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
+                                     "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
+        QCOMPARE(panel->size(), QSize(402, 60));
+        QCOMPARE(panel->modules.at("cpu").bar->styleSheet(),
+                 QStringLiteral("QProgressBar::chunk { background-color: ; border-radius: 2px; }"));
+    }
+};
+
 QTEST_MAIN(TestPanel)
 #include "test_panel.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/system_stats.h"
+#include "platform/wall_clock.h"
+
+#include <string>
+#include <vector>
+
+// A facility whose figures the test sets, and which records what was asked.
+class ScriptedStats final : public SystemStats {
+public:
+    double cpu = 0.0;
+    double memory = 0.0;
+    std::optional<double> disk;
+    NetCounters net;
+    std::optional<BatteryReading> battery_state;
+    std::vector<std::string> calls;
+    std::string last_disk_path;
+
+    double cpu_percent() override { calls.push_back("cpu"); return cpu; }
+    double memory_percent() override { calls.push_back("memory"); return memory; }
+    std::optional<double> disk_percent(const std::string& path) override
+    {
+        calls.push_back("disk");
+        last_disk_path = path;
+        return disk;
+    }
+    NetCounters net_counters() override { calls.push_back("net"); return net; }
+    std::optional<BatteryReading> battery() override { calls.push_back("battery"); return battery_state; }
+};
+
+class ScriptedClock final : public WallClock {
+public:
+    double time = 1000.0;
+    double now() override { return time; }
+};

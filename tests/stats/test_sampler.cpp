@@ -1,0 +1,266 @@
+#include "scripted_stats.h"
+#include "settings/config_manager.h"
+#include "stats/sampler.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Five blocks as the row makes them: "--" and an empty bar of 0..100.
+struct Blocks {
+    std::vector<std::unique_ptr<QLabel>> labels;
+    std::vector<std::unique_ptr<QProgressBar>> bars;
+    StatBlockMap map;
+
+    Blocks()
+    {
+        for (const char* key : {"cpu", "ram", "disk", "net", "bat"}) {
+            labels.push_back(std::make_unique<QLabel>(QStringLiteral("--")));
+            bars.push_back(std::make_unique<QProgressBar>());
+            bars.back()->setRange(0, 100);
+            map[key] = StatBlock{nullptr, labels.back().get(), bars.back().get(), 90};
+        }
+    }
+    QString text(const char* key) const { return map.at(key).val->text(); }
+    int bar(const char* key) const { return map.at(key).bar->value(); }
+};
+
+} // namespace
+
+class TestSampler : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<ConfigManager> cfg;
+    ScriptedStats stats;
+    ScriptedClock clock;
+    std::unique_ptr<Blocks> blocks;
+
+    void only(const char* key)
+    {
+        for (const char* each : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
+            cfg->set(each, std::string(each) == key);
+    }
+
+private slots:
+    void init()
+    {
+        cfg = std::make_unique<ConfigManager>(dir.filePath("settings.json").toStdString());
+        stats = ScriptedStats();
+        clock = ScriptedClock();
+        blocks = std::make_unique<Blocks>();
+    }
+
+    void format_bytes_table_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QString>("text");
+        const std::pair<double, const char*> rows[] = {
+            {0, "0.0"}, {0.04, "0.0"}, {0.05, "0.1"}, {1023, "1023.0"}, {1023.96, "1024.0"},
+            {1024, "1024.0"}, {1025, "1.0K"}, {1076, "1.1K"}, {1280, "1.2K"}, {1536, "1.5K"},
+            {1792, "1.8K"}, {102400, "100.0K"}, {1048575, "1024.0K"}, {1048576, "1024.0K"},
+            {1048577, "1.0M"}, {1310720, "1.2M"}, {1073741824, "1024.0M"}, {1073741825, "1.0G"},
+            {5000000000, "4.7G"}, {5000000000000, "4656.6G"}, {-5, "-5.0"}, {-2048, "-2048.0"},
+            {-0.04, "-0.0"}, {1.25, "1.2"}, {1.75, "1.8"},
+        };
+        for (const auto& [size, text] : rows)
+            QTest::newRow(text) << size << QString::fromLatin1(text);
+    }
+    void format_bytes_table()
+    {
+        QFETCH(double, size);
+        QFETCH(QString, text);
+        QCOMPARE(format_bytes(size), text);
+    }
+
+    void baseline_takes_counters_then_clock()
+    {
+        stats.net = {5, 6};
+        Sampler sampler(stats, clock);
+        QCOMPARE(stats.calls, std::vector<std::string>{"net"});
+        QCOMPARE(sampler.last_net_io.received, 5u);
+        QCOMPARE(sampler.last_time, 1000.0);
+    }
+
+    void percent_modules_data()
+    {
+        QTest::addColumn<double>("reading");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("37.9") << 37.9 << 37 << "37%";
+        QTest::newRow("100") << 100.0 << 100 << "100%";
+        QTest::newRow("0.4") << 0.4 << 0 << "0%";
+    }
+    void percent_modules()
+    {
+        QFETCH(double, reading);
+        QFETCH(int, bar);
+        QFETCH(QString, text);
+        cfg->set("show_disk", true);
+        stats.cpu = stats.memory = reading;
+        stats.disk = reading;
+        Sampler sampler(stats, clock);
+        sampler.update_stats(*cfg, blocks->map);
+        for (const char* key : {"cpu", "ram", "disk"}) {
+            QCOMPARE(blocks->bar(key), bar);
+            QCOMPARE(blocks->text(key), text);
+        }
+        QCOMPARE(stats.last_disk_path, std::string("C://"));
+    }
+
+    void failing_disk_keeps_its_block_and_the_tick_goes_on()
+    {
+        for (const char* key : {"show_disk", "show_net", "show_bat"})
+            cfg->set(key, true);
+        Sampler sampler(stats, clock);
+        clock.time += 1;
+        sampler.update_stats(*cfg, blocks->map);
+        QCOMPARE(blocks->text("disk"), QStringLiteral("--"));
+        QCOMPARE(blocks->bar("disk"), -1); // never set: Qt's reset state
+        QCOMPARE(blocks->text("net"), QStringLiteral("\u21930.0 \u21910.0"));
+        QCOMPARE(blocks->text("bat"), QStringLiteral("AC"));
+    }
+
+    void modules_that_are_off_ask_nothing()
+    {
+        only("none");
+        stats.net = {100, 100};
+        Sampler sampler(stats, clock);
+        stats.calls.clear();
+        stats.net = {999, 999};
+        clock.time += 5;
+        sampler.update_stats(*cfg, blocks->map);
+        QVERIFY(stats.calls.empty());
+        QCOMPARE(sampler.last_net_io.received, 100u);
+        QCOMPARE(sampler.last_time, 1000.0);
+        for (const char* key : {"cpu", "ram", "disk", "net", "bat"})
+            QCOMPARE(blocks->text(key), QStringLiteral("--"));
+    }
+
+    void network_rates_data()
+    {
+        QTest::addColumn<quint64>("rx0");
+        QTest::addColumn<quint64>("tx0");
+        QTest::addColumn<quint64>("rx1");
+        QTest::addColumn<quint64>("tx1");
+        QTest::addColumn<double>("dt");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bar"); // 55 is the value before the tick: left alone
+        QTest::newRow("150K") << 1000000ull << 500000ull << 1153600ull << 520480ull << 1.0
+                              << "\u2193150.0K \u219120.0K" << 0;
+        QTest::newRow("half second") << 1000000ull << 500000ull << 13000000ull << 600000ull << 0.5
+                                     << "\u219322.9M \u2191195.3K" << 100;
+        QTest::newRow("idle") << 1000000ull << 500000ull << 1000000ull << 500000ull << 1.0
+                              << "\u21930.0 \u21910.0" << 0;
+        QTest::newRow("full scale") << 0ull << 0ull << 20971520ull << 0ull << 1.0 << "\u219320.0M \u21910.0" << 100;
+        QTest::newRow("just below") << 0ull << 0ull << 20971519ull << 0ull << 1.0 << "\u219320.0M \u21910.0" << 99;
+        QTest::newRow("one percent") << 0ull << 0ull << 209716ull << 0ull << 1.0 << "\u2193204.8K \u21910.0" << 1;
+        QTest::newRow("under one") << 0ull << 0ull << 209715ull << 0ull << 1.0 << "\u2193204.8K \u21910.0" << 0;
+        QTest::newRow("double scale") << 0ull << 0ull << 20971520ull << 20971520ull << 1.0
+                                      << "\u219320.0M \u219120.0M" << 100;
+        QTest::newRow("small reset") << 4096ull << 0ull << 2048ull << 0ull << 1.0 << "\u2193-2048.0 \u21910.0" << 0;
+        QTest::newRow("big reset") << 1048576ull << 0ull << 0ull << 0ull << 1.0
+                                   << "\u2193-1048576.0 \u21910.0" << 55;
+    }
+    void network_rates()
+    {
+        QFETCH(quint64, rx0);
+        QFETCH(quint64, tx0);
+        QFETCH(quint64, rx1);
+        QFETCH(quint64, tx1);
+        QFETCH(double, dt);
+        QFETCH(QString, text);
+        QFETCH(int, bar);
+        only("show_net");
+        stats.net = {rx0, tx0};
+        Sampler sampler(stats, clock);
+        blocks->map["net"].bar->setValue(55);
+        stats.net = {rx1, tx1};
+        clock.time += dt;
+        sampler.update_stats(*cfg, blocks->map);
+        QCOMPARE(blocks->text("net"), text);
+        QCOMPARE(blocks->bar("net"), bar);
+        QCOMPARE(sampler.last_net_io.received, rx1);
+        QCOMPARE(sampler.last_time, clock.time);
+    }
+
+    void clock_set_back_shows_nothing_but_renews_the_baseline()
+    {
+        only("show_net");
+        stats.net = {0, 0};
+        Sampler sampler(stats, clock);
+        stats.net = {1024 * 1024, 0};
+        clock.time -= 3600;
+        sampler.update_stats(*cfg, blocks->map);
+        QCOMPARE(blocks->text("net"), QStringLiteral("--"));
+        QCOMPARE(sampler.last_time, clock.time);
+        stats.net = {1024 * 1024 + 2048, 0};
+        clock.time += 1;
+        sampler.update_stats(*cfg, blocks->map);
+        QCOMPARE(blocks->text("net"), QStringLiteral("\u21932.0K \u21910.0"));
+    }
+
+    void network_switched_on_later_averages_over_the_gap()
+    {
+        only("none");
+        stats.net = {0, 0};
+        Sampler sampler(stats, clock);
+        clock.time += 60;
+        stats.net = {60 * 2048, 0};
+        sampler.update_stats(*cfg, blocks->map);
+        only("show_net");
+        sampler.update_stats(*cfg, blocks->map);
+        QCOMPARE(blocks->text("net"), QStringLiteral("\u21932.0K \u21910.0"));
+    }
+
+    void battery_texts_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("on mains") << true << 80.0 << true << true << "80% \u26a1" << 80;
+        QTest::newRow("on battery") << true << 80.0 << true << false << "80% " << 80;
+        QTest::newRow("real") << true << 57.5 << false << false << "57.5% " << 57;
+        QTest::newRow("real whole value") << true << 80.0 << false << true << "80.0% \u26a1" << 80;
+        QTest::newRow("no battery") << false << 0.0 << true << false << "AC" << 100;
+    }
+    void battery_texts()
+    {
+        QFETCH(bool, present);
+        QFETCH(double, percent);
+        QFETCH(bool, whole);
+        QFETCH(bool, plugged);
+        QFETCH(QString, text);
+        QFETCH(int, bar);
+        only("show_bat");
+        if (present)
+            stats.battery_state = BatteryReading{percent, whole, plugged};
+        Sampler sampler(stats, clock);
+        sampler.update_stats(*cfg, blocks->map);
+        QCOMPARE(blocks->text("bat"), text);
+        QCOMPARE(blocks->bar("bat"), bar);
+    }
+
+    void absurd_readings_do_not_break_the_tick()
+    {
+        only("show_cpu");
+        stats.cpu = std::nan("");
+        Sampler sampler(stats, clock);
+        sampler.update_stats(*cfg, blocks->map);
+        QCOMPARE(blocks->text("cpu"), QStringLiteral("0%"));
+        stats.cpu = 1e300;
+        sampler.update_stats(*cfg, blocks->map);
+        QCOMPARE(blocks->bar("cpu"), 0); // out of range: the bar keeps its value
+    }
+};
+
+QTEST_MAIN(TestSampler)
+#include "test_sampler.moc"
