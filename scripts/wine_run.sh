@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# wine_run.sh PROGRAM.exe [ARGS...]: runs a 64-bit Windows program under Wine
+# and exits with its exit code. CTest uses it as the cross-compiling emulator.
+#
+# The Wine prefix is $WINEPREFIX when set (scripts/windows_tests.sh makes a
+# temporary one for a whole run, with $TMPDIR beside it); otherwise a
+# throw-away prefix for this one program, so that a test never touches
+# ~/.wine. Each prefix gets Wine's null graphics driver: windows then exist
+# and stack as usual, with no X server needed and nothing shown on the
+# user's screen.
+set -euo pipefail
+
+find_wine() {
+    local candidate
+    for candidate in wine /usr/lib/wine/wine64 wine64; do
+        if command -v "$candidate" >/dev/null 2>&1; then
+            echo "$candidate"
+            return 0
+        fi
+    done
+    echo "wine_run.sh: no Wine found (install wine and wine64)" >&2
+    return 1
+}
+
+# A fresh prefix is created by the first program run in it; Wine's set-up
+# chatter (about the missing 32-bit half, among others) goes nowhere. The
+# session that made the prefix started its desktop with the default driver,
+# so it is ended: the next program starts one with the null driver.
+prepare_prefix() {
+    local marker="$WINEPREFIX/.korvel-null-graphics"
+    [ -e "$marker" ] && return 0
+    "$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    wineserver -k >/dev/null 2>&1 || true
+    touch "$marker"
+}
+
+export WINEDEBUG="${WINEDEBUG:--all}"
+WINE="$(find_wine)"
+if [ -z "${WINEPREFIX:-}" ]; then
+    # The wineserver keeps its socket under $TMPDIR: both go in one
+    # directory, removed when the program ends.
+    wine_root="$(mktemp -d)"
+    export WINEPREFIX="$wine_root/prefix" TMPDIR="$wine_root/tmp"
+    mkdir "$WINEPREFIX" "$TMPDIR"
+    trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$wine_root"' EXIT
+fi
+prepare_prefix
+"$WINE" "$@"

@@ -1,0 +1,220 @@
+#include "platform/stats_windows.h"
+
+#include <climits>
+#include <cstddef>
+#include <vector>
+
+namespace win_stats {
+
+namespace {
+
+std::uint64_t growth(std::uint64_t before, std::uint64_t after)
+{
+    return after > before ? after - before : 0;
+}
+
+bool is_loopback(IFTYPE type) { return type == IF_TYPE_SOFTWARE_LOOPBACK; }
+
+} // namespace
+
+double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
+{
+    const std::uint64_t idle = growth(before.idle, after.idle);
+    const std::uint64_t total = growth(before.kernel, after.kernel) + growth(before.user, after.user);
+    if (total == 0)
+        return 0.0;
+    const std::uint64_t busy = total > idle ? total - idle : 0;
+    return 100.0 * static_cast<double>(busy) / static_cast<double>(total);
+}
+
+double used_percent(std::uint64_t total, std::uint64_t available)
+{
+    if (total == 0 || available >= total)
+        return 0.0;
+    return 100.0 * static_cast<double>(total - available) / static_cast<double>(total);
+}
+
+std::optional<BatteryReading> battery_from_power_status(const SYSTEM_POWER_STATUS& status)
+{
+    constexpr BYTE NO_BATTERY = 128;
+    constexpr BYTE UNKNOWN_STATUS = 255;
+    if (status.BatteryFlag == UNKNOWN_STATUS || (status.BatteryFlag & NO_BATTERY) != 0)
+        return std::nullopt;
+    // 255 means "unknown"; anything else above 100 is no charge either.
+    if (status.BatteryLifePercent > 100)
+        return std::nullopt;
+    BatteryReading reading;
+    reading.percent = status.BatteryLifePercent;
+    reading.percent_is_whole = true;
+    reading.power_plugged = status.ACLineStatus == 1;
+    return reading;
+}
+
+NetCounters sum_interface_octets(const MIB_IF_ROW2* rows, std::size_t count)
+{
+    NetCounters sum;
+    for (std::size_t i = 0; i < count; ++i) {
+        const MIB_IF_ROW2& row = rows[i];
+        if (is_loopback(row.Type) || row.InterfaceAndOperStatusFlags.FilterInterface)
+            continue;
+        sum.received += row.InOctets;
+        sum.sent += row.OutOctets;
+    }
+    return sum;
+}
+
+NetCounters sum_interface_octets(const MIB_IFROW* rows, std::size_t count)
+{
+    NetCounters sum;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (is_loopback(rows[i].dwType))
+            continue;
+        sum.received += rows[i].dwInOctets;
+        sum.sent += rows[i].dwOutOctets;
+    }
+    return sum;
+}
+
+std::optional<std::wstring> utf8_to_wide(const std::string& text)
+{
+    if (text.empty())
+        return std::wstring();
+    if (text.find('\0') != std::string::npos || text.size() > static_cast<std::size_t>(INT_MAX))
+        return std::nullopt;
+    const int length = static_cast<int>(text.size());
+    const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
+    if (needed <= 0)
+        return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
+    const int written = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, wide.data(), needed);
+    if (written != needed)
+        return std::nullopt;
+    return wide;
+}
+
+} // namespace win_stats
+
+namespace {
+
+using win_stats::CpuTimes;
+
+std::uint64_t ticks_of(const FILETIME& time)
+{
+    return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+std::optional<CpuTimes> read_cpu_times()
+{
+    FILETIME idle{}, kernel{}, user{};
+    if (!GetSystemTimes(&idle, &kernel, &user))
+        return std::nullopt;
+    return CpuTimes{ticks_of(idle), ticks_of(kernel), ticks_of(user)};
+}
+
+// Keeps Windows from asking the user to insert a disk while the calling
+// thread looks at a removable drive that is empty.
+class NoCriticalErrorDialogs {
+public:
+    NoCriticalErrorDialogs()
+    {
+        const DWORD quiet_mode = GetThreadErrorMode() | SEM_FAILCRITICALERRORS;
+        restore = SetThreadErrorMode(quiet_mode, &previous_mode) != FALSE;
+    }
+    ~NoCriticalErrorDialogs()
+    {
+        // Should this fail, the thread merely stays quiet about empty drives.
+        if (restore)
+            (void)SetThreadErrorMode(previous_mode, nullptr);
+    }
+    NoCriticalErrorDialogs(const NoCriticalErrorDialogs&) = delete;
+    NoCriticalErrorDialogs& operator=(const NoCriticalErrorDialogs&) = delete;
+
+private:
+    DWORD previous_mode = 0;
+    bool restore = false;
+};
+
+std::optional<NetCounters> read_interface_table2()
+{
+    MIB_IF_TABLE2* table = nullptr;
+    if (GetIfTable2(&table) != NO_ERROR || table == nullptr)
+        return std::nullopt;
+    const NetCounters sum = win_stats::sum_interface_octets(table->Table, table->NumEntries);
+    FreeMibTable(table);
+    return sum;
+}
+
+// The older table, for systems where the newer call fails. It is sized by
+// asking first; it can grow between the two calls, hence the few tries.
+std::optional<NetCounters> read_interface_table()
+{
+    ULONG size = sizeof(MIB_IFTABLE);
+    std::vector<unsigned char> buffer;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        buffer.assign(size, 0);
+        auto* table = reinterpret_cast<MIB_IFTABLE*>(buffer.data());
+        const DWORD result = GetIfTable(table, &size, FALSE);
+        if (result == ERROR_INSUFFICIENT_BUFFER)
+            continue;
+        if (result != NO_ERROR)
+            return std::nullopt;
+        const std::size_t room = (buffer.size() - offsetof(MIB_IFTABLE, table)) / sizeof(MIB_IFROW);
+        const std::size_t rows = table->dwNumEntries < room ? table->dwNumEntries : room;
+        return win_stats::sum_interface_octets(table->table, rows);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+WindowsSystemStats::WindowsSystemStats() : last_cpu_times(read_cpu_times()) {}
+
+double WindowsSystemStats::cpu_percent()
+{
+    const std::optional<CpuTimes> now = read_cpu_times();
+    if (!now)
+        return 0.0;
+    const double percent = last_cpu_times ? win_stats::cpu_busy_percent(*last_cpu_times, *now) : 0.0;
+    last_cpu_times = now;
+    return percent;
+}
+
+double WindowsSystemStats::memory_percent()
+{
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof(status);
+    if (!GlobalMemoryStatusEx(&status))
+        return 0.0;
+    return win_stats::used_percent(status.ullTotalPhys, status.ullAvailPhys);
+}
+
+std::optional<double> WindowsSystemStats::disk_percent(const std::string& path)
+{
+    const std::optional<std::wstring> wide_path = win_stats::utf8_to_wide(path);
+    if (!wide_path || wide_path->empty())
+        return std::nullopt;
+    ULARGE_INTEGER available_to_caller{}, total{}, total_free{};
+    NoCriticalErrorDialogs no_dialogs;
+    if (!GetDiskFreeSpaceExW(wide_path->c_str(), &available_to_caller, &total, &total_free))
+        return std::nullopt;
+    if (total.QuadPart == 0)
+        return std::nullopt;
+    return win_stats::used_percent(total.QuadPart, total_free.QuadPart);
+}
+
+NetCounters WindowsSystemStats::net_counters()
+{
+    if (std::optional<NetCounters> counters = read_interface_table2())
+        return *counters;
+    return read_interface_table().value_or(NetCounters{});
+}
+
+std::optional<BatteryReading> WindowsSystemStats::battery()
+{
+    SYSTEM_POWER_STATUS status{};
+    if (!GetSystemPowerStatus(&status))
+        return std::nullopt;
+    return win_stats::battery_from_power_status(status);
+}
+
+std::unique_ptr<SystemStats> make_system_stats() { return std::make_unique<WindowsSystemStats>(); }

@@ -1,0 +1,66 @@
+#pragma once
+
+// The Windows statistics facility, with its decisions split from the system
+// calls so that they can be checked against made-up readings.
+
+#include "platform/system_stats.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <winsock2.h>
+#include <windows.h>
+#include <ws2ipdef.h>
+#include <iphlpapi.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace win_stats {
+
+// Cumulative processor times from GetSystemTimes, in 100 ns units, summed
+// over all processors. The kernel time includes the idle time.
+struct CpuTimes {
+    std::uint64_t idle = 0;
+    std::uint64_t kernel = 0;
+    std::uint64_t user = 0;
+};
+
+// Busy share of the time between two readings, 0 to 100; 0 when no time
+// passed or a counter went backwards.
+double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after);
+
+// Share of a capacity in use, 0 to 100; 0 for an empty capacity.
+double used_percent(std::uint64_t total, std::uint64_t available);
+
+// No battery when the system has none, cannot tell, or gives no charge.
+std::optional<BatteryReading> battery_from_power_status(const SYSTEM_POWER_STATUS& status);
+
+// Byte counters summed over the interfaces that carry traffic of their own:
+// loopback is left out, and so are the filter layers that Windows lists
+// beside each adapter with that adapter's own counts.
+NetCounters sum_interface_octets(const MIB_IF_ROW2* rows, std::size_t count);
+// The same for the older table, whose counters are 32 bits wide.
+NetCounters sum_interface_octets(const MIB_IFROW* rows, std::size_t count);
+
+// UTF-16 form of a UTF-8 text; absent for invalid UTF-8 or an embedded NUL.
+std::optional<std::wstring> utf8_to_wide(const std::string& text);
+
+} // namespace win_stats
+
+class WindowsSystemStats final : public SystemStats {
+public:
+    WindowsSystemStats();
+
+    double cpu_percent() override;
+    double memory_percent() override;
+    std::optional<double> disk_percent(const std::string& path) override;
+    NetCounters net_counters() override;
+    std::optional<BatteryReading> battery() override;
+
+private:
+    // Absent until the system has answered once.
+    std::optional<win_stats::CpuTimes> last_cpu_times;
+};
