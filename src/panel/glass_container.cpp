@@ -1,6 +1,60 @@
 #include "panel/glass_container.h"
 
+#include "panel/ui_scale.h"
 #include "settings/config_manager.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+const QColor FALLBACK_TINT(10, 10, 10);
+
+bool is_hex_digit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+bool is_six_hex_digits(const QString& digits)
+{
+    if (digits.size() != 6)
+        return false;
+    for (const QChar c : digits) {
+        if (!is_hex_digit(c))
+            return false;
+    }
+    return true;
+}
+
+QPainterPath rounded_rect_path(const QRectF& rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+// The upper 45 % of the outline, one pixel inside it, with a sheen of white.
+void paint_highlight(QPainter& painter, const QPainterPath& outline_path, const QRectF& outline,
+                     int radius)
+{
+    painter.save();
+    painter.setClipPath(outline_path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 22));
+    const QRectF band = outline.adjusted(1.0, 1.0, -1.0, -(outline.height() * 0.55));
+    painter.drawPath(rounded_rect_path(band, std::max(0, radius - 2)));
+    painter.restore();
+}
+
+} // namespace
 
 GlassContainer::GlassContainer(ConfigManager& cfg, QWidget* parent)
     : QFrame(parent)
@@ -12,12 +66,56 @@ GlassContainer::GlassContainer(ConfigManager& cfg, QWidget* parent)
     setAutoFillBackground(false);
 }
 
-QColor hex_to_qcolor(const std::string&, int alpha)
+QColor hex_to_qcolor(const std::string& text, int alpha)
 {
-    return QColor(10, 10, 10, alpha);
+    const int bounded_alpha = clamp(alpha, 0, 255);
+    QString digits = QString::fromStdString(text).trimmed();
+    if (digits.startsWith(QLatin1Char('#')))
+        digits.remove(0, 1);
+    if (!is_six_hex_digits(digits)) {
+        QColor fallback = FALLBACK_TINT;
+        fallback.setAlpha(bounded_alpha);
+        return fallback;
+    }
+    const int red = digits.mid(0, 2).toInt(nullptr, 16);
+    const int green = digits.mid(2, 2).toInt(nullptr, 16);
+    const int blue = digits.mid(4, 2).toInt(nullptr, 16);
+    return QColor(red, green, blue, bounded_alpha);
 }
 
 void GlassContainer::paintEvent(QPaintEvent* event)
 {
+    // Any radius past half the height paints the same semicircular ends; the
+    // upper bound only keeps a hand-edited value from overflowing an int.
+    const int radius = static_cast<int>(
+        clamp<std::int64_t>(cfg.get_int("border_radius"), 0, std::numeric_limits<int>::max()));
+    const int alpha = static_cast<int>(clamp<std::int64_t>(cfg.get_int("bg_opacity"), 0, 255));
+    const QColor base = hex_to_qcolor(cfg.get_text("bg_color"), alpha);
+    const bool glass = cfg.get_truth("fake_glass");
+
+    // Half a pixel in, so that the one-pixel border falls on whole pixels.
+    const QRectF outline = QRectF(0, 0, width(), height()).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath outline_path = rounded_rect_path(outline, radius);
+
+    if (glass) {
+        QLinearGradient gradient(outline.topLeft(), outline.bottomLeft());
+        gradient.setColorAt(0.0, base.lighter(125));
+        gradient.setColorAt(1.0, base.darker(135));
+        painter.fillPath(outline_path, gradient);
+        paint_highlight(painter, outline_path, outline, radius);
+    } else {
+        painter.fillPath(outline_path, base);
+    }
+
+    QPen border(QColor(255, 255, 255, glass ? 18 : 14));
+    border.setWidthF(1.0);
+    painter.setPen(border);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline_path);
+    painter.end();
+
     QFrame::paintEvent(event);
 }
