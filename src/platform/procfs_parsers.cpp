@@ -1,0 +1,297 @@
+#include "platform/procfs_parsers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace procfs {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+} // namespace
+
+std::string_view trim_value(std::string_view text)
+{
+    while (!text.empty() && is_blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+namespace {
+
+// Cuts the first line off `rest`; the last line may lack its newline.
+std::string_view take_line(std::string_view& rest)
+{
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    return line;
+}
+
+// Cuts the next blank-separated word off `rest`; empty when none is left.
+std::string_view take_word(std::string_view& rest)
+{
+    std::size_t start = 0;
+    while (start < rest.size() && is_blank(rest[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < rest.size() && !is_blank(rest[end]))
+        ++end;
+    const std::string_view word = rest.substr(start, end - start);
+    rest.remove_prefix(end);
+    return word;
+}
+
+template <typename Number>
+std::optional<Number> parse_number(std::string_view word)
+{
+    Number value{};
+    const char* const end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> parse_count(std::string_view word)
+{
+    return parse_number<std::uint64_t>(word);
+}
+
+double clamp_percent(double value) { return std::clamp(value, 0.0, 100.0); }
+
+} // namespace
+
+std::optional<CpuTimes> parse_cpu_times(std::string_view stat)
+{
+    // Older kernels stop after idle; the fields they lack count as zero.
+    constexpr std::size_t FEWEST_FIELDS = 4;
+    while (!stat.empty()) {
+        std::string_view line = take_line(stat);
+        if (take_word(line) != "cpu")
+            continue;
+        CpuTimes times;
+        std::size_t count = 0;
+        for (; count < CpuTimes::COUNT; ++count) {
+            const std::string_view word = take_word(line);
+            if (word.empty())
+                break;
+            const auto jiffies = parse_count(word);
+            if (!jiffies)
+                return std::nullopt;
+            times.fields[count] = *jiffies;
+        }
+        if (count < FEWEST_FIELDS)
+            return std::nullopt;
+        return times;
+    }
+    return std::nullopt;
+}
+
+double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
+{
+    std::uint64_t total = 0;
+    std::uint64_t idle = 0;
+    for (std::size_t i = 0; i < CpuTimes::COUNT; ++i) {
+        const std::uint64_t step =
+            after.fields[i] > before.fields[i] ? after.fields[i] - before.fields[i] : 0;
+        total += step;
+        if (i == CpuTimes::IDLE || i == CpuTimes::IOWAIT)
+            idle += step;
+    }
+    if (total == 0)
+        return 0.0;
+    return clamp_percent(static_cast<double>(total - idle) / static_cast<double>(total) * 100.0);
+}
+
+MemInfo parse_meminfo(std::string_view meminfo)
+{
+    MemInfo info;
+    const std::pair<std::string_view, std::optional<std::uint64_t> MemInfo::*> wanted[] = {
+        {"MemTotal", &MemInfo::total},   {"MemAvailable", &MemInfo::available},
+        {"MemFree", &MemInfo::free},     {"Buffers", &MemInfo::buffers},
+        {"Cached", &MemInfo::cached},
+    };
+    while (!meminfo.empty()) {
+        std::string_view line = take_line(meminfo);
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos)
+            continue;
+        const std::string_view key = line.substr(0, colon);
+        line.remove_prefix(colon + 1);
+        for (const auto& [name, field] : wanted) {
+            if (key == name && !(info.*field))
+                info.*field = parse_count(take_word(line));
+        }
+    }
+    return info;
+}
+
+double memory_used_percent(const MemInfo& info)
+{
+    if (!info.total || *info.total == 0)
+        return 0.0;
+    std::uint64_t available = 0;
+    if (info.available)
+        available = *info.available;
+    else if (info.free) // kernels before 3.14
+        available = *info.free + info.buffers.value_or(0) + info.cached.value_or(0);
+    else
+        return 0.0;
+    available = std::min(available, *info.total);
+    const double used = static_cast<double>(*info.total - available);
+    return clamp_percent(used / static_cast<double>(*info.total) * 100.0);
+}
+
+NetCounters parse_net_dev(std::string_view net_dev)
+{
+    constexpr std::size_t RECEIVED_BYTES = 0;
+    constexpr std::size_t SENT_BYTES = 8;
+    NetCounters counters;
+    while (!net_dev.empty()) {
+        std::string_view line = take_line(net_dev);
+        // Counts hold no colon, so the last one ends the name, even where
+        // the name holds one or the first count touches it.
+        const std::size_t colon = line.rfind(':');
+        if (colon == std::string_view::npos || trim_value(line.substr(0, colon)) == "lo")
+            continue;
+        line.remove_prefix(colon + 1);
+        std::uint64_t fields[SENT_BYTES + 1] = {};
+        bool complete = true;
+        for (std::uint64_t& field : fields) {
+            const auto count = parse_count(take_word(line));
+            complete = complete && count.has_value();
+            field = count.value_or(0);
+        }
+        if (!complete)
+            continue;
+        counters.received += fields[RECEIVED_BYTES];
+        counters.sent += fields[SENT_BYTES];
+    }
+    return counters;
+}
+
+std::optional<double> disk_used_percent(std::uint64_t blocks, std::uint64_t free_blocks,
+                                        std::uint64_t available_blocks)
+{
+    const double used = blocks > free_blocks ? static_cast<double>(blocks - free_blocks) : 0.0;
+    const double usable = used + static_cast<double>(available_blocks);
+    if (usable <= 0.0)
+        return std::nullopt;
+    return clamp_percent(used / usable * 100.0);
+}
+
+bool is_system_battery(const PowerSupply& supply)
+{
+    return supply.type == "Battery" && supply.scope != "Device";
+}
+
+bool is_power_source(const PowerSupply& supply)
+{
+    return supply.type == "Mains" || supply.type == "USB";
+}
+
+namespace {
+
+// Rounded to a tenth: the panel writes the figure as it stands, and more
+// digits than that only overflow the battery module.
+std::optional<double> ratio_percent(std::optional<std::int64_t> now, std::optional<std::int64_t> full)
+{
+    if (!now || !full || *now < 0 || *full <= 0)
+        return std::nullopt;
+    const double percent = static_cast<double>(*now) / static_cast<double>(*full) * 100.0;
+    return clamp_percent(std::round(percent * 10.0) / 10.0);
+}
+
+std::optional<BatteryReading> charge_of(const PowerSupply& battery)
+{
+    if (battery.capacity)
+        return BatteryReading{clamp_percent(static_cast<double>(*battery.capacity)), true, false};
+    auto percent = ratio_percent(battery.energy_now, battery.energy_full);
+    if (!percent)
+        percent = ratio_percent(battery.charge_now, battery.charge_full);
+    if (!percent)
+        return std::nullopt;
+    return BatteryReading{*percent, false, false};
+}
+
+// Several batteries fill up as one store: their contents add up, so the
+// machine's charge is the sum of what they hold over the sum of what they
+// can hold, in energy if all report it, else in charge.
+std::optional<double> pooled_percent(const std::vector<const PowerSupply*>& batteries)
+{
+    using Field = std::optional<std::int64_t> PowerSupply::*;
+    const std::pair<Field, Field> measures[] = {
+        {&PowerSupply::energy_now, &PowerSupply::energy_full},
+        {&PowerSupply::charge_now, &PowerSupply::charge_full},
+    };
+    for (const auto& [now_field, full_field] : measures) {
+        std::int64_t now = 0;
+        std::int64_t full = 0;
+        bool complete = true;
+        for (const PowerSupply* battery : batteries) {
+            const auto battery_now = battery->*now_field;
+            const auto battery_full = battery->*full_field;
+            complete = complete && ratio_percent(battery_now, battery_full).has_value();
+            now += battery_now.value_or(0);
+            full += battery_full.value_or(0);
+        }
+        if (complete)
+            return ratio_percent(now, full);
+    }
+    return std::nullopt;
+}
+
+bool is_charging_status(std::string_view status)
+{
+    return status == "Charging" || status == "Full" || status == "Not charging";
+}
+
+bool mains_plugged(const std::vector<PowerSupply>& supplies,
+                   const std::vector<const PowerSupply*>& batteries)
+{
+    bool has_source = false;
+    for (const PowerSupply& supply : supplies) {
+        if (!is_power_source(supply))
+            continue;
+        has_source = true;
+        // USB-C ports report 2 for a supply of programmable voltage.
+        if (supply.online.value_or(0) > 0)
+            return true;
+    }
+    if (has_source)
+        return false;
+    return std::any_of(batteries.begin(), batteries.end(),
+                       [](const PowerSupply* battery) { return is_charging_status(battery->status); });
+}
+
+} // namespace
+
+std::optional<BatteryReading> combine_power_supplies(const std::vector<PowerSupply>& supplies)
+{
+    std::vector<const PowerSupply*> batteries;
+    for (const PowerSupply& supply : supplies) {
+        // An empty bay reports no charge at all; it does not count.
+        if (is_system_battery(supply) && charge_of(supply))
+            batteries.push_back(&supply);
+    }
+    if (batteries.empty())
+        return std::nullopt;
+    std::optional<BatteryReading> reading = charge_of(*batteries.front());
+    if (batteries.size() > 1) {
+        if (const auto pooled = pooled_percent(batteries))
+            reading = BatteryReading{*pooled, false, false};
+    }
+    reading->power_plugged = mains_plugged(supplies, batteries);
+    return reading;
+}
+
+std::optional<std::int64_t> parse_sysfs_integer(std::string_view text)
+{
+    return parse_number<std::int64_t>(trim_value(text));
+}
+
+} // namespace procfs

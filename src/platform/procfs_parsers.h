@@ -1,0 +1,89 @@
+#pragma once
+
+// Pure readers of the text that Linux exposes under /proc and /sys, and the
+// arithmetic over it. Nothing here touches a file, so every rule can be
+// checked on a string.
+
+#include "platform/system_stats.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace procfs {
+
+// The jiffies of the aggregate "cpu" line of /proc/stat, in the kernel's
+// order: user nice system idle iowait irq softirq steal. guest and
+// guest_nice are left out: the kernel already counts them in user and nice.
+struct CpuTimes {
+    static constexpr std::size_t COUNT = 8;
+    static constexpr std::size_t IDLE = 3;
+    static constexpr std::size_t IOWAIT = 4;
+    std::array<std::uint64_t, COUNT> fields{};
+};
+
+std::optional<CpuTimes> parse_cpu_times(std::string_view stat);
+
+// Busy share of the jiffies between two samples, 0 to 100. Each field's
+// difference is clamped at zero (iowait is known to step backwards), and no
+// elapsed jiffies give 0.
+double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after);
+
+// The /proc/meminfo fields the memory figure needs, in kB.
+struct MemInfo {
+    std::optional<std::uint64_t> total;
+    std::optional<std::uint64_t> available;
+    std::optional<std::uint64_t> free;
+    std::optional<std::uint64_t> buffers;
+    std::optional<std::uint64_t> cached;
+};
+
+MemInfo parse_meminfo(std::string_view meminfo);
+
+// Share of physical memory in use, 0 to 100; 0 when the total is unknown.
+double memory_used_percent(const MemInfo& info);
+
+// Bytes received and sent over every interface of /proc/net/dev but "lo".
+NetCounters parse_net_dev(std::string_view net_dev);
+
+// Share in use of a volume of `blocks` blocks with `free_blocks` free, of
+// which `available_blocks` are open to unprivileged users, as df counts
+// it. Absent when the volume reports no space at all.
+std::optional<double> disk_used_percent(std::uint64_t blocks, std::uint64_t free_blocks,
+                                        std::uint64_t available_blocks);
+
+// One entry of /sys/class/power_supply. Fields stay empty when their file
+// is missing, unreadable or was not needed.
+struct PowerSupply {
+    std::string type;
+    std::string scope;
+    std::string status;
+    std::optional<std::int64_t> online;
+    std::optional<std::int64_t> capacity;
+    std::optional<std::int64_t> energy_now;
+    std::optional<std::int64_t> energy_full;
+    std::optional<std::int64_t> charge_now;
+    std::optional<std::int64_t> charge_full;
+};
+
+// Whether the entry is a battery of this machine (not of a peripheral
+// such as a wireless mouse).
+bool is_system_battery(const PowerSupply& supply);
+bool is_power_source(const PowerSupply& supply);
+
+// The machine's battery state from its power supplies, in name order;
+// absent when no battery gives a charge. A charge from "capacity" is a
+// whole number; one worked out from energy or charge counts is a real
+// rounded to a tenth.
+std::optional<BatteryReading> combine_power_supplies(const std::vector<PowerSupply>& supplies);
+
+// The text of a one-value sysfs file without its trailing white space.
+std::string_view trim_value(std::string_view text);
+
+// A whole number filling the whole value, as sysfs writes it.
+std::optional<std::int64_t> parse_sysfs_integer(std::string_view text);
+
+} // namespace procfs

@@ -1,0 +1,235 @@
+#include "platform/stats_linux.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/statvfs.h>
+
+namespace {
+
+QString fixture(const char* name) { return QStringLiteral(KORVEL_FIXTURES "/linux/") + name; }
+
+std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+void write_file(const QString& root, const QString& relative, const QByteArray& text)
+{
+    const QString path = root + '/' + relative;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+}
+
+// What df shows for the volume, without its rounding up.
+double df_percent(const char* path)
+{
+    struct statvfs volume {};
+    if (statvfs(path, &volume) != 0)
+        return -1.0;
+    const double used = static_cast<double>(volume.f_blocks - volume.f_bfree);
+    return used / (used + static_cast<double>(volume.f_bavail)) * 100.0;
+}
+
+const QByteArray STAT_START("cpu  1000 0 500 8000 500 0 0 0 0 0\ncpu0 1000 0 500 8000 500 0 0 0 0 0\n");
+const QByteArray STAT_FORTY("cpu  1300 0 600 8500 600 0 0 0 0 0\ncpu0 1300 0 600 8500 600 0 0 0 0 0\n");
+const QByteArray STAT_ALL_BUSY("cpu  1400 0 600 8500 600 0 0 0 0 0\ncpu0 1400 0 600 8500 600 0 0 0 0 0\n");
+
+} // namespace
+
+class TestLinuxStats : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixture_tree_data();
+    void fixture_tree();
+    void cpu_measures_from_the_previous_reading();
+    void cpu_keeps_its_baseline_over_an_unreadable_file();
+    void cpu_without_a_first_sample();
+    void battery_plugged_in_later();
+    void system_drive_data();
+    void system_drive();
+    void system_drive_is_the_root_directory();
+    void disk_of_other_paths();
+    void disk_failures_data();
+    void disk_failures();
+};
+
+void TestLinuxStats::fixture_tree_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<double>("memory");
+    QTest::addColumn<qulonglong>("received");
+    QTest::addColumn<qulonglong>("sent");
+    QTest::addColumn<bool>("has_battery");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("plugged");
+
+    QTest::newRow("laptop on mains")
+        << fixture("laptop_mains") << 25.0 << 1234567ULL << 234567ULL << true << 80.0 << true << true;
+    QTest::newRow("laptop on battery")
+        << fixture("laptop_battery") << 75.0 << 98765432ULL << 1234567ULL << true << 57.0 << true << false;
+    QTest::newRow("desktop with a mouse battery")
+        << fixture("desktop") << (24683496.0 - 23398652.0) / 24683496.0 * 100 << 267180763ULL << 227937ULL
+        << false << 0.0 << true << false;
+    QTest::newRow("energy-based battery")
+        << fixture("energy_battery") << 25.0 << 5000ULL << 6000ULL << true << 57.5 << false << true;
+    QTest::newRow("two batteries") << fixture("two_batteries") << 25.0 << 5000ULL << 6000ULL << true << 57.1
+                                   << false << true;
+    QTest::newRow("older kernel") << fixture("old_kernel") << 50.0 << 12345778ULL << 2345878ULL << true << 37.5
+                                  << false << false;
+    QTest::newRow("malformed") << fixture("malformed") << 0.0 << 5000ULL << 6000ULL << true << 75.0 << false
+                               << false;
+    QTest::newRow("missing fields")
+        << fixture("missing_fields") << 0.0 << 0ULL << 0ULL << false << 0.0 << true << false;
+    QTest::newRow("no final newline")
+        << fixture("no_newline") << 60.0 << 5000ULL << 6000ULL << true << 64.0 << true << true;
+}
+
+void TestLinuxStats::fixture_tree()
+{
+    QFETCH(QString, root);
+    QFETCH(double, memory);
+    QFETCH(qulonglong, received);
+    QFETCH(qulonglong, sent);
+    QFETCH(bool, has_battery);
+    QFETCH(double, percent);
+    QFETCH(bool, whole);
+    QFETCH(bool, plugged);
+
+    QVERIFY(QFileInfo(root).isDir());
+    LinuxSystemStats stats(local_path(root));
+    // The file has not changed since the first sample.
+    QCOMPARE(stats.cpu_percent(), 0.0);
+    QCOMPARE(stats.memory_percent(), memory);
+    const NetCounters counters = stats.net_counters();
+    QCOMPARE(static_cast<qulonglong>(counters.received), received);
+    QCOMPARE(static_cast<qulonglong>(counters.sent), sent);
+    const auto battery = stats.battery();
+    QCOMPARE(battery.has_value(), has_battery);
+    if (!battery)
+        return;
+    QCOMPARE(battery->percent, percent);
+    QCOMPARE(battery->percent_is_whole, whole);
+    QCOMPARE(battery->power_plugged, plugged);
+}
+
+void TestLinuxStats::cpu_measures_from_the_previous_reading()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    write_file(root.path(), "proc/stat", STAT_START);
+    LinuxSystemStats stats(local_path(root.path()));
+
+    write_file(root.path(), "proc/stat", STAT_FORTY);
+    QCOMPARE(stats.cpu_percent(), 40.0);
+    write_file(root.path(), "proc/stat", STAT_ALL_BUSY);
+    QCOMPARE(stats.cpu_percent(), 100.0);
+    QCOMPARE(stats.cpu_percent(), 0.0);
+}
+
+void TestLinuxStats::cpu_keeps_its_baseline_over_an_unreadable_file()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    write_file(root.path(), "proc/stat", STAT_START);
+    LinuxSystemStats stats(local_path(root.path()));
+
+    write_file(root.path(), "proc/stat", "cpu  13x00 0 600 8500 600 0 0 0 0 0\n");
+    QCOMPARE(stats.cpu_percent(), 0.0);
+    QVERIFY(QFile::remove(root.path() + "/proc/stat"));
+    QCOMPARE(stats.cpu_percent(), 0.0);
+    write_file(root.path(), "proc/stat", STAT_FORTY);
+    QCOMPARE(stats.cpu_percent(), 40.0);
+}
+
+void TestLinuxStats::cpu_without_a_first_sample()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    LinuxSystemStats stats(local_path(root.path()));
+
+    write_file(root.path(), "proc/stat", STAT_START);
+    QCOMPARE(stats.cpu_percent(), 0.0);
+    write_file(root.path(), "proc/stat", STAT_FORTY);
+    QCOMPARE(stats.cpu_percent(), 40.0);
+}
+
+void TestLinuxStats::battery_plugged_in_later()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    LinuxSystemStats stats(local_path(root.path()));
+    QVERIFY(!stats.battery());
+
+    write_file(root.path(), "sys/class/power_supply/BAT1/type", "Battery\n");
+    write_file(root.path(), "sys/class/power_supply/BAT1/capacity", "90\n");
+    const auto battery = stats.battery();
+    QVERIFY(battery);
+    QCOMPARE(battery->percent, 90.0);
+}
+
+void TestLinuxStats::system_drive_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("C://") << "C://";
+    QTest::newRow("C:/") << "C:/";
+    QTest::newRow("C:\\") << "C:\\";
+    QTest::newRow("c:") << "c:";
+}
+
+void TestLinuxStats::system_drive()
+{
+    QFETCH(QString, path);
+
+    LinuxSystemStats stats("/");
+    const auto share = stats.disk_percent(path.toStdString());
+    QVERIFY(share);
+    QVERIFY(*share >= 0.0 && *share <= 100.0);
+    // Other processes write to the disk meanwhile.
+    QVERIFY2(qAbs(*share - df_percent("/")) < 0.5, qPrintable(QString::number(*share)));
+}
+
+void TestLinuxStats::system_drive_is_the_root_directory()
+{
+    // /proc reports no space: a drive letter there must fail, where "/"
+    // would have answered.
+    QVERIFY(LinuxSystemStats("/").disk_percent("C://"));
+    QVERIFY(!LinuxSystemStats("/proc").disk_percent("C://"));
+}
+
+void TestLinuxStats::disk_of_other_paths()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = local_path(directory.path());
+
+    const auto share = LinuxSystemStats("/proc").disk_percent(path);
+    QVERIFY(share);
+    QVERIFY(qAbs(*share - df_percent(path.c_str())) < 0.5);
+}
+
+void TestLinuxStats::disk_failures_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("no such path") << "/no/such/directory/here";
+    QTest::newRow("empty path") << "";
+    QTest::newRow("another drive letter") << "D:/";
+    QTest::newRow("a folder on the drive") << "C:/Windows";
+    QTest::newRow("volume without space") << "/proc";
+}
+
+void TestLinuxStats::disk_failures()
+{
+    QFETCH(QString, path);
+
+    QVERIFY(!LinuxSystemStats("/").disk_percent(path.toStdString()));
+}
+
+QTEST_APPLESS_MAIN(TestLinuxStats)
+#include "test_linux_stats.moc"
