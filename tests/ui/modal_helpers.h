@@ -1,0 +1,57 @@
+#pragma once
+
+// Modal runs (menus, dialogs) block the test until they are closed, so the
+// test hands its actions to a timer that waits for the window to come up.
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// Runs `act` on the active modal window (or, for popups, the active popup)
+// once it is of type T. Returns a flag that turns true when `act` has run.
+// Should the window never show, everything modal is closed after a few
+// seconds so that a broken build fails instead of hanging.
+template <typename T>
+std::shared_ptr<bool> when_shown(std::function<void(T*)> act, bool popup = false)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, popup, ran, ticks] {
+        QWidget* shown = popup ? QApplication::activePopupWidget()
+                               : QApplication::activeModalWidget();
+        if (auto* target = qobject_cast<T*>(shown)) {
+            timer->stop();
+            timer->deleteLater();
+            *ran = true;
+            act(target);
+            return;
+        }
+        if (++*ticks < 500)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (QWidget* popup_widget = QApplication::activePopupWidget())
+            popup_widget->close();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    timer->start();
+    return ran;
+}
+
+inline QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
