@@ -1,0 +1,231 @@
+#include "platform/win_zorder.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// Runs on the offscreen platform and, through run_on_xvfb.sh, on an X server
+// without a window manager; each case skips on the platform it is not for.
+class TestZOrderX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offscreen_apply_does_nothing();
+    void bad_window_fails_silently_data();
+    void bad_window_fails_silently();
+    void level_restacks_data();
+    void level_restacks();
+
+private:
+    xcb_connection_t* connection() const;
+    xcb_atom_t atom(const char* name) const;
+    std::vector<xcb_window_t> root_children_bottom_up() const;
+    std::vector<xcb_atom_t> states_of(const QWidget& window) const;
+    void sync_and_deliver_errors() const;
+};
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+
+bool on_xcb()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+std::uintptr_t handle_of(const QWidget& window)
+{
+    return static_cast<std::uintptr_t>(window.winId());
+}
+
+void show_panel_like(QWidget& window, const QRect& geometry)
+{
+    window.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    window.setGeometry(geometry);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// Counts the X errors that reach the program: the platform plugin hands
+// each to the native event filters before it logs it.
+class XErrorCounter : public QAbstractNativeEventFilter {
+public:
+    XErrorCounter() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~XErrorCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const bool is_error = type == "xcb_generic_event_t"
+            && static_cast<const xcb_generic_event_t*>(message)->response_type == 0;
+        errors += is_error ? 1 : 0;
+        return false;
+    }
+    int errors = 0;
+};
+
+// From here on the test fails on any message: stacking stays silent.
+void fail_on_any_warning()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+}
+
+} // namespace
+
+xcb_connection_t* TestZOrderX11::connection() const
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t TestZOrderX11::atom(const char* name) const
+{
+    const auto cookie = xcb_intern_atom(connection(), 0, std::strlen(name), name);
+    XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection(), cookie, nullptr));
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+std::vector<xcb_window_t> TestZOrderX11::root_children_bottom_up() const
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    XcbPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    return std::vector<xcb_window_t>(first, first + xcb_query_tree_children_length(tree.get()));
+}
+
+std::vector<xcb_atom_t> TestZOrderX11::states_of(const QWidget& window) const
+{
+    const auto cookie = xcb_get_property(connection(), 0, static_cast<xcb_window_t>(handle_of(window)),
+        atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
+    XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection(), cookie, nullptr));
+    if (!reply || reply->type != XCB_ATOM_ATOM)
+        return {};
+    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<xcb_atom_t>(first, first + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// A round trip puts every error of earlier requests into the event queue,
+// where the platform plugin reports it.
+void TestZOrderX11::sync_and_deliver_errors() const
+{
+    std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+}
+
+void TestZOrderX11::offscreen_apply_does_nothing()
+{
+    if (on_xcb())
+        QSKIP("for the offscreen platform");
+    QWidget panel;
+    const QRect geometry(40, 30, 402, 60);
+    show_panel_like(panel, geometry);
+    fail_on_any_warning();
+    for (const char* level : {"top", "bottom", "normal", "Top", ""}) {
+        WinZOrder::apply(handle_of(panel), level);
+        WinZOrder::apply(0, level);
+        WinZOrder::apply(0xdeadbeef, level);
+    }
+    QVERIFY(panel.isVisible());
+    QCOMPARE(panel.geometry(), geometry);
+}
+
+void TestZOrderX11::bad_window_fails_silently_data()
+{
+    QTest::addColumn<quint64>("handle");
+    QTest::newRow("zero") << quint64(0);
+    QTest::newRow("no such window") << quint64(0xdeadbeef);
+    QTest::newRow("wider than an X id") << quint64(0x1'0000'0000ULL);
+    QTest::newRow("all ones") << quint64(~0ULL);
+}
+
+void TestZOrderX11::bad_window_fails_silently()
+{
+    if (!on_xcb())
+        QSKIP("needs an X server");
+    QFETCH(quint64, handle);
+    fail_on_any_warning();
+    XErrorCounter x_errors;
+    for (const char* level : {"top", "bottom", "normal"})
+        WinZOrder::apply(static_cast<std::uintptr_t>(handle), level);
+    sync_and_deliver_errors();
+    QCOMPARE(x_errors.errors, 0);
+    QCOMPARE(xcb_connection_has_error(connection()), 0);
+}
+
+void TestZOrderX11::level_restacks_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("other_raised_between");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("panel_above");
+    QTest::addColumn<QStringList>("states");
+    const QStringList none;
+    QTest::newRow("top rises over a later window")
+        << "bottom" << true << "top" << true << QStringList{"_NET_WM_STATE_ABOVE"};
+    QTest::newRow("bottom sinks below all")
+        << "top" << false << "bottom" << false << QStringList{"_NET_WM_STATE_BELOW"};
+    QTest::newRow("normal after top rises over ordinary windows")
+        << "top" << true << "normal" << true << none;
+    QTest::newRow("unknown level after top acts as normal") << "top" << true << "Top" << true << none;
+    QTest::newRow("normal after bottom keeps its place") << "bottom" << false << "normal" << false << none;
+    QTest::newRow("normal after normal keeps its place") << "normal" << true << "normal" << false << none;
+}
+
+void TestZOrderX11::level_restacks()
+{
+    if (!on_xcb())
+        QSKIP("needs an X server");
+    QFETCH(QString, before);
+    QFETCH(bool, other_raised_between);
+    QFETCH(QString, level);
+    QFETCH(bool, panel_above);
+    QFETCH(QStringList, states);
+
+    QWidget panel;
+    QWidget other;
+    const QRect geometry(40, 30, 402, 60);
+    show_panel_like(panel, geometry);
+    show_panel_like(other, QRect(0, 0, 300, 200));
+    fail_on_any_warning();
+    XErrorCounter x_errors;
+    WinZOrder::apply(handle_of(panel), before.toStdString());
+    if (other_raised_between)
+        other.raise();
+    WinZOrder::apply(handle_of(panel), level.toStdString());
+    sync_and_deliver_errors();
+    QCOMPARE(x_errors.errors, 0);
+
+    const std::vector<xcb_window_t> stack = root_children_bottom_up();
+    const auto panel_at = std::find(stack.begin(), stack.end(), handle_of(panel));
+    const auto other_at = std::find(stack.begin(), stack.end(), handle_of(other));
+    QVERIFY(panel_at != stack.end() && other_at != stack.end());
+    QCOMPARE(panel_at > other_at, panel_above);
+    if (level == "bottom")
+        QCOMPARE(panel_at, stack.begin());
+    std::vector<xcb_atom_t> expected;
+    for (const QString& name : states)
+        expected.push_back(atom(name.toLatin1().constData()));
+    QCOMPARE(states_of(panel), expected);
+    QCOMPARE(panel.geometry(), geometry);
+    QVERIFY(panel.isVisible());
+}
+
+QTEST_MAIN(TestZOrderX11)
+#include "test_zorder_x11.moc"
