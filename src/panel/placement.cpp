@@ -1,13 +1,83 @@
 #include "panel/system_korvel.h"
 
+#include "panel/ui_scale.h"
+
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
 
-void SystemKorvel::load_position() {}
+#include <cmath>
+#include <cstdint>
 
-void SystemKorvel::center_top() {}
+namespace {
 
-void SystemKorvel::mousePressEvent(QMouseEvent*) {}
+// A stored position far beyond any screen still has to leave room for
+// x + width in an int; Qt's own limit for widget extents does that.
+int to_coordinate(std::int64_t stored)
+{
+    return static_cast<int>(clamp<std::int64_t>(stored, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
 
-void SystemKorvel::mouseMoveEvent(QMouseEvent*) {}
+bool is_minus_one(const std::optional<SettingValue>& value)
+{
+    return value && value->is_number() && value->get<double>() == -1.0;
+}
 
-void SystemKorvel::mouseReleaseEvent(QMouseEvent*) {}
+int floor_half(int value)
+{
+    return static_cast<int>(std::floor(value / 2.0));
+}
+
+} // namespace
+
+void SystemKorvel::load_position()
+{
+    const std::optional<SettingValue> stored_x = cfg.get("pos_x");
+    const std::optional<SettingValue> stored_y = cfg.get("pos_y");
+    const std::optional<std::int64_t> x = stored_x ? integer_reading(*stored_x) : std::nullopt;
+    const std::optional<std::int64_t> y = stored_y ? integer_reading(*stored_y) : std::nullopt;
+    // A hand-edited position that is no number counts as none stored.
+    if (is_minus_one(stored_x) || !x || !y) {
+        center_top();
+        return;
+    }
+    move(to_coordinate(*x), to_coordinate(*y));
+}
+
+void SystemKorvel::center_top()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The primary screen need not sit at the global origin (it does on
+    // Windows); measuring from its corner keeps the panel on it everywhere.
+    const QRect screen_geometry = screen->geometry();
+    const int x = floor_half(screen_geometry.width() - width());
+    move(screen_geometry.x() + x, screen_geometry.y() + scale(40));
+}
+
+void SystemKorvel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        old_pos = event->globalPosition().toPoint();
+}
+
+void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!old_pos || cfg.get_truth("lock_position"))
+        return;
+    const QPoint cursor = event->globalPosition().toPoint();
+    const QPoint delta = cursor - *old_pos;
+    move(x() + delta.x(), y() + delta.y());
+    old_pos = cursor;
+}
+
+void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
+{
+    if (old_pos && !cfg.get_truth("lock_position")) {
+        cfg.set("pos_x", x());
+        cfg.set("pos_y", y());
+    }
+    old_pos.reset();
+}

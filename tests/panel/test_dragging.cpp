@@ -1,0 +1,261 @@
+// Dragging the panel with the mouse and storing where it was dropped.
+#include "panel_fixture.h"
+#include "settings_write_counter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+constexpr Qt::MouseButtons NONE = Qt::NoButton;
+
+void send_mouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
+                Qt::MouseButtons held)
+{
+    QMouseEvent event(type, target->mapFromGlobal(QPointF(global)), QPointF(global), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void press(SystemKorvel& panel, QPoint global, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    send_mouse(&panel, QEvent::MouseButtonPress, global, button, held);
+}
+
+void move(SystemKorvel& panel, QPoint global, Qt::MouseButtons held = Qt::LeftButton)
+{
+    send_mouse(&panel, QEvent::MouseMove, global, Qt::NoButton, held);
+}
+
+void release(SystemKorvel& panel, QPoint global, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    send_mouse(&panel, QEvent::MouseButtonRelease, global, button, held);
+}
+
+// The file as the store writes it: the defaults with the stored position.
+QByteArray file_with_position(QPoint position)
+{
+    SettingValue map = DEFAULT_CONFIG();
+    map["pos_x"] = position.x();
+    map["pos_y"] = position.y();
+    return QByteArray::fromStdString(ConfigManager::serialize(map));
+}
+
+} // namespace
+
+class TestDragging : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drag_moves_with_the_pointer_and_stores_at_release()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        SettingsWriteCounter writes(fixture.settings_path);
+        QVERIFY(writes.valid());
+        const QPoint start = panel.pos();
+        const QPoint grab = start + QPoint(30, 20);
+
+        press(panel, grab, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(panel.old_pos, std::optional<QPoint>(grab));
+        move(panel, grab + QPoint(15, -4));
+        QCOMPARE(panel.pos(), start + QPoint(15, -4));
+        move(panel, grab + QPoint(-240, 35));
+        QCOMPARE(panel.pos(), start + QPoint(-240, 35));
+        QCOMPARE(panel.old_pos, std::optional<QPoint>(grab + QPoint(-240, 35)));
+        QCOMPARE(writes.take(), 0);
+        QVERIFY(!fixture.settings_exist());
+
+        release(panel, grab + QPoint(-240, 35), Qt::LeftButton, NONE);
+        QCOMPARE(writes.take(), 2);
+        QCOMPARE(fixture.settings_text(), file_with_position(start + QPoint(-240, 35)));
+        QVERIFY(!panel.old_pos);
+
+        move(panel, grab + QPoint(100, 100));
+        QCOMPARE(panel.pos(), start + QPoint(-240, 35));
+    }
+
+    void click_without_motion_stores_the_current_place()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        SettingsWriteCounter writes(fixture.settings_path);
+        const QPoint start = panel.pos();
+        press(panel, start + QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        release(panel, start + QPoint(5, 5), Qt::LeftButton, NONE);
+        QCOMPARE(panel.pos(), start);
+        QCOMPARE(writes.take(), 2);
+        QCOMPARE(fixture.settings_text(), file_with_position(start));
+    }
+
+    void drop_at_minus_one_centres_at_the_next_start()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        const QPoint start = panel.pos();
+        const QPoint grab = start + QPoint(10, 10);
+        press(panel, grab, Qt::LeftButton, Qt::LeftButton);
+        move(panel, grab + QPoint(-1 - start.x(), 60));
+        release(panel, grab + QPoint(-1 - start.x(), 60), Qt::LeftButton, NONE);
+        QCOMPARE(fixture.settings_text(), file_with_position(QPoint(-1, start.y() + 60)));
+
+        PanelServices services;
+        services.config_path = fixture.settings_path.toStdString();
+        SystemKorvel restarted(std::move(services));
+        QCOMPARE(restarted.pos(), start);
+    }
+
+    void press_at_the_global_origin_starts_a_drag()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        const QPoint start = panel.pos();
+        press(panel, QPoint(0, 0), Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(panel.old_pos, std::optional<QPoint>(QPoint(0, 0)));
+        move(panel, QPoint(10, 7));
+        QCOMPARE(panel.pos(), start + QPoint(10, 7));
+    }
+
+    void anchor_is_the_rounded_global_position()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(300.6, 49.4),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &event);
+        QCOMPARE(panel.old_pos, std::optional<QPoint>(QPoint(301, 49)));
+    }
+
+    void other_buttons_start_no_drag_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+
+    void other_buttons_start_no_drag()
+    {
+        QFETCH(Qt::MouseButton, button);
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        SettingsWriteCounter writes(fixture.settings_path);
+        const QPoint start = panel.pos();
+        press(panel, start + QPoint(5, 5), button, button);
+        QVERIFY(!panel.old_pos);
+        move(panel, start + QPoint(50, 50), button);
+        QCOMPARE(panel.pos(), start);
+        release(panel, start + QPoint(50, 50), button, NONE);
+        QCOMPARE(writes.take(), 0);
+    }
+
+    void right_click_during_a_drag_ends_it()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        SettingsWriteCounter writes(fixture.settings_path);
+        const QPoint start = panel.pos();
+        const QPoint grab = start + QPoint(10, 10);
+        press(panel, grab, Qt::LeftButton, Qt::LeftButton);
+        move(panel, grab + QPoint(20, 3));
+        press(panel, grab + QPoint(27, 9), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        QCOMPARE(panel.old_pos, std::optional<QPoint>(grab + QPoint(20, 3)));
+        QCOMPARE(writes.take(), 0);
+
+        release(panel, grab + QPoint(27, 9), Qt::RightButton, Qt::LeftButton);
+        QCOMPARE(writes.take(), 2);
+        QCOMPARE(fixture.settings_text(), file_with_position(start + QPoint(20, 3)));
+        QVERIFY(!panel.old_pos);
+
+        move(panel, grab + QPoint(90, 40));
+        release(panel, grab + QPoint(90, 40), Qt::LeftButton, NONE);
+        QCOMPARE(panel.pos(), start + QPoint(20, 3));
+        QCOMPARE(writes.take(), 0);
+    }
+
+    void locked_panel_neither_moves_nor_stores()
+    {
+        const QByteArray content = R"({"lock_position": true, "pos_x": 120, "pos_y": 30})";
+        PanelFixture fixture(content, true);
+        SystemKorvel& panel = *fixture.panel;
+        SettingsWriteCounter writes(fixture.settings_path);
+        QCOMPARE(panel.pos(), QPoint(120, 30));
+        press(panel, QPoint(130, 40), Qt::LeftButton, Qt::LeftButton);
+        move(panel, QPoint(200, 90));
+        QCOMPARE(panel.pos(), QPoint(120, 30));
+        QCOMPARE(panel.old_pos, std::optional<QPoint>(QPoint(130, 40)));
+        release(panel, QPoint(200, 90), Qt::LeftButton, NONE);
+        QVERIFY(!panel.old_pos);
+        QCOMPARE(writes.take(), 0);
+        QCOMPARE(fixture.settings_text(), content);
+    }
+
+    void lock_is_read_at_every_move_and_release()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        SettingsWriteCounter writes(fixture.settings_path);
+        const QPoint start = panel.pos();
+
+        press(panel, start, Qt::LeftButton, Qt::LeftButton);
+        move(panel, start + QPoint(10, 0));
+        panel.cfg.set("lock_position", "yes");
+        QCOMPARE(writes.take(), 1);
+        move(panel, start + QPoint(80, 0));
+        QCOMPARE(panel.pos(), start + QPoint(10, 0));
+        release(panel, start + QPoint(80, 0), Qt::LeftButton, NONE);
+        QCOMPARE(writes.take(), 0);
+
+        // Unlocked while the button is held: the drag goes on from the anchor.
+        press(panel, start, Qt::LeftButton, Qt::LeftButton);
+        panel.cfg.set("lock_position", 0);
+        move(panel, start + QPoint(5, 5));
+        QCOMPARE(panel.pos(), start + QPoint(15, 5));
+        QCOMPARE(writes.take(), 1);
+        release(panel, start + QPoint(5, 5), Qt::LeftButton, NONE);
+        QCOMPARE(writes.take(), 2);
+        QCOMPARE(panel.cfg.get("pos_x"), std::optional<SettingValue>(start.x() + 15));
+    }
+
+    // Through the window, as the platform delivers it: the second press comes
+    // again as a double click, which ends up in the press handler too.
+    void double_click_stores_twice()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        SettingsWriteCounter writes(fixture.settings_path);
+        QVERIFY(panel.windowHandle());
+        QTest::mouseDClick(panel.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 30));
+        QCOMPARE(writes.take(), 4);
+        QCOMPARE(fixture.settings_text(), file_with_position(panel.pos()));
+        QVERIFY(!panel.old_pos);
+    }
+
+    void settings_button_takes_its_own_left_press()
+    {
+        PanelFixture fixture;
+        SystemKorvel& panel = *fixture.panel;
+        SettingsWriteCounter writes(fixture.settings_path);
+        panel.settings_btn->show();
+        QVERIFY(panel.isAncestorOf(panel.settings_btn));
+
+        QTest::mousePress(panel.settings_btn, Qt::LeftButton);
+        QVERIFY(!panel.old_pos);
+        // Let go off the button, so that it does not open the menu.
+        send_mouse(panel.settings_btn, QEvent::MouseButtonRelease,
+                   panel.settings_btn->mapToGlobal(QPoint(-30, -30)), Qt::LeftButton, NONE);
+        QCOMPARE(writes.take(), 0);
+
+        // A label in the row passes its press on to the panel.
+        QLabel* value_label = panel.modules.at("cpu").val;
+        QTest::mousePress(value_label, Qt::LeftButton);
+        QVERIFY(panel.old_pos);
+        QTest::mouseRelease(value_label, Qt::LeftButton);
+        QCOMPARE(writes.take(), 2);
+    }
+};
+
+QTEST_MAIN(TestDragging)
+#include "test_dragging.moc"
