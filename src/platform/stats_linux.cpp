@@ -5,8 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ std::string under_root(const std::string& root, const char* relative)
     return root + relative;
 }
 
+// The panel names the system drive as Windows does; here that drive is the
+// volume of the root directory.
 bool names_system_drive(std::string_view path)
 {
     if (path.size() < 2 || (path[0] != 'C' && path[0] != 'c') || path[1] != ':')
@@ -33,11 +36,16 @@ bool names_system_drive(std::string_view path)
     return path.find_first_not_of("/\\", 2) == std::string_view::npos;
 }
 
-struct DirCloser {
-    // Nothing is lost when closing a directory read fails.
-    void operator()(DIR* dir) const { static_cast<void>(::closedir(dir)); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
+bool on_kernel_file_system(int fd)
+{
+    struct statfs file_system {};
+    if (::fstatfs(fd, &file_system) != 0)
+        return false;
+    return file_system.f_type == PROC_SUPER_MAGIC || file_system.f_type == SYSFS_MAGIC;
+}
+
+// A descriptor opened for reading loses nothing when closing it fails.
+void close_read_only(int fd) { static_cast<void>(::close(fd)); }
 
 // The entries of the directory in name order, so that "the first battery"
 // does not depend on the order the file system lists them in.
@@ -57,7 +65,7 @@ std::vector<std::string> entry_names(DIR* dir)
 // The one-value files of the entries of /sys/class/power_supply.
 class SupplyFiles {
 public:
-    SupplyFiles(KernelFileReader& reader, int dir_fd) : reader_(reader), dir_fd_(dir_fd) {}
+    SupplyFiles(ReadBuffer& buffer, int dir_fd) : buffer_(buffer), dir_fd_(dir_fd) {}
 
     std::string text(const std::string& entry, const char* field)
     {
@@ -75,10 +83,10 @@ private:
     std::optional<std::string_view> read(const std::string& entry, const char* field)
     {
         const std::string path = entry + '/' + field;
-        return reader_.read(dir_fd_, path.c_str(), SYSFS_VALUE_LIMIT);
+        return buffer_.read_at(dir_fd_, path.c_str(), SYSFS_VALUE_LIMIT);
     }
 
-    KernelFileReader& reader_;
+    ReadBuffer& buffer_;
     int dir_fd_;
 };
 
@@ -102,27 +110,32 @@ void read_battery(SupplyFiles& files, const std::string& entry, bool pooled, boo
 
 } // namespace
 
-std::optional<std::string_view> KernelFileReader::read(int dir_fd, const char* name,
-                                                       std::size_t limit)
+void DirCloser::operator()(DIR* dir) const
+{
+    // Nothing is lost when closing a directory listing fails.
+    static_cast<void>(::closedir(dir));
+}
+
+std::optional<std::string_view> ReadBuffer::read_at(int dir_fd, const char* name, std::size_t limit)
 {
     const int fd = ::openat(dir_fd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     const auto text = read_all(fd, limit);
-    // A descriptor opened for reading loses nothing when closing it fails.
-    static_cast<void>(::close(fd));
+    close_read_only(fd);
     return text;
 }
 
-std::optional<std::string_view> KernelFileReader::read_all(int fd, std::size_t limit)
+std::optional<std::string_view> ReadBuffer::read_all(int fd, std::size_t limit)
 {
     constexpr std::size_t FIRST_SIZE = 4096;
     std::size_t length = 0;
     while (length < limit) {
-        if (length == buffer_.size())
-            buffer_.resize(std::min(limit, std::max(FIRST_SIZE, buffer_.size() * 2)));
-        const std::size_t room = std::min(limit, buffer_.size()) - length;
-        const ssize_t count = ::read(fd, buffer_.data() + length, room);
+        if (length == bytes_.size())
+            bytes_.resize(std::min(limit, std::max(FIRST_SIZE, bytes_.size() * 2)));
+        const std::size_t room = std::min(limit, bytes_.size()) - length;
+        // Reading at an offset, from 0, has a kept /proc file written anew.
+        const ssize_t count = ::pread(fd, bytes_.data() + length, room, static_cast<off_t>(length));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
@@ -131,28 +144,49 @@ std::optional<std::string_view> KernelFileReader::read_all(int fd, std::size_t l
             break;
         length += static_cast<std::size_t>(count);
     }
-    return std::string_view(buffer_.data(), length);
+    return std::string_view(bytes_.data(), length);
+}
+
+TickFile::~TickFile()
+{
+    if (kept_fd_ >= 0)
+        close_read_only(kept_fd_);
+}
+
+std::optional<std::string_view> TickFile::read(ReadBuffer& buffer, std::size_t limit)
+{
+    if (kept_fd_ >= 0) {
+        if (const auto text = buffer.read_all(kept_fd_, limit))
+            return text;
+        // Opened afresh at the next reading.
+        close_read_only(kept_fd_);
+        kept_fd_ = -1;
+        return std::nullopt;
+    }
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const auto text = buffer.read_all(fd, limit);
+    if (text && on_kernel_file_system(fd))
+        kept_fd_ = fd;
+    else
+        close_read_only(fd);
+    return text;
 }
 
 LinuxSystemStats::LinuxSystemStats(std::string root)
     : root_(std::move(root)),
-      stat_path_(under_root(root_, "proc/stat")),
-      meminfo_path_(under_root(root_, "proc/meminfo")),
-      net_dev_path_(under_root(root_, "proc/net/dev")),
+      stat_file_(under_root(root_, "proc/stat")),
+      meminfo_file_(under_root(root_, "proc/meminfo")),
+      net_dev_file_(under_root(root_, "proc/net/dev")),
       power_supply_path_(under_root(root_, "sys/class/power_supply")),
       last_cpu_times_(read_cpu_times())
 {
 }
 
-std::optional<std::string_view> LinuxSystemStats::read_file(const std::string& path,
-                                                            std::size_t limit)
-{
-    return reader_.read(AT_FDCWD, path.c_str(), limit);
-}
-
 std::optional<procfs::CpuTimes> LinuxSystemStats::read_cpu_times()
 {
-    const auto text = read_file(stat_path_, STAT_LIMIT);
+    const auto text = stat_file_.read(buffer_, STAT_LIMIT);
     return text ? procfs::parse_cpu_times(*text) : std::nullopt;
 }
 
@@ -169,7 +203,7 @@ double LinuxSystemStats::cpu_percent()
 
 double LinuxSystemStats::memory_percent()
 {
-    const auto text = read_file(meminfo_path_, MEMINFO_LIMIT);
+    const auto text = meminfo_file_.read(buffer_, MEMINFO_LIMIT);
     return text ? procfs::memory_used_percent(procfs::parse_meminfo(*text)) : 0.0;
 }
 
@@ -184,21 +218,37 @@ std::optional<double> LinuxSystemStats::disk_percent(const std::string& path)
 
 NetCounters LinuxSystemStats::net_counters()
 {
-    const auto text = read_file(net_dev_path_, NET_DEV_LIMIT);
+    const auto text = net_dev_file_.read(buffer_, NET_DEV_LIMIT);
     return text ? procfs::parse_net_dev(*text) : NetCounters{};
+}
+
+DIR* LinuxSystemStats::power_supply_dir(DirHandle& fresh)
+{
+    // The listing is read again from its start every time: a battery can
+    // be plugged into a bay.
+    if (kept_power_supply_dir_) {
+        ::rewinddir(kept_power_supply_dir_.get());
+        return kept_power_supply_dir_.get();
+    }
+    fresh.reset(::opendir(power_supply_path_.c_str()));
+    if (fresh && on_kernel_file_system(::dirfd(fresh.get()))) {
+        kept_power_supply_dir_ = std::move(fresh);
+        return kept_power_supply_dir_.get();
+    }
+    return fresh.get();
 }
 
 std::vector<procfs::PowerSupply> LinuxSystemStats::read_power_supplies()
 {
-    // Listed afresh every time: a battery can be plugged into a bay.
-    const DirHandle dir(::opendir(power_supply_path_.c_str()));
+    DirHandle fresh;
+    DIR* const dir = power_supply_dir(fresh);
     if (!dir)
         return {};
-    const int dir_fd = ::dirfd(dir.get());
+    const int dir_fd = ::dirfd(dir);
     if (dir_fd < 0)
         return {};
-    SupplyFiles files(reader_, dir_fd);
-    const std::vector<std::string> names = entry_names(dir.get());
+    SupplyFiles files(buffer_, dir_fd);
+    const std::vector<std::string> names = entry_names(dir);
     std::vector<procfs::PowerSupply> supplies(names.size());
     std::size_t battery_count = 0;
     bool has_power_source = false;

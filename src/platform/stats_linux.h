@@ -4,25 +4,52 @@
 #include "platform/system_stats.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// Reads small kernel files whole into one buffer that it keeps, so that a
-// reading allocates nothing once the buffer has grown to fit.
-class KernelFileReader {
+#include <dirent.h>
+
+// One buffer that small kernel files are read into whole, kept so that a
+// reading allocates nothing once it has grown to fit.
+class ReadBuffer {
 public:
-    // At most `limit` bytes of the file `name` under the directory `dir_fd`
-    // (or of the path `name` for AT_FDCWD); absent when it cannot be read.
-    // The text stays valid until the next read.
-    std::optional<std::string_view> read(int dir_fd, const char* name, std::size_t limit);
+    // At most `limit` bytes of the open file from its start; absent when it
+    // cannot be read. The text stays valid until the next read.
+    std::optional<std::string_view> read_all(int fd, std::size_t limit);
+    // The same for the file `name` under the directory `dir_fd`.
+    std::optional<std::string_view> read_at(int dir_fd, const char* name, std::size_t limit);
 
 private:
-    std::optional<std::string_view> read_all(int fd, std::size_t limit);
-
-    std::vector<char> buffer_;
+    std::vector<char> bytes_;
 };
+
+// A file read at every tick. One of /proc or /sys stays open between
+// readings: the kernel writes it afresh for every read from its start and
+// never replaces it, and the path lookup costs more than the read. Any
+// other file (a copied tree) is opened for each reading, so that a
+// replaced file is seen.
+class TickFile {
+public:
+    explicit TickFile(std::string path) : path_(std::move(path)) {}
+    ~TickFile();
+    TickFile(const TickFile&) = delete;
+    TickFile& operator=(const TickFile&) = delete;
+
+    std::optional<std::string_view> read(ReadBuffer& buffer, std::size_t limit);
+
+private:
+    std::string path_;
+    int kept_fd_ = -1;
+};
+
+struct DirCloser {
+    void operator()(DIR* dir) const;
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
 // The figures of a Linux system, read from /proc, /sys and statvfs under a
 // root directory, so that a copied tree of those files stands in for a
@@ -40,16 +67,19 @@ public:
     std::optional<BatteryReading> battery() override;
 
 private:
-    std::optional<std::string_view> read_file(const std::string& path, std::size_t limit);
     std::optional<procfs::CpuTimes> read_cpu_times();
+    // The listing of /sys/class/power_supply from its start; `fresh` holds
+    // it when it is not one to keep open.
+    DIR* power_supply_dir(DirHandle& fresh);
     std::vector<procfs::PowerSupply> read_power_supplies();
 
     std::string root_;
-    std::string stat_path_;
-    std::string meminfo_path_;
-    std::string net_dev_path_;
+    ReadBuffer buffer_;
+    TickFile stat_file_;
+    TickFile meminfo_file_;
+    TickFile net_dev_file_;
     std::string power_supply_path_;
-    KernelFileReader reader_;
+    DirHandle kept_power_supply_dir_;
     // The sample the next CPU reading measures from.
     std::optional<procfs::CpuTimes> last_cpu_times_;
 };

@@ -49,6 +49,7 @@ private slots:
     void cpu_keeps_its_baseline_over_an_unreadable_file();
     void cpu_without_a_first_sample();
     void battery_plugged_in_later();
+    void this_machine_read_repeatedly();
     void system_drive_data();
     void system_drive();
     void system_drive_is_the_root_directory();
@@ -170,6 +171,33 @@ void TestLinuxStats::battery_plugged_in_later()
     const auto battery = stats.battery();
     QVERIFY(battery);
     QCOMPARE(battery->percent, 90.0);
+}
+
+// The files of /proc and /sys stay open between readings; every reading
+// must still see the kernel's current figures.
+void TestLinuxStats::this_machine_read_repeatedly()
+{
+    LinuxSystemStats stats("/");
+    LinuxSystemStats fresh_stats("/");
+    NetCounters previous = stats.net_counters();
+    for (int reading = 0; reading < 3; ++reading) {
+        const double memory = stats.memory_percent();
+        QVERIFY2(memory > 0.0 && memory <= 100.0, qPrintable(QString::number(memory)));
+        const double cpu = stats.cpu_percent();
+        QVERIFY(cpu >= 0.0 && cpu <= 100.0);
+        const NetCounters counters = stats.net_counters();
+        QVERIFY(counters.received >= previous.received && counters.sent >= previous.sent);
+        previous = counters;
+        QCOMPARE(stats.battery().has_value(), fresh_stats.battery().has_value());
+    }
+    // A busy spell shows in the next reading.
+    stats.cpu_percent();
+    QElapsedTimer spell;
+    spell.start();
+    volatile unsigned long spin = 0;
+    while (spell.elapsed() < 100)
+        spin = spin + 1;
+    QVERIFY(stats.cpu_percent() > 0.0);
 }
 
 void TestLinuxStats::system_drive_data()

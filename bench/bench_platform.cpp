@@ -1,0 +1,48 @@
+// The cost of the system statistics one tick of the panel reads, on the
+// machine the benchmark runs on.
+#include "platform/system_stats.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void read_one_tick(SystemStats& stats)
+{
+    benchmark::DoNotOptimize(stats.cpu_percent());
+    benchmark::DoNotOptimize(stats.memory_percent());
+    benchmark::DoNotOptimize(stats.disk_percent("C://"));
+    benchmark::DoNotOptimize(stats.net_counters());
+    benchmark::DoNotOptimize(stats.battery());
+}
+
+void BM_tick_of_five_readings(benchmark::State& state)
+{
+    const auto stats = make_system_stats();
+    for (auto _ : state)
+        read_one_tick(*stats);
+}
+BENCHMARK(BM_tick_of_five_readings);
+
+// Each reading alone, to tell which one a slow tick comes from.
+template <typename Read>
+void run_reading(benchmark::State& state, Read read)
+{
+    const auto stats = make_system_stats();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read(*stats));
+}
+
+void BM_cpu(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.cpu_percent(); }); }
+void BM_memory(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.memory_percent(); }); }
+void BM_disk(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.disk_percent("C://"); }); }
+void BM_net(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.net_counters(); }); }
+void BM_battery(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.battery(); }); }
+BENCHMARK(BM_cpu);
+BENCHMARK(BM_memory);
+BENCHMARK(BM_disk);
+BENCHMARK(BM_net);
+BENCHMARK(BM_battery);
+
+} // namespace
+
+BENCHMARK_MAIN();
