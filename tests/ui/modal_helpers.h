@@ -48,6 +48,18 @@ std::shared_ptr<bool> when_shown(std::function<void(T*)> act, bool popup = false
     return ran;
 }
 
+// The offscreen platform warns about every raise and keyboard grab that a
+// popup or dialog asks for; those say nothing about the program.
+inline void quiet_offscreen_warnings()
+{
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support")))
+                next(type, context, message);
+        });
+}
+
 inline QByteArray file_bytes(const QString& path)
 {
     QFile file(path);

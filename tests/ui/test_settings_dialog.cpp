@@ -111,6 +111,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { quiet_offscreen_warnings(); }
     void init() { dir = std::make_unique<QTemporaryDir>(); }
     void cleanup()
     {
