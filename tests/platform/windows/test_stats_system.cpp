@@ -34,10 +34,15 @@ void cpu_reading(SystemStats& stats)
     CHECK(is_percent(stats.cpu_percent()));
 }
 
+// The system's own whole-percent load is the same figure, rounded.
 void memory_reading(SystemStats& stats)
 {
     const double used = stats.memory_percent();
     CHECK(used > 0.0 && used <= 100.0);
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof(status);
+    CHECK(GlobalMemoryStatusEx(&status));
+    CHECK(std::fabs(used - status.dwMemoryLoad) <= 2.0);
 }
 
 void system_drive(SystemStats& stats)

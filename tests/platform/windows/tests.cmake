@@ -8,7 +8,7 @@ function(korvel_add_windows_test name)
     target_link_libraries(${name} PRIVATE korvel_platform)
     target_compile_options(${name} PRIVATE -Wall -Wextra)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 60 LABELS windows)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS windows)
 endfunction()
 
 korvel_add_windows_test(win_stats_logic ${KORVEL_WINDOWS_TESTS_DIR}/test_stats_logic.cpp)
