@@ -256,10 +256,14 @@ private slots:
         QApplication::sendEvent(panel.get(), &enter);
         QVERIFY(panel->settings_btn->isVisible());
         QCOMPARE(panel->size(), QSize(402, 60));
+        panel->refresh_layout(); // a rebuild keeps it shown
+        QCoreApplication::processEvents();
+        QVERIFY(panel->settings_btn->isVisible());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(panel.get(), &leave);
         QVERIFY(!panel->settings_btn->isVisible());
-        panel->refresh_layout(); // a rebuild does not show it
+        panel->refresh_layout(); // nor shows it
+        QCoreApplication::processEvents();
         QVERIFY(!panel->settings_btn->isVisible());
     }
 

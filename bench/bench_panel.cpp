@@ -1,0 +1,137 @@
+// Micro-benchmarks of the panel's own work: the sampler's tick, the byte
+// texts, a settings write, a row rebuild, a backdrop paint, construction.
+#include "panel/glass_container.h"
+#include "panel/system_korvel.h"
+#include "settings/config_manager.h"
+#include "stats/sampler.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class FixedStats final : public SystemStats {
+public:
+    NetCounters counters;
+    double cpu_percent() override { return 37.9; }
+    double memory_percent() override { return 61.2; }
+    std::optional<double> disk_percent(const std::string&) override { return 48.3; }
+    NetCounters net_counters() override
+    {
+        counters.received += 153600;
+        counters.sent += 20480;
+        return counters;
+    }
+    std::optional<BatteryReading> battery() override { return BatteryReading{80, true, true}; }
+};
+
+class SteppingClock final : public WallClock {
+public:
+    double time = 0;
+    double now() override { return time += 1.0; }
+};
+
+QString settings_path(const QTemporaryDir& dir)
+{
+    return dir.filePath(QStringLiteral("korvel_v12_config.json"));
+}
+
+std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir)
+{
+    PanelServices services;
+    services.config_path = settings_path(dir).toStdString();
+    services.stats = std::make_unique<FixedStats>();
+    services.clock = std::make_unique<SteppingClock>();
+    return std::make_unique<SystemKorvel>(std::move(services));
+}
+
+void all_modules_on(ConfigManager& cfg)
+{
+    for (const char* key : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
+        cfg.set(key, true);
+}
+
+void BM_format_bytes(benchmark::State& state)
+{
+    double size = 1536.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(format_bytes(size));
+        size += 1.0;
+    }
+}
+BENCHMARK(BM_format_bytes);
+
+void BM_update_stats_all_modules(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto panel = make_panel(dir);
+    all_modules_on(panel->cfg);
+    panel->on_layout_changed();
+    for (auto _ : state)
+        panel->update_stats();
+}
+BENCHMARK(BM_update_stats_all_modules);
+
+void BM_config_set(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    ConfigManager cfg(settings_path(dir).toStdString());
+    int opacity = 0;
+    for (auto _ : state)
+        cfg.set("bg_opacity", opacity++ % 256);
+}
+BENCHMARK(BM_config_set)->Unit(benchmark::kMicrosecond);
+
+void BM_refresh_layout(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto panel = make_panel(dir);
+    panel->cfg.set("ui_scale", static_cast<int>(state.range(0)));
+    panel->on_layout_changed();
+    for (auto _ : state)
+        panel->refresh_layout();
+}
+BENCHMARK(BM_refresh_layout)->Arg(100)->Arg(160)->Unit(benchmark::kMicrosecond);
+
+void BM_backdrop_paint(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    ConfigManager cfg(settings_path(dir).toStdString());
+    GlassContainer backdrop(cfg);
+    backdrop.resize(402, 60);
+    QImage image(402, 60, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        backdrop.render(&image);
+    }
+}
+BENCHMARK(BM_backdrop_paint)->Unit(benchmark::kMicrosecond);
+
+void BM_panel_construction(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        auto panel = make_panel(dir);
+        benchmark::DoNotOptimize(panel.get());
+    }
+}
+BENCHMARK(BM_panel_construction)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

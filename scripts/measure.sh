@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Whole-process cost of the panel on Xvfb, and of conky (when installed) and
+# a bare Qt window for comparison, each on an X server of its own.
+#
+#   scripts/measure.sh [DURATION_SECONDS]     (default 60)
+#
+# Reports per program: CPU seconds of the process and of its X server over
+# the window, wake-ups, RSS / PSS / anonymous PSS, and the time from start
+# to the first mapped window. Builds the "bench" preset first.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+duration="${1:-60}"
+settle=3
+hz=$(getconf CLK_TCK)
+
+cmake -S "$here" --preset bench >/dev/null
+cmake --build "$here/build/bench" --parallel 2 --target korvel bare_window >/dev/null
+korvel_bin="$here/build/bench/korvel"
+bare_bin="$here/build/bench/bench/bare_window"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# cpu_ticks PID: utime + stime in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+wakeups() { awk '/ctxt_switches/ {n += $2} END {print n}' "/proc/$1/status"; }
+rollup() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/smaps_rollup"; }
+seconds() { awk -v t="$1" -v hz="$hz" 'BEGIN {printf "%.3f", t / hz}'; }
+
+start_x() {
+    local fifo="$work/displayfd.$RANDOM"
+    mkfifo "$fifo"
+    Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp 9>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    pids+=("$xvfb_pid")
+    local number
+    read -r -t 20 number <"$fifo"
+    export DISPLAY=":$number"
+}
+
+# measure NAME COMMAND...: runs the command in $work/NAME on a new X server.
+measure() {
+    local name="$1"; shift
+    mkdir -p "$work/$name"
+    start_x
+    local t0 t1 pid wid=""
+    t0=$(date +%s.%N)
+    (cd "$work/$name" && exec "$@") >"$work/$name.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    while [ -z "$wid" ]; do
+        wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+        [ -z "$wid" ] && sleep 0.005
+    done
+    t1=$(date +%s.%N)
+    sleep "$settle"
+    local c0 x0 w0 c1 x1 w1
+    c0=$(cpu_ticks "$pid"); x0=$(cpu_ticks "$xvfb_pid"); w0=$(wakeups "$pid")
+    sleep "$duration"
+    c1=$(cpu_ticks "$pid"); x1=$(cpu_ticks "$xvfb_pid"); w1=$(wakeups "$pid")
+    local self xs
+    self=$(seconds $((c1 - c0)))
+    xs=$(seconds $((x1 - x0)))
+    printf '%-8s cpu %6ss  X server %6ss  total %6ss  per tick %6.3f ms  wake-ups %5d  RSS %6s KiB  PSS %6s KiB  anon PSS %6s KiB  first window %5.0f ms\n' \
+        "$name" "$self" "$xs" "$(awk -v a="$self" -v b="$xs" 'BEGIN {printf "%.3f", a + b}')" \
+        "$(awk -v a="$self" -v b="$xs" -v d="$duration" 'BEGIN {print (a + b) * 1000 / d}')" \
+        $((w1 - w0)) "$(rollup "$pid" Rss)" "$(rollup "$pid" Pss)" "$(rollup "$pid" Pss_Anon)" \
+        "$(awk -v a="$t0" -v b="$t1" 'BEGIN {print (b - a) * 1000}')"
+    kill "$pid" "$xvfb_pid" 2>/dev/null || true
+    wait "$pid" "$xvfb_pid" 2>/dev/null || true
+}
+
+echo "window of $duration s after $settle s of start-up; 'per tick' is (process + X server) CPU / seconds"
+mkdir -p "$work/korvel"
+cat >"$work/korvel/korvel_v12_config.json" <<'JSON'
+{"show_cpu": true, "show_ram": true, "show_disk": true, "show_net": true, "show_bat": true}
+JSON
+measure korvel "$korvel_bin"
+measure bare "$bare_bin"
+if command -v conky >/dev/null; then
+    cat >"$work/conky.conf" <<'CONF'
+conky.config = {
+    update_interval = 1, own_window = true, own_window_type = 'desktop',
+    own_window_argb_visual = true, own_window_transparent = true,
+    double_buffer = true, out_to_console = false, background = false,
+    use_xft = true, font = 'DejaVu Sans:size=9', minimum_width = 600,
+};
+conky.text = [[CPU ${cpu}% ${cpubar 4,80} RAM ${memperc}% ${membar 4,80} SSD ${fs_used_perc /}% ${fs_bar 4,80 /} NET ${downspeed eth0} ${upspeed eth0} BAT ${battery_percent}%]]
+CONF
+    measure conky conky -c "$work/conky.conf"
+else
+    echo "conky not installed: no comparison"
+fi
