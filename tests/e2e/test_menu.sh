@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The panel menu on the real binary: a right click opens it, "Settings" opens
+# the settings dialog, Escape closes that without writing, and "Exit" ends
+# the process with 0 and leaves the settings file as it was.
+source "$(dirname "$0")/lib.sh"
+e2e_start_x 800x600
+
+CONFIG=korvel_v12_config.json
+
+# Visible windows of the panel's process other than the panel itself.
+other_windows() {
+    xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | grep -vx "$KORVEL_WID" || true
+}
+
+# wait_for COMMAND...: retries for up to five seconds.
+wait_for() {
+    local i
+    for i in $(seq 1 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+settings_window() { xdotool search --onlyvisible --name '^Korvel Settings$' 2>/dev/null | head -n 1; }
+popup_windows() { other_windows | grep -vx "$(settings_window)" || true; }
+has_popup() { [ -n "$(popup_windows)" ]; }
+no_popup() { [ -z "$(popup_windows)" ]; }
+has_settings_window() { [ -n "$(settings_window)" ]; }
+no_settings_window() { [ -z "$(settings_window)" ]; }
+process_ended() { ! kill -0 "$KORVEL_PID" 2>/dev/null; }
+
+right_click_panel() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$KORVEL_WID")
+    xdotool mousemove $((x + w / 3)) $((y + h / 2))
+    sleep 0.2
+    xdotool click 3
+}
+
+# file_state DIR: the settings file's bytes, or a marker when there is none.
+file_state() {
+    if [ -e "$1/$CONFIG" ]; then od -An -c "$1/$CONFIG"; else echo "no file"; fi
+}
+
+run_menu_session() { # run_menu_session NAME DIR
+    local name="$1" dir="$2" before
+    before="$(file_state "$dir")"
+    check "$name: panel window appears" e2e_start_korvel "$dir"
+
+    right_click_panel
+    check "$name: right click opens the menu" wait_for has_popup
+    xdotool key Down Return
+    check "$name: Settings opens the settings dialog" wait_for has_settings_window
+    check "$name: the menu closed" no_popup
+
+    local dialog
+    dialog="$(settings_window)"
+    if [ -n "$dialog" ]; then
+        xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+        xdotool key Escape
+    fi
+    check "$name: Escape closes the dialog" wait_for no_settings_window
+    check "$name: nothing written by opening the dialog" test "$(file_state "$dir")" = "$before"
+
+    right_click_panel
+    check "$name: right click opens the menu again" wait_for has_popup
+    xdotool key Down Down Return
+    check "$name: Exit ends the process" wait_for process_ended
+    local status=0
+    wait "$KORVEL_PID" 2>/dev/null || status=$?
+    check "$name: exit code is 0 (got $status)" test "$status" -eq 0
+    check "$name: settings file left as it was" test "$(file_state "$dir")" = "$before"
+}
+
+fresh="$E2E_DIR/fresh"; mkdir -p "$fresh"
+run_menu_session "no file" "$fresh"
+
+edited="$E2E_DIR/edited"; mkdir -p "$edited"
+printf '{\n  "ui_scale": 110,\n  "show_net": true,\n  "extra": [1, "x"]\n}\n' >"$edited/$CONFIG"
+run_menu_session "hand-written file" "$edited"
+
+e2e_finish
