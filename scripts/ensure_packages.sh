@@ -19,7 +19,7 @@ ensure_packages() {
 
 # What building and running the panel needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgl-dev
-    libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core)
+    libxcb1-dev libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core)
 # What the whole test suite needs besides: an X server and tools to drive it,
 # a small window manager, and the Windows cross-build run under Wine.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox

@@ -10,13 +10,15 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 // Runs on the offscreen platform and, through run_on_xvfb.sh, on an X server
-// without a window manager; each case skips on the platform it is not for.
+// with and without a window manager; each case skips on the platform it is
+// not for.
 class TestZOrderX11 : public QObject {
     Q_OBJECT
 
@@ -30,8 +32,13 @@ private slots:
 private:
     xcb_connection_t* connection() const;
     xcb_atom_t atom(const char* name) const;
-    std::vector<xcb_window_t> root_children_bottom_up() const;
-    std::vector<xcb_atom_t> states_of(const QWidget& window) const;
+    xcb_window_t root() const;
+    std::vector<std::uint32_t> property(xcb_window_t window, const char* name, xcb_atom_t type) const;
+    bool window_manager_running() const;
+    std::vector<xcb_window_t> stack_bottom_up() const;
+    int panel_side(const QWidget& panel, const QWidget& other) const;
+    bool lowest(const QWidget& window) const;
+    QStringList level_states_of(const QWidget& window) const;
     void sync_and_deliver_errors() const;
 };
 
@@ -98,26 +105,69 @@ xcb_atom_t TestZOrderX11::atom(const char* name) const
     return reply ? reply->atom : XCB_ATOM_NONE;
 }
 
-std::vector<xcb_window_t> TestZOrderX11::root_children_bottom_up() const
+xcb_window_t TestZOrderX11::root() const
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+std::vector<std::uint32_t> TestZOrderX11::property(xcb_window_t window, const char* name, xcb_atom_t type) const
+{
+    const auto cookie = xcb_get_property(connection(), 0, window, atom(name), type, 0, 1024);
+    XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection(), cookie, nullptr));
+    if (!reply || reply->type != type || reply->format != 32)
+        return {};
+    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(first, first + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool TestZOrderX11::window_manager_running() const
+{
+    return !property(root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
+}
+
+// A window manager lists the client windows that it stacks in frames of its
+// own; without one the root's children are the top-level windows.
+std::vector<xcb_window_t> TestZOrderX11::stack_bottom_up() const
+{
+    if (window_manager_running())
+        return property(root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
     XcbPtr<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root), nullptr));
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
     if (!tree)
         return {};
     const xcb_window_t* first = xcb_query_tree_children(tree.get());
     return std::vector<xcb_window_t>(first, first + xcb_query_tree_children_length(tree.get()));
 }
 
-std::vector<xcb_atom_t> TestZOrderX11::states_of(const QWidget& window) const
+// Where the panel stands: 1 above the other window, -1 below it, and 0
+// when one of them is not in the stack.
+int TestZOrderX11::panel_side(const QWidget& panel, const QWidget& other) const
 {
-    const auto cookie = xcb_get_property(connection(), 0, static_cast<xcb_window_t>(handle_of(window)),
-        atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
-    XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection(), cookie, nullptr));
-    if (!reply || reply->type != XCB_ATOM_ATOM)
-        return {};
-    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<xcb_atom_t>(first, first + xcb_get_property_value_length(reply.get()) / 4);
+    const std::vector<xcb_window_t> stack = stack_bottom_up();
+    const auto panel_at = std::find(stack.begin(), stack.end(), handle_of(panel));
+    const auto other_at = std::find(stack.begin(), stack.end(), handle_of(other));
+    if (panel_at == stack.end() || other_at == stack.end())
+        return 0;
+    return panel_at > other_at ? 1 : -1;
+}
+
+bool TestZOrderX11::lowest(const QWidget& window) const
+{
+    const std::vector<xcb_window_t> stack = stack_bottom_up();
+    return !stack.empty() && stack.front() == handle_of(window);
+}
+
+// The window's states among those that window levels set.
+QStringList TestZOrderX11::level_states_of(const QWidget& window) const
+{
+    QStringList states;
+    const auto window_id = static_cast<xcb_window_t>(handle_of(window));
+    const std::vector<std::uint32_t> held = property(window_id, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    for (const char* name : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP", "_NET_WM_STATE_BELOW"}) {
+        if (std::find(held.begin(), held.end(), atom(name)) != held.end())
+            states << name;
+    }
+    return states;
 }
 
 // A round trip puts every error of earlier requests into the event queue,
@@ -203,26 +253,24 @@ void TestZOrderX11::level_restacks()
     const QRect geometry(40, 30, 402, 60);
     show_panel_like(panel, geometry);
     show_panel_like(other, QRect(0, 0, 300, 200));
+    QTRY_COMPARE(panel_side(panel, other), -1);
     fail_on_any_warning();
     XErrorCounter x_errors;
     WinZOrder::apply(handle_of(panel), before.toStdString());
-    if (other_raised_between)
+    QTRY_COMPARE(panel_side(panel, other), before == "top" ? 1 : -1);
+    if (other_raised_between) {
         other.raise();
+        QTRY_COMPARE(panel_side(panel, other), before == "top" && window_manager_running() ? 1 : -1);
+    }
     WinZOrder::apply(handle_of(panel), level.toStdString());
     sync_and_deliver_errors();
     QCOMPARE(x_errors.errors, 0);
 
-    const std::vector<xcb_window_t> stack = root_children_bottom_up();
-    const auto panel_at = std::find(stack.begin(), stack.end(), handle_of(panel));
-    const auto other_at = std::find(stack.begin(), stack.end(), handle_of(other));
-    QVERIFY(panel_at != stack.end() && other_at != stack.end());
-    QCOMPARE(panel_at > other_at, panel_above);
+    // A window manager carries the requests out in its own time.
+    QTRY_COMPARE(level_states_of(panel), states);
+    QTRY_COMPARE(panel_side(panel, other), panel_above ? 1 : -1);
     if (level == "bottom")
-        QCOMPARE(panel_at, stack.begin());
-    std::vector<xcb_atom_t> expected;
-    for (const QString& name : states)
-        expected.push_back(atom(name.toLatin1().constData()));
-    QCOMPARE(states_of(panel), expected);
+        QTRY_VERIFY(lowest(panel));
     QCOMPARE(panel.geometry(), geometry);
     QVERIFY(panel.isVisible());
 }

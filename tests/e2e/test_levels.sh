@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Window levels of the real binary beside an ordinary window, once on a bare
+# X server and once under openbox: "bottom" stays below it, "top" above it
+# even when it is raised and activated, "normal" has no always-on-top state
+# and lets it come forward; no level moves or resizes the panel.
+source "$(dirname "$0")/lib.sh"
+
+# The other window's client id, once it is shown.
+start_other_window() {
+    xmessage -geometry 500x300+0+0 -name korvel_other "an ordinary window" >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    OTHER_WID=""
+    local i
+    for i in $(seq 1 100); do
+        OTHER_WID=$(xdotool search --onlyvisible --classname '^korvel_other$' 2>/dev/null | head -n 1 || true)
+        [ -n "$OTHER_WID" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Client windows bottom to top, as hexadecimal ids: the window manager's
+# list where one runs, else the root's children, which xwininfo lists top
+# first.
+stack_bottom_up() {
+    if wm_running; then
+        xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//' | tr ',' '\n' | tr -d ' '
+    else
+        xwininfo -root -children | awk '$1 ~ /^0x[0-9a-f]+$/ {print $1}' | tac
+    fi
+}
+
+stack_position() { # stack_position WID: 1 for the lowest window
+    stack_bottom_up | grep -nx "$(printf '0x%x' "$1")" | cut -d: -f1
+}
+
+is_above() { # is_above WID_A WID_B
+    local a b
+    a=$(stack_position "$1"); b=$(stack_position "$2")
+    [ -n "$a" ] && [ -n "$b" ] && [ "$a" -gt "$b" ]
+}
+
+has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
+lacks_state() { ! has_state "$1" "$2"; }
+is_listed() { [ -n "$(stack_position "$1")" ]; }
+is_viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+
+eventually() { # eventually COMMAND...: true within three seconds
+    local i
+    for i in $(seq 1 30); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The platform plugin logs X errors at debug level, turned on here.
+export QT_LOGGING_RULES="qt.qpa.xcb.debug=true"
+eventually_no_x_error() {
+    sleep 0.5
+    ! grep -q 'XCB error' "$E2E_DIR/korvel.log"
+}
+
+start_at_level() { # start_at_level LEVEL MODE
+    local dir="$E2E_DIR/$2-$1"
+    mkdir -p "$dir"
+    printf '{"window_level": "%s", "pos_x": 120, "pos_y": 40}' "$1" >"$dir/korvel_v12_config.json"
+    check "$2: panel appears at level $1" e2e_start_korvel "$dir"
+    check "$2: panel is shown at level $1" eventually is_viewable "$KORVEL_WID"
+    check "$2: no X error at level $1" eventually_no_x_error
+}
+
+stop_korvel() { kill "$KORVEL_PID" 2>/dev/null || true; wait "$KORVEL_PID" 2>/dev/null || true; }
+
+check_levels() { # check_levels MODE
+    local mode="$1" geometry_at_bottom geometry
+
+    start_at_level bottom "$mode"
+    geometry_at_bottom=$(e2e_geometry "$KORVEL_WID")
+    check "$mode: bottom panel is below the other window" eventually is_above "$OTHER_WID" "$KORVEL_WID"
+    check "$mode: bottom panel is kept below" has_state "$KORVEL_WID" BELOW
+    check "$mode: bottom panel is not on top" lacks_state "$KORVEL_WID" ABOVE
+    stop_korvel
+
+    start_at_level top "$mode"
+    geometry=$(e2e_geometry "$KORVEL_WID")
+    check "$mode: top keeps the position and size ($geometry)" test "$geometry" = "$geometry_at_bottom"
+    check "$mode: top panel is above the other window" eventually is_above "$KORVEL_WID" "$OTHER_WID"
+    check "$mode: top panel is on top" has_state "$KORVEL_WID" ABOVE
+    check "$mode: top panel is not kept below" lacks_state "$KORVEL_WID" BELOW
+    if wm_running; then
+        xdotool windowactivate --sync "$OTHER_WID" windowraise "$OTHER_WID"
+        sleep 0.3
+        check "$mode: top panel stays above the raised, active window" is_above "$KORVEL_WID" "$OTHER_WID"
+    fi
+    stop_korvel
+
+    start_at_level normal "$mode"
+    geometry=$(e2e_geometry "$KORVEL_WID")
+    check "$mode: normal keeps the position and size ($geometry)" test "$geometry" = "$geometry_at_bottom"
+    sleep 0.3
+    check "$mode: normal panel is not on top" lacks_state "$KORVEL_WID" ABOVE
+    check "$mode: normal panel is not kept below" lacks_state "$KORVEL_WID" BELOW
+    if wm_running; then
+        xdotool windowactivate --sync "$OTHER_WID"
+        check "$mode: the activated window comes over a normal panel" eventually is_above "$OTHER_WID" "$KORVEL_WID"
+    fi
+    stop_korvel
+}
+
+e2e_start_x 800x600
+check "other window appears" start_other_window
+check_levels "no window manager"
+
+check "openbox starts" e2e_start_wm
+check "other window is managed" eventually is_listed "$OTHER_WID"
+check_levels "openbox"
+
+e2e_finish
