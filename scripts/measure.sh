@@ -11,7 +11,6 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 duration="${1:-60}"
 settle=3
-hz=$(getconf CLK_TCK)
 
 cmake -S "$here" --preset bench >/dev/null
 cmake --build "$here/build/bench" --parallel 2 --target korvel bare_window >/dev/null
@@ -28,11 +27,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# cpu_ticks PID: utime + stime in clock ticks.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# cpu_ns PID: CPU time of all the process's threads in nanoseconds (the
+# scheduler's own count: finer than utime + stime in clock ticks).
+cpu_ns() {
+    local total=0 t
+    for t in /proc/"$1"/task/*/schedstat; do
+        total=$((total + $(cut -d' ' -f1 "$t" 2>/dev/null || echo 0)))
+    done
+    echo "$total"
+}
 wakeups() { awk '/ctxt_switches/ {n += $2} END {print n}' "/proc/$1/status"; }
 rollup() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/smaps_rollup"; }
-seconds() { awk -v t="$1" -v hz="$hz" 'BEGIN {printf "%.3f", t / hz}'; }
+seconds() { awk -v t="$1" 'BEGIN {printf "%.3f", t / 1e9}'; }
 
 start_x() {
     local fifo="$work/displayfd.$RANDOM"
@@ -55,16 +61,22 @@ measure() {
     (cd "$work/$name" && exec "$@") >"$work/$name.log" 2>&1 &
     pid=$!
     pids+=("$pid")
-    while [ -z "$wid" ]; do
-        wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    local deadline=$((SECONDS + 30))
+    while [ -z "$wid" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        # conky sets no _NET_WM_PID: find it by its class.
+        if [ "$name" = conky ]; then
+            wid=$(xdotool search --onlyvisible --class conky 2>/dev/null | head -n 1 || true)
+        else
+            wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+        fi
         [ -z "$wid" ] && sleep 0.005
     done
     t1=$(date +%s.%N)
     sleep "$settle"
     local c0 x0 w0 c1 x1 w1
-    c0=$(cpu_ticks "$pid"); x0=$(cpu_ticks "$xvfb_pid"); w0=$(wakeups "$pid")
+    c0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xvfb_pid"); w0=$(wakeups "$pid")
     sleep "$duration"
-    c1=$(cpu_ticks "$pid"); x1=$(cpu_ticks "$xvfb_pid"); w1=$(wakeups "$pid")
+    c1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xvfb_pid"); w1=$(wakeups "$pid")
     local self xs
     self=$(seconds $((c1 - c0)))
     xs=$(seconds $((x1 - x0)))

@@ -62,7 +62,7 @@ e2e_start_korvel() {
     KORVEL_WID=""
     local i
     for i in $(seq 1 100); do
-        KORVEL_WID=$(xdotool search --sync --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | head -n 1 || true)
+        KORVEL_WID=$(xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | head -n 1 || true)
         [ -n "$KORVEL_WID" ] && break
         sleep 0.1
     done
