@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -20,6 +21,15 @@ std::unique_ptr<SystemStats> or_platform_stats(std::unique_ptr<SystemStats> stat
 std::unique_ptr<WallClock> or_system_clock(std::unique_ptr<WallClock> clock)
 {
     return clock ? std::move(clock) : std::make_unique<SystemWallClock>();
+}
+
+// Qt on X11 replaces the native window when the stays-on-top flag changes,
+// and the widget's winId() goes on naming the old one; its QWindow always
+// holds the live one.
+std::uintptr_t live_window_handle(QWidget& widget)
+{
+    const QWindow* window = widget.windowHandle();
+    return static_cast<std::uintptr_t>(window ? window->winId() : widget.winId());
 }
 
 } // namespace
@@ -110,12 +120,12 @@ void SystemKorvel::apply_window_flags()
     setWindowFlags(flags);
     setGeometry(geometry_before);
     show();
-    WinZOrder::apply(static_cast<std::uintptr_t>(winId()), level);
+    WinZOrder::apply(live_window_handle(*this), level);
 }
 
 void SystemKorvel::apply_window_level()
 {
-    WinZOrder::apply(static_cast<std::uintptr_t>(winId()), cfg.get_text("window_level"));
+    WinZOrder::apply(live_window_handle(*this), cfg.get_text("window_level"));
 }
 
 void SystemKorvel::on_layout_changed()

@@ -1,8 +1,11 @@
+#include "panel/system_korvel.h"
 #include "platform/win_zorder.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
@@ -28,6 +31,8 @@ private slots:
     void bad_window_fails_silently();
     void level_restacks_data();
     void level_restacks();
+    void panel_level_change_data();
+    void panel_level_change();
 
 private:
     xcb_connection_t* connection() const;
@@ -38,6 +43,7 @@ private:
     std::vector<xcb_window_t> stack_bottom_up() const;
     int panel_side(const QWidget& panel, const QWidget& other) const;
     bool lowest(const QWidget& window) const;
+    bool has_state(const QWidget& window, const char* name) const;
     QStringList level_states_of(const QWidget& window) const;
     void sync_and_deliver_errors() const;
 };
@@ -55,9 +61,11 @@ bool on_xcb()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// The live native window: Qt replaces it when the stays-on-top flag changes.
 std::uintptr_t handle_of(const QWidget& window)
 {
-    return static_cast<std::uintptr_t>(window.winId());
+    const QWindow* native = window.windowHandle();
+    return static_cast<std::uintptr_t>(native ? native->winId() : window.winId());
 }
 
 void show_panel_like(QWidget& window, const QRect& geometry)
@@ -157,16 +165,24 @@ bool TestZOrderX11::lowest(const QWidget& window) const
     return !stack.empty() && stack.front() == handle_of(window);
 }
 
-// The window's states among those that window levels set.
+bool TestZOrderX11::has_state(const QWidget& window, const char* name) const
+{
+    const auto window_id = static_cast<xcb_window_t>(handle_of(window));
+    const std::vector<std::uint32_t> held = property(window_id, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    return std::find(held.begin(), held.end(), atom(name)) != held.end();
+}
+
+// The states that tell the level. Qt adds the older KDE stays-on-top state
+// to ABOVE for its own flag; anywhere else it would be a leftover.
 QStringList TestZOrderX11::level_states_of(const QWidget& window) const
 {
     QStringList states;
-    const auto window_id = static_cast<xcb_window_t>(handle_of(window));
-    const std::vector<std::uint32_t> held = property(window_id, "_NET_WM_STATE", XCB_ATOM_ATOM);
-    for (const char* name : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP", "_NET_WM_STATE_BELOW"}) {
-        if (std::find(held.begin(), held.end(), atom(name)) != held.end())
+    for (const char* name : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW"}) {
+        if (has_state(window, name))
             states << name;
     }
+    if (!states.contains("_NET_WM_STATE_ABOVE") && has_state(window, "_NET_WM_STATE_STAYS_ON_TOP"))
+        states << "_NET_WM_STATE_STAYS_ON_TOP";
     return states;
 }
 
@@ -272,6 +288,64 @@ void TestZOrderX11::level_restacks()
     if (level == "bottom")
         QTRY_VERIFY(lowest(panel));
     QCOMPARE(panel.geometry(), geometry);
+    QVERIFY(panel.isVisible());
+}
+
+void TestZOrderX11::panel_level_change_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("panel_above");
+    QTest::addColumn<QStringList>("states");
+    const QStringList above{"_NET_WM_STATE_ABOVE"};
+    const QStringList below{"_NET_WM_STATE_BELOW"};
+    for (const char* from : {"bottom", "normal", "top"}) {
+        const QString start(from);
+        QTest::addRow("%s to top", from) << start << "top" << true << above;
+        QTest::addRow("%s to bottom", from) << start << "bottom" << false << below;
+        // Only a panel that was on top comes forward; the others keep
+        // their place under the window raised over them.
+        QTest::addRow("%s to normal", from) << start << "normal" << (start == "top") << QStringList();
+    }
+}
+
+// The panel's own sequence, as a level change from the settings runs it:
+// new window flags, shown again, stacked; then a row rebuild stacks again.
+void TestZOrderX11::panel_level_change()
+{
+    if (!on_xcb())
+        QSKIP("needs an X server");
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, panel_above);
+    QFETCH(QStringList, states);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PanelServices services;
+    services.config_path = dir.filePath("korvel_v12_config.json").toStdString();
+    SystemKorvel panel(std::move(services));
+    panel.cfg.set("window_level", from.toStdString());
+    panel.apply_window_flags();
+    panel.move(60, 20);
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QWidget other;
+    show_panel_like(other, QRect(0, 0, 500, 300));
+    other.raise();
+    QTRY_COMPARE(panel_side(panel, other), from == "top" && window_manager_running() ? 1 : -1);
+    const QRect geometry = panel.geometry();
+
+    XErrorCounter x_errors;
+    panel.cfg.set("window_level", to.toStdString());
+    panel.apply_window_flags();
+    QTRY_COMPARE(level_states_of(panel), states);
+    QTRY_COMPARE(panel_side(panel, other), panel_above ? 1 : -1);
+    QTRY_COMPARE(panel.geometry(), geometry);
+    panel.refresh_layout();
+    sync_and_deliver_errors();
+    QCOMPARE(x_errors.errors, 0);
+    QCOMPARE(level_states_of(panel), states);
+    QCOMPARE(panel_side(panel, other), panel_above ? 1 : -1);
     QVERIFY(panel.isVisible());
 }
 
