@@ -22,5 +22,5 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgl-
     libxcb1-dev libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core)
 # What the whole test suite needs besides: an X server and tools to drive it,
 # a small window manager, and the Windows cross-build run under Wine.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps openbox
     g++-mingw-w64-x86-64-posix wine wine64 libbenchmark-dev)

@@ -75,3 +75,17 @@ e2e_geometry() {
         /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
         /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
+
+# e2e_settled_geometry WID EXPECTED: the window's "X Y W H" once it equals
+# EXPECTED (a pattern), or after 5 s whatever it is; the window is mapped
+# before the panel has finished sizing and placing itself.
+e2e_settled_geometry() {
+    local geometry i
+    for i in $(seq 1 50); do
+        geometry=$(e2e_geometry "$1")
+        # shellcheck disable=SC2053
+        [[ "$geometry" == $2 ]] && break
+        sleep 0.1
+    done
+    echo "$geometry"
+}

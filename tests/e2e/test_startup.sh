@@ -6,7 +6,7 @@ e2e_start_x 800x600
 
 empty="$E2E_DIR/empty"; mkdir -p "$empty"
 check "panel window appears" e2e_start_korvel "$empty"
-read -r x y w h < <(e2e_geometry "$KORVEL_WID")
+read -r x y w h < <(e2e_settled_geometry "$KORVEL_WID" "* * 402 60")
 check "default size is 402x60 (got ${w}x${h})" test "$w $h" = "402 60"
 sleep 0.5
 check "no settings file is created" test ! -e "$empty/korvel_v12_config.json"
@@ -15,7 +15,7 @@ kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 scaled="$E2E_DIR/scaled"; mkdir -p "$scaled"
 printf '{"ui_scale": 125}' >"$scaled/korvel_v12_config.json"
 check "scaled panel window appears" e2e_start_korvel "$scaled"
-read -r x y w h < <(e2e_geometry "$KORVEL_WID")
+read -r x y w h < <(e2e_settled_geometry "$KORVEL_WID" "* * 499 75")
 check "125 % size is 499x75 (got ${w}x${h})" test "$w $h" = "499 75"
 kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 
