@@ -3,6 +3,11 @@
 # a bare Qt window for comparison, each on an X server of its own.
 #
 #   scripts/measure.sh [DURATION_SECONDS]     (default 60)
+#   STARTS_ONLY=1 scripts/measure.sh           start-up times only
+#
+# With VARY_LOAD=1 a shell loop alternates busy and idle spells on one core
+# during the window, so that the CPU figure changes at every tick and each
+# tick repaints (an idle machine shows the same figures tick after tick).
 #
 # Reports per program: CPU seconds of the process and of its X server over
 # the window, wake-ups, RSS / PSS / anonymous PSS, and the time from start
@@ -75,19 +80,57 @@ measure() {
     sleep "$settle"
     local c0 x0 w0 c1 x1 w1
     c0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xvfb_pid"); w0=$(wakeups "$pid")
+    local anon0
+    anon0=$(rollup "$pid" Pss_Anon)
+    local load_pid=""
+    if [ "${VARY_LOAD:-0}" = 1 ]; then
+        sh -c 'while :; do timeout 0.3 sh -c "while :; do :; done"; sleep 0.45; done' &
+        load_pid=$!
+    fi
     sleep "$duration"
+    [ -n "$load_pid" ] && { kill "$load_pid"; wait "$load_pid" 2>/dev/null || true; pkill -P "$load_pid" 2>/dev/null || true; }
     c1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xvfb_pid"); w1=$(wakeups "$pid")
     local self xs
     self=$(seconds $((c1 - c0)))
     xs=$(seconds $((x1 - x0)))
-    printf '%-8s cpu %6ss  X server %6ss  total %6ss  per tick %6.3f ms  wake-ups %5d  RSS %6s KiB  PSS %6s KiB  anon PSS %6s KiB  first window %5.0f ms\n' \
+    printf '%-8s cpu %6ss  X server %6ss  total %6ss  per tick %6.3f ms  wake-ups %5d  RSS %6s KiB  PSS %6s KiB  anon PSS %6s KiB (%+d over the window)  first window %5.0f ms\n' \
         "$name" "$self" "$xs" "$(awk -v a="$self" -v b="$xs" 'BEGIN {printf "%.3f", a + b}')" \
         "$(awk -v a="$self" -v b="$xs" -v d="$duration" 'BEGIN {print (a + b) * 1000 / d}')" \
         $((w1 - w0)) "$(rollup "$pid" Rss)" "$(rollup "$pid" Pss)" "$(rollup "$pid" Pss_Anon)" \
-        "$(awk -v a="$t0" -v b="$t1" 'BEGIN {print (b - a) * 1000}')"
+        $(($(rollup "$pid" Pss_Anon) - anon0)) "$(awk -v a="$t0" -v b="$t1" 'BEGIN {print (b - a) * 1000}')"
     kill "$pid" "$xvfb_pid" 2>/dev/null || true
     wait "$pid" "$xvfb_pid" 2>/dev/null || true
 }
+
+# first_window_ms NAME COMMAND...: median over 7 starts of the time from
+# start to the first mapped window, on one X server.
+first_window_ms() {
+    local name="$1"; shift
+    mkdir -p "$work/$name-starts"
+    start_x
+    local times=() i t0 t1 pid wid
+    for i in 1 2 3 4 5 6 7; do
+        t0=$(date +%s%N)
+        (cd "$work/$name-starts" && exec "$@") >/dev/null 2>&1 &
+        pid=$!
+        wid=""
+        while [ -z "$wid" ]; do
+            wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+        done
+        t1=$(date +%s%N)
+        times+=($(((t1 - t0) / 1000000)))
+        kill "$pid"; wait "$pid" 2>/dev/null || true
+    done
+    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
+    printf '%-8s first window, median of 7 starts: %s ms (%s)\n' "$name" \
+        "$(printf '%s\n' "${times[@]}" | sort -n | sed -n 4p)" "${times[*]}"
+}
+
+if [ "${STARTS_ONLY:-0}" = 1 ]; then
+    first_window_ms korvel "$korvel_bin"
+    first_window_ms bare "$bare_bin"
+    exit 0
+fi
 
 echo "window of $duration s after $settle s of start-up; 'per tick' is (process + X server) CPU / seconds"
 mkdir -p "$work/korvel"

@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
@@ -83,38 +84,63 @@ QColor hex_to_qcolor(const std::string& text, int alpha)
     return QColor(red, green, blue, bounded_alpha);
 }
 
-void GlassContainer::paintEvent(QPaintEvent* event)
+BackdropLook GlassContainer::current_look() const
 {
+    BackdropLook look;
     // Any radius past half the height paints the same semicircular ends; the
     // upper bound only keeps a hand-edited value from overflowing an int.
-    const int radius = static_cast<int>(
+    look.radius = static_cast<int>(
         clamp<std::int64_t>(cfg.get_int("border_radius"), 0, std::numeric_limits<int>::max()));
     const int alpha = static_cast<int>(clamp<std::int64_t>(cfg.get_int("bg_opacity"), 0, 255));
-    const QColor base = hex_to_qcolor(cfg.get_text("bg_color"), alpha);
-    const bool glass = cfg.get_truth("fake_glass");
+    look.base = hex_to_qcolor(cfg.get_text("bg_color"), alpha);
+    look.glass = cfg.get_truth("fake_glass");
+    return look;
+}
 
+void paint_backdrop(QPainter& painter, const QSizeF& size, const BackdropLook& look)
+{
     // Half a pixel in, so that the one-pixel border falls on whole pixels.
-    const QRectF outline = QRectF(0, 0, width(), height()).adjusted(0.5, 0.5, -0.5, -0.5);
-
-    QPainter painter(this);
+    const QRectF outline = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath outline_path = rounded_rect_path(outline, radius);
+    const QPainterPath outline_path = rounded_rect_path(outline, look.radius);
 
-    if (glass) {
+    if (look.glass) {
         QLinearGradient gradient(outline.topLeft(), outline.bottomLeft());
-        gradient.setColorAt(0.0, base.lighter(125));
-        gradient.setColorAt(1.0, base.darker(135));
+        gradient.setColorAt(0.0, look.base.lighter(125));
+        gradient.setColorAt(1.0, look.base.darker(135));
         painter.fillPath(outline_path, gradient);
-        paint_highlight(painter, outline_path, outline, radius);
+        paint_highlight(painter, outline_path, outline, look.radius);
     } else {
-        painter.fillPath(outline_path, base);
+        painter.fillPath(outline_path, look.base);
     }
 
-    QPen border(QColor(255, 255, 255, glass ? 18 : 14));
+    QPen border(QColor(255, 255, 255, look.glass ? 18 : 14));
     border.setWidthF(1.0);
     painter.setPen(border);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline_path);
+}
+
+void GlassContainer::paintEvent(QPaintEvent* event)
+{
+    // The settings are read at every paint, so a change shows at once.
+    const BackdropLook look = current_look();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (painted.size() != pixels || painted.devicePixelRatio() != ratio || painted_look != look) {
+        painted = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(ratio);
+        painted.fill(Qt::transparent);
+        QPainter image_painter(&painted);
+        paint_backdrop(image_painter, size(), look);
+        painted_look = look;
+    }
+
+    QPainter painter(this);
+    for (const QRect& rect : event->region()) {
+        const QRectF source(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
+        painter.drawImage(rect, painted, source);
+    }
     painter.end();
 
     QFrame::paintEvent(event);

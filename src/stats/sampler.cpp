@@ -49,10 +49,23 @@ QString shortest_real(double value)
     return result;
 }
 
+// QProgressBar::setValue repaints the bar at once, outside the one paint
+// that the tick's label changes share. With the bar's updates held back for
+// the call, the change joins that paint instead. A value outside the range
+// or equal to the current one changes nothing, as with setValue itself.
+void set_bar(QProgressBar* bar, int value)
+{
+    if (value == bar->value() || value < bar->minimum() || value > bar->maximum())
+        return;
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true); // schedules an ordinary update
+}
+
 void show_percent(const StatBlock& block, double reading)
 {
     const int percent = truncate_percent(reading);
-    block.bar->setValue(percent);
+    set_bar(block.bar, percent);
     block.val->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
@@ -115,9 +128,9 @@ void Sampler::update_network(const StatBlock& block)
         block.val->setText(QStringLiteral("\u2193") + format_bytes(rx) + QStringLiteral(" \u2191") + format_bytes(tx));
         const double load = (rx + tx) / NET_FULL_SCALE * 100;
         if (load >= 100)
-            block.bar->setValue(100);
+            set_bar(block.bar, 100);
         else if (load > -1)
-            block.bar->setValue(static_cast<int>(std::trunc(load)));
+            set_bar(block.bar, static_cast<int>(std::trunc(load)));
     }
     last_net_io = net;
     last_time = now;
@@ -127,11 +140,11 @@ void Sampler::update_battery(const StatBlock& block)
 {
     const std::optional<BatteryReading> battery = stats.battery();
     if (!battery) {
-        block.bar->setValue(100);
+        set_bar(block.bar, 100);
         block.val->setText(QStringLiteral("AC"));
         return;
     }
-    block.bar->setValue(truncate_percent(battery->percent));
+    set_bar(block.bar, truncate_percent(battery->percent));
     const QString percent = battery->percent_is_whole ? QString::number(truncate_percent(battery->percent))
                                                       : shortest_real(battery->percent);
     block.val->setText(percent + QStringLiteral("% ") + (battery->power_plugged ? QStringLiteral("\u26a1") : QString()));

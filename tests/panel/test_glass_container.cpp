@@ -3,6 +3,7 @@
 #include "settings/config_manager.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -276,6 +277,42 @@ private slots:
         const QImage image = paint(frame);
         QVERIFY(image.pixelColor(0, 0).alpha() > 0);
         QCOMPARE(image.pixelColor(MID_X, 40).alpha(), 255);
+    }
+
+    // The frame keeps its last painting; every change of a setting or of the
+    // size must still paint anew, and a partial repaint must match.
+    void kept_painting_follows_every_change()
+    {
+        ConfigManager cfg(dir.filePath(QStringLiteral("kept.json")).toStdString());
+        GlassContainer frame(cfg);
+        frame.resize(WIDTH, HEIGHT);
+        const std::pair<const char*, SettingValue> changes[] = {
+            {"bg_color", "#406080"}, {"bg_opacity", 40}, {"border_radius", 3}, {"fake_glass", false}};
+        for (const auto& [key, value] : changes) {
+            const QImage before = paint(frame);
+            cfg.set(key, value);
+            QVERIFY2(paint(frame) != before, key);
+        }
+        frame.resize(WIDTH + 10, HEIGHT);
+        QCOMPARE(paint(frame).size(), QSize(WIDTH + 10, HEIGHT));
+        QCOMPARE(paint(frame).pixelColor(WIDTH + 5, 30).alpha(), 40);
+
+        // Painting directly gives the same pixels as the kept image.
+        QImage direct(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::transparent);
+        QPainter painter(&direct);
+        paint_backdrop(painter, frame.size(), BackdropLook{3, hex_to_qcolor("#406080", 40), false});
+        painter.end();
+        QCOMPARE(paint(frame), direct);
+
+        // A repaint of a strip paints only the strip, with the same pixels
+        // (render() puts the strip's corner at the target's origin).
+        const QRect strip(100, 0, 50, HEIGHT);
+        QImage partial(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        partial.fill(Qt::transparent);
+        frame.render(&partial, QPoint(), QRegion(strip));
+        QCOMPARE(partial.copy(QRect(QPoint(0, 0), strip.size())), direct.copy(strip));
+        QCOMPARE(partial.pixelColor(strip.width() + 10, 30).alpha(), 0);
     }
 };
 
