@@ -48,7 +48,7 @@ seconds() { awk -v t="$1" 'BEGIN {printf "%.3f", t / 1e9}'; }
 start_x() {
     local fifo="$work/displayfd.$RANDOM"
     mkfifo "$fifo"
-    Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp 9>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp -noreset 9>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
     pids+=("$xvfb_pid")
     local number

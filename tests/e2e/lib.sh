@@ -31,7 +31,7 @@ e2e_start_x() {
     local size="${1:-800x600}"
     local fifo="$E2E_DIR/displayfd"
     mkfifo "$fifo"
-    Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp 9>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp -noreset 9>"$fifo" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     local number
     read -r -t 20 number <"$fifo"
@@ -66,7 +66,11 @@ e2e_start_korvel() {
         [ -n "$KORVEL_WID" ] && break
         sleep 0.1
     done
-    [ -n "$KORVEL_WID" ]
+    if [ -z "$KORVEL_WID" ]; then
+        echo "no window; process $(kill -0 "$KORVEL_PID" 2>/dev/null && echo running || echo gone); log:" >&2
+        cat "$E2E_DIR/korvel.log" >&2
+        return 1
+    fi
 }
 
 # e2e_geometry WID: prints "X Y W H" of the window in root coordinates.
