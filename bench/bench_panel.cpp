@@ -87,7 +87,7 @@ void BM_config_set(benchmark::State& state)
     for (auto _ : state)
         cfg.set("bg_opacity", opacity++ % 256);
 }
-BENCHMARK(BM_config_set)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_config_set)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_refresh_layout(benchmark::State& state)
 {
@@ -100,6 +100,8 @@ void BM_refresh_layout(benchmark::State& state)
 }
 BENCHMARK(BM_refresh_layout)->Arg(100)->Arg(160)->Unit(benchmark::kMicrosecond);
 
+// Arg 1: the look changes before every paint, so the pill is painted anew;
+// arg 0: it stays, and the paint copies the kept pixels.
 void BM_backdrop_paint(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -107,12 +109,18 @@ void BM_backdrop_paint(benchmark::State& state)
     GlassContainer backdrop(cfg);
     backdrop.resize(402, 60);
     QImage image(402, 60, QImage::Format_ARGB32_Premultiplied);
+    int opacity = 150;
     for (auto _ : state) {
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            cfg.set("bg_opacity", opacity ^= 1);
+            state.ResumeTiming();
+        }
         image.fill(Qt::transparent);
         backdrop.render(&image);
     }
 }
-BENCHMARK(BM_backdrop_paint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_backdrop_paint)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_panel_construction(benchmark::State& state)
 {
