@@ -110,6 +110,63 @@ check_levels() { # check_levels MODE
     stop_korvel
 }
 
+# The panel's live window: Qt replaces it when the stays-on-top flag changes.
+panel_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null); do
+        [ "$(e2e_geometry "$w" | cut -d' ' -f3-4)" = "402 60" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+dialog_shown() { xdotool search --onlyvisible --name '^Korvel Settings$' >/dev/null 2>&1; }
+
+stored_level() { grep -o '"window_level": "[a-z]*"' "$1/korvel_v12_config.json" | cut -d'"' -f4; }
+
+# choose_level KEY: one arrow key on the dialog's level combo box.
+choose_level() { xdotool key "$1"; sleep 0.8; }
+
+# Level changes made in the settings dialog while the panel runs.
+check_runtime_changes() {
+    local mode="$1" dir="$E2E_DIR/$1-runtime" panel geometry
+    mkdir -p "$dir"
+    # Clear of the other window, so that a "bottom" panel can be clicked.
+    printf '{"window_level": "bottom", "pos_x": 120, "pos_y": 400}' >"$dir/korvel_v12_config.json"
+    check "$mode: panel appears for run-time changes" e2e_start_korvel "$dir"
+    sleep 0.5
+    xdotool mousemove 200 430 click 3
+    sleep 0.5
+    xdotool key Down Return # "Settings"
+    check "$mode: settings dialog opens" eventually dialog_shown
+    xdotool key ctrl+Tab Tab # the "Design" tab, then its level combo box
+    sleep 0.3
+
+    choose_level Down
+    check "$mode: level normal stored" test "$(stored_level "$dir")" = normal
+    panel=$(panel_window)
+    check "$mode: normal at run time has no above state" lacks_state "$panel" ABOVE
+    check "$mode: normal at run time has no below state" lacks_state "$panel" BELOW
+
+    choose_level Down
+    check "$mode: level top stored" test "$(stored_level "$dir")" = top
+    panel=$(panel_window)
+    check "$mode: top at run time is on top" has_state "$panel" ABOVE
+    check "$mode: top at run time is above the other window" eventually is_above "$panel" "$OTHER_WID"
+    geometry=$(e2e_geometry "$panel")
+    check "$mode: top at run time keeps position and size ($geometry)" test "$geometry" = "120 400 402 60"
+
+    choose_level Up
+    choose_level Up
+    check "$mode: level bottom stored" test "$(stored_level "$dir")" = bottom
+    panel=$(panel_window)
+    check "$mode: bottom at run time is kept below" has_state "$panel" BELOW
+    check "$mode: bottom at run time is below the other window" eventually is_above "$OTHER_WID" "$panel"
+    geometry=$(e2e_geometry "$panel")
+    check "$mode: bottom at run time keeps position and size ($geometry)" test "$geometry" = "120 400 402 60"
+    xdotool key Escape
+    stop_korvel
+}
+
 e2e_start_x 800x600
 check "other window appears" start_other_window
 check_levels "no window manager"
@@ -117,5 +174,6 @@ check_levels "no window manager"
 check "openbox starts" e2e_start_wm
 check "other window is managed" eventually is_listed "$OTHER_WID"
 check_levels "openbox"
+check_runtime_changes "openbox"
 
 e2e_finish
