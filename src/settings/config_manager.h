@@ -33,7 +33,6 @@ public:
     // The value when it is a text, otherwise an empty text.
     std::string get_text(const std::string& key) const;
 
-    const std::string& file_name() const { return filename; }
     const SettingValue& entries() const { return config; }
 
     // The file's text for a map: four-space indentation, ASCII only, the

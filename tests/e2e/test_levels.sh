@@ -126,9 +126,26 @@ stored_level() { grep -o '"window_level": "[a-z]*"' "$1/korvel_v12_config.json" 
 # choose_level KEY: one arrow key on the dialog's level combo box.
 choose_level() { xdotool key "$1"; sleep 0.8; }
 
+# check_runtime_level MODE DIR LEVEL STATE SIDE: after a change in the
+# dialog, LEVEL is stored, the panel holds STATE and stands on SIDE (above or
+# below) of the other window, where it stood before.
+check_runtime_level() {
+    local mode="$1" dir="$2" level="$3" state="$4" side="$5" panel geometry
+    check "$mode: level $level stored" test "$(stored_level "$dir")" = "$level"
+    panel=$(panel_window)
+    check "$mode: $level at run time has the $state state" has_state "$panel" "$state"
+    if [ "$side" = above ]; then
+        check "$mode: $level at run time is above the other window" eventually is_above "$panel" "$OTHER_WID"
+    else
+        check "$mode: $level at run time is below the other window" eventually is_above "$OTHER_WID" "$panel"
+    fi
+    geometry=$(e2e_geometry "$panel")
+    check "$mode: $level at run time keeps position and size ($geometry)" test "$geometry" = "120 400 402 60"
+}
+
 # Level changes made in the settings dialog while the panel runs.
 check_runtime_changes() {
-    local mode="$1" dir="$E2E_DIR/$1-runtime" panel geometry
+    local mode="$1" dir="$E2E_DIR/$1-runtime" panel
     mkdir -p "$dir"
     # Clear of the other window, so that a "bottom" panel can be clicked.
     printf '{"window_level": "bottom", "pos_x": 120, "pos_y": 400}' >"$dir/korvel_v12_config.json"
@@ -148,21 +165,10 @@ check_runtime_changes() {
     check "$mode: normal at run time has no below state" lacks_state "$panel" BELOW
 
     choose_level Down
-    check "$mode: level top stored" test "$(stored_level "$dir")" = top
-    panel=$(panel_window)
-    check "$mode: top at run time is on top" has_state "$panel" ABOVE
-    check "$mode: top at run time is above the other window" eventually is_above "$panel" "$OTHER_WID"
-    geometry=$(e2e_geometry "$panel")
-    check "$mode: top at run time keeps position and size ($geometry)" test "$geometry" = "120 400 402 60"
-
+    check_runtime_level "$mode" "$dir" top ABOVE above
     choose_level Up
     choose_level Up
-    check "$mode: level bottom stored" test "$(stored_level "$dir")" = bottom
-    panel=$(panel_window)
-    check "$mode: bottom at run time is kept below" has_state "$panel" BELOW
-    check "$mode: bottom at run time is below the other window" eventually is_above "$OTHER_WID" "$panel"
-    geometry=$(e2e_geometry "$panel")
-    check "$mode: bottom at run time keeps position and size ($geometry)" test "$geometry" = "120 400 402 60"
+    check_runtime_level "$mode" "$dir" bottom BELOW below
     xdotool key Escape
     stop_korvel
 }
