@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Cross-builds Qt 6 (Core, Gui, Widgets, Test and the Windows platform
+# plugin) for 64-bit Windows from Debian's own qtbase source, with mingw-w64,
+# and installs it into a cache directory. Does nothing when that install is
+# already there. Prints the install directory on its last line.
+#
+#   KORVEL_QT_WINDOWS   install directory (default ~/.cache/korvel/qt6-mingw-6.4.2)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+qt_version=6.4.2
+prefix="${KORVEL_QT_WINDOWS:-$HOME/.cache/korvel/qt6-mingw-$qt_version}"
+stamp="$prefix/.korvel-complete"
+
+if [ -e "$stamp" ]; then
+    echo "Qt for Windows: using $prefix"
+    echo "$prefix"
+    exit 0
+fi
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+
+# apt-get source needs a deb-src entry for bookworm.
+ensure_deb_src() {
+    if grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        return 0
+    fi
+    echo "Adding a deb-src entry for bookworm"
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
+        'Suites: bookworm' 'Components: main' \
+        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+        "${sudo[@]}" tee /etc/apt/sources.list.d/korvel-deb-src.sources >/dev/null
+    "${sudo[@]}" apt-get update -qq
+}
+
+work="${KORVEL_QT_WORK:-$HOME/.cache/korvel/qt6-mingw-work}"
+fetch_source() {
+    local found
+    found="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" 2>/dev/null | head -n 1)"
+    if [ -n "$found" ]; then
+        echo "$found"
+        return 0
+    fi
+    ensure_deb_src >&2
+    mkdir -p "$work"
+    (cd "$work" && apt-get source -qq --download-only qt6-base/bookworm >&2 \
+        && dpkg-source -x --no-check qt6-base_*.dsc >&2)
+    found="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)"
+    if [ -z "$found" ]; then
+        echo "build-qt-windows.sh: no qt6-base $qt_version source in $work" >&2
+        return 1
+    fi
+    echo "$found"
+}
+
+configure_qt() {
+    local source="$1" build="$2"
+    cmake -S "$source" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-shared.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF \
+        -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
+        -DFEATURE_pkg_config=OFF -DFEATURE_testlib=ON \
+        -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
+        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_doubleconversion=OFF \
+        -DINPUT_openssl=no
+}
+
+started=$(date +%s)
+source_dir="$(fetch_source)" || exit 1
+build_dir="$work/build"
+configure_qt "$source_dir" "$build_dir"
+cmake --build "$build_dir" --parallel "${KORVEL_QT_JOBS:-$(nproc)}"
+cmake --install "$build_dir"
+touch "$stamp"
+echo "Qt for Windows: built in $(( $(date +%s) - started )) s into $prefix"
+echo "$prefix"
