@@ -7,7 +7,8 @@
 # throw-away prefix for this one program, so that a test never touches
 # ~/.wine. Each prefix gets Wine's null graphics driver: windows then exist
 # and stack as usual, with no X server needed and nothing shown on the
-# user's screen.
+# user's screen. KORVEL_WINE_GRAPHICS=x11 keeps Wine's X11 driver instead,
+# for programs that are to be seen on $DISPLAY.
 set -euo pipefail
 
 find_wine() {
@@ -27,9 +28,10 @@ find_wine() {
 # session that made the prefix started its desktop with the default driver,
 # so it is ended: the next program starts one with the null driver.
 prepare_prefix() {
-    local marker="$WINEPREFIX/.korvel-null-graphics"
+    local graphics="${KORVEL_WINE_GRAPHICS:-null}"
+    local marker="$WINEPREFIX/.korvel-graphics-$graphics"
     [ -e "$marker" ] && return 0
-    "$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    "$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$graphics" /f >/dev/null 2>&1
     wineserver -k >/dev/null 2>&1 || true
     touch "$marker"
 }

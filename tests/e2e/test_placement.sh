@@ -7,18 +7,6 @@ e2e_start_x 800x600
 
 SETTINGS=korvel_v12_config.json
 
-# expected_settings X Y: the settings file as the panel writes it with the
-# defaults and a stored position.
-expected_settings() {
-    printf '{\n'
-    printf '    "%s": %s,\n' show_cpu true show_ram true show_disk false show_net false \
-        show_bat true bg_color '"#0a0a0a"' bg_opacity 150 text_color '"#ffffff"' \
-        border_radius 18 fake_glass true window_level '"bottom"' lock_position false \
-        pos_x "$1" pos_y "$2" ui_scale 100 cpu_color '"#ff4d4d"' ram_color '"#00e676"' \
-        disk_color '"#ff9f43"' net_color '"#17c0eb"'
-    printf '    "bat_color": "#7158e2"\n}'
-}
-
 # wait_for_position X Y: the panel's window reaches X Y within a few seconds.
 wait_for_position() {
     local i x y w h

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The whole program for Windows: builds Qt for Windows once (or reuses its
+# cache), cross-builds korvel.exe and its tests against it, deploys the
+# folder a Windows user runs (build/windows/korvel-windows), then runs the
+# QtTest suites and an end-to-end test of korvel.exe under Wine on a private
+# Xvfb, in a temporary Wine prefix removed afterwards. Nothing here opens a
+# socket. Exits non-zero when a step fails.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+leg_started=$(date +%s)
+elapsed() { echo "$(( $(date +%s) - leg_started )) s"; }
+
+echo "== windows program: Qt for Windows"
+qt_prefix="$(scripts/build-qt-windows.sh | tail -n 1)"
+echo "== windows program: Qt ready after $(elapsed)"
+
+cmake --preset windows -DKORVEL_QT_WINDOWS="$qt_prefix" >/dev/null
+cmake --build --preset windows
+echo "== windows program: korvel.exe and tests built after $(elapsed)"
+ls build/windows/korvel-windows build/windows/korvel-windows/platforms
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_root="$(mktemp -d)"
+export WINEPREFIX="$wine_root/prefix" TMPDIR="$wine_root/tmp"
+mkdir "$WINEPREFIX" "$TMPDIR"
+xvfb_pid=""
+cleanup() {
+    wineserver -k >/dev/null 2>&1 || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$wine_root"
+}
+trap cleanup EXIT
+
+# The QtTest suites run on Qt's offscreen platform; Wine's X11 driver still
+# wants a display, so it gets a private one.
+mkfifo "$wine_root/displayfd"
+Xvfb -displayfd 9 -screen 0 800x600x24 -nolisten tcp -noreset 9>"$wine_root/displayfd" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display_number <"$wine_root/displayfd"
+export DISPLAY=":$display_number"
+export KORVEL_WINE_GRAPHICS=x11
+scripts/wine_run.sh cmd /c exit 0 >/dev/null 2>&1 || true
+echo "== windows program: Wine prefix ready after $(elapsed)"
+
+status=0
+ctest --preset windows || status=$?
+if [ "$status" -eq 0 ]; then
+    echo "== windows program tests (Wine): passed in $(elapsed)"
+else
+    echo "== windows program tests (Wine): FAILED after $(elapsed)"
+fi
+exit "$status"
