@@ -59,18 +59,39 @@ e2e_start_korvel() {
     (cd "$dir" && exec "$KORVEL_BIN") >"$E2E_DIR/korvel.log" 2>&1 &
     KORVEL_PID=$!
     E2E_PIDS+=("$KORVEL_PID")
-    KORVEL_WID=""
-    local i
-    for i in $(seq 1 100); do
-        KORVEL_WID=$(xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | head -n 1 || true)
-        [ -n "$KORVEL_WID" ] && break
+    e2e_korvel_window 100 --pid "$KORVEL_PID"
+}
+
+# e2e_find_window TRIES SEARCH...: the first visible window that
+# `xdotool search SEARCH` finds, tried every 0.1 s; fails after TRIES.
+e2e_find_window() {
+    local tries="$1" i wid
+    shift
+    for i in $(seq 1 "$tries"); do
+        wid=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && { echo "$wid"; return 0; }
         sleep 0.1
     done
-    if [ -z "$KORVEL_WID" ]; then
-        echo "no window; process $(kill -0 "$KORVEL_PID" 2>/dev/null && echo running || echo gone); log:" >&2
-        cat "$E2E_DIR/korvel.log" >&2
-        return 1
-    fi
+    return 1
+}
+
+# e2e_korvel_window TRIES SEARCH...: sets KORVEL_WID to the panel's window,
+# or shows the program's log and fails.
+e2e_korvel_window() {
+    KORVEL_WID=$(e2e_find_window "$@") && return 0
+    echo "no window; process $(kill -0 "$KORVEL_PID" 2>/dev/null && echo running || echo gone); log:" >&2
+    cat "$E2E_DIR/korvel.log" >&2
+    return 1
+}
+
+# e2e_wait_for_file PATH: PATH exists and is not empty within 10 s.
+e2e_wait_for_file() {
+    local i
+    for i in $(seq 1 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # e2e_geometry WID: prints "X Y W H" of the window in root coordinates.

@@ -9,14 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_other_window() {
     xmessage -geometry 500x300+0+0 -name korvel_other "an ordinary window" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
-    OTHER_WID=""
-    local i
-    for i in $(seq 1 100); do
-        OTHER_WID=$(xdotool search --onlyvisible --classname '^korvel_other$' 2>/dev/null | head -n 1 || true)
-        [ -n "$OTHER_WID" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    OTHER_WID=$(e2e_find_window 100 --classname '^korvel_other$')
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

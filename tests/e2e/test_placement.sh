@@ -32,14 +32,6 @@ drag() {
     xdotool mouseup 1
 }
 
-wait_for_file() {
-    local i
-    for i in $(seq 1 50); do
-        [ -e "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 stop_korvel() {
     kill "$KORVEL_PID"
@@ -52,7 +44,7 @@ check "first start centres the panel at 199 40" wait_for_position 199 40
 
 drag 220 70 100 80
 check "the drag moves the panel by the pointer's motion" wait_for_position 299 120
-check "the drop is stored" wait_for_file "$dir/$SETTINGS"
+check "the drop is stored" e2e_wait_for_file "$dir/$SETTINGS"
 sleep 0.5
 expected_settings 299 120 >"$E2E_DIR/expected.json"
 check "the file holds the defaults and the new position" cmp "$E2E_DIR/expected.json" "$dir/$SETTINGS"

@@ -17,30 +17,12 @@ export KORVEL_WINE_GRAPHICS=x11
 wineserver -k >/dev/null 2>&1 || true
 
 # start_exe DIR: korvel.exe with DIR as working directory; sets KORVEL_PID
-# and KORVEL_WID.
+# and KORVEL_WID. Wine names the window's class after the executable.
 start_exe() {
     (cd "$1" && exec "$WINE_RUN" "$KORVEL_BIN") >"$E2E_DIR/korvel.log" 2>&1 &
     KORVEL_PID=$!
     E2E_PIDS+=("$KORVEL_PID")
-    KORVEL_WID=""
-    local i
-    for i in $(seq 1 300); do
-        KORVEL_WID=$(xdotool search --onlyvisible --class 'korvel' 2>/dev/null | head -n 1 || true)
-        [ -n "$KORVEL_WID" ] && return 0
-        sleep 0.1
-    done
-    echo "no window; log:" >&2
-    cat "$E2E_DIR/korvel.log" >&2
-    return 1
-}
-
-wait_for_file() {
-    local i
-    for i in $(seq 1 100); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    e2e_korvel_window 300 --class '^korvel'
 }
 
 dir="$E2E_DIR/folder"; mkdir -p "$dir"
@@ -56,7 +38,7 @@ check "nothing is written at start-up" test -z "$(ls -A "$dir")"
 xdotool mousemove 220 70
 sleep 0.3
 xdotool click 1
-check "a click stores the position" wait_for_file "$dir/$SETTINGS"
+check "a click stores the position" e2e_wait_for_file "$dir/$SETTINGS"
 sleep 0.5
 expected_settings 199 40 | sed 's/$/\r/' | head -c -1 >"$E2E_DIR/expected.json"
 check "the file holds the defaults and the position, with CRLF line ends" \
