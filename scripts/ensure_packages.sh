@@ -28,6 +28,6 @@ TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps openbox
 # dependency scan, the desktop-entry checker and gio, which runs the entry.
 PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils libglib2.0-bin)
 # What scripts/screenshots.sh needs besides the test packages.
-SCREENSHOT_PACKAGES=(imagemagick x11-xserver-utils)
+SCREENSHOT_PACKAGES=(imagemagick xcompmgr hsetroot)
 # What scripts/check_format.sh and scripts/clang_tidy.sh need.
 FORMAT_PACKAGES=(clang-format-14 clang-tidy-14)
