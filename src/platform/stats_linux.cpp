@@ -16,8 +16,8 @@ namespace {
 // Only the first line of /proc/stat is needed; the rest (one line per CPU,
 // interrupt counts) can run to many kilobytes on a large machine.
 constexpr std::size_t STAT_LIMIT = 4096;
-constexpr std::size_t MEMINFO_LIMIT = 64 * 1024;
-constexpr std::size_t NET_DEV_LIMIT = 4 * 1024 * 1024;
+constexpr std::size_t MEMINFO_LIMIT = std::size_t{64} * 1024;
+constexpr std::size_t NET_DEV_LIMIT = std::size_t{4} * 1024 * 1024;
 constexpr std::size_t SYSFS_VALUE_LIMIT = 256;
 
 std::string under_root(const std::string& root, const char* relative)
