@@ -94,7 +94,7 @@ SettingValue ConfigManager::load_config() const
 
 std::string ConfigManager::serialize(const SettingValue& map)
 {
-    const std::string text = map.dump(4, ' ', true, SettingValue::error_handler_t::replace);
+    std::string text = map.dump(4, ' ', true, SettingValue::error_handler_t::replace);
     if (std::string(LINE_END) == "\n")
         return text;
     // Strings are escaped, so every raw line feed is a line break.
