@@ -24,10 +24,13 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgl-
 # a small window manager, and the Windows cross-build run under Wine.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps openbox
     g++-mingw-w64-x86-64-posix wine wine64 libbenchmark-dev)
-# What scripts/package_test.sh needs besides the test packages: the package's
-# dependency scan, the desktop-entry checker and gio, which runs the entry.
-PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils libglib2.0-bin)
-# What scripts/screenshots.sh needs besides the test packages.
-SCREENSHOT_PACKAGES=(imagemagick xcompmgr hsetroot)
+# What scripts/package_test.sh needs besides the build packages: the
+# package's dependency scan, the desktop-entry checker, gio, which runs the
+# entry, and an X server to start the packaged binary on.
+PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils libglib2.0-bin xvfb xdotool x11-utils)
+# What scripts/screenshots.sh needs besides the build packages: an X server
+# with a compositor and a backdrop, a window manager and a window for the
+# top-level shot, and the capture.
+SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils x11-apps openbox imagemagick xcompmgr hsetroot)
 # What scripts/check_format.sh and scripts/clang_tidy.sh need.
 FORMAT_PACKAGES=(clang-format-14 clang-tidy-14)

@@ -9,7 +9,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$here/docs/screenshots"
 source "$here/scripts/ensure_packages.sh"
-ensure_packages "${TEST_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"
+ensure_packages "${SCREENSHOT_PACKAGES[@]}"
 
 binary="${1:-}"
 if [ -z "$binary" ]; then
