@@ -24,6 +24,9 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgl-
 # a small window manager, and the Windows cross-build run under Wine.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps openbox
     g++-mingw-w64-x86-64-posix wine wine64 libbenchmark-dev)
+# The reliability checks: libFuzzer targets built with clang and its
+# sanitizer runtimes (scripts/fuzz.sh).
+RELIABILITY_PACKAGES=(clang clang-14 libclang-rt-14-dev)
 # What scripts/package_test.sh needs besides the build packages: the
 # package's dependency scan, the desktop-entry checker, gio, which runs the
 # entry, and an X server to start the packaged binary on.

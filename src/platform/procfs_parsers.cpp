@@ -235,9 +235,10 @@ std::optional<double> pooled_percent(const std::vector<const PowerSupply*>& batt
         for (const PowerSupply* battery : batteries) {
             const auto battery_now = battery->*now_field;
             const auto battery_full = battery->*full_field;
-            complete = complete && ratio_percent(battery_now, battery_full).has_value();
-            now += battery_now.value_or(0);
-            full += battery_full.value_or(0);
+            // Sums past the 64-bit range are no contents any battery holds.
+            complete = complete && ratio_percent(battery_now, battery_full).has_value()
+                       && !__builtin_add_overflow(now, *battery_now, &now)
+                       && !__builtin_add_overflow(full, *battery_full, &full);
         }
         if (complete)
             return ratio_percent(now, full);

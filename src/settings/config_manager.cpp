@@ -49,14 +49,46 @@ QString native_path(const std::string& filename)
     return QString::fromStdString(filename);
 }
 
+// No hand-edited setting nests this deep. Far deeper nesting would
+// overflow the stack when the map is copied or written, and the indentation
+// of the written file grows with the square of the depth.
+constexpr int MAX_NESTING = 100;
+
+bool nests_deeper_than(std::string_view text, int limit)
+{
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (in_string) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // The file's content when it holds one JSON object, else nothing.
-std::optional<SettingValue> parse_settings(const QByteArray& bytes)
+std::optional<SettingValue> parse_settings(std::string_view bytes)
 {
     // A byte-order mark is not JSON text; the parser would skip it silently.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         return std::nullopt;
     // Nor is a raw NUL, which the parser would take for the end of input.
-    if (bytes.contains('\0'))
+    if (bytes.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    if (nests_deeper_than(bytes, MAX_NESTING))
         return std::nullopt;
     SettingValue parsed = SettingValue::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
@@ -72,6 +104,12 @@ ConfigManager::ConfigManager(std::string filename)
 {
 }
 
+ConfigManager::ConfigManager(std::string filename, std::string_view content)
+    : filename(std::move(filename))
+    , config(parse_config(content))
+{
+}
+
 SettingValue ConfigManager::load_config() const
 {
     QFile file(native_path(filename));
@@ -80,7 +118,12 @@ SettingValue ConfigManager::load_config() const
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return DEFAULT_CONFIG();
-    std::optional<SettingValue> from_file = parse_settings(bytes);
+    return parse_config(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+SettingValue ConfigManager::parse_config(std::string_view content)
+{
+    std::optional<SettingValue> from_file = parse_settings(content);
     if (!from_file)
         return DEFAULT_CONFIG();
 
@@ -118,7 +161,10 @@ bool ConfigManager::save_config() const
         return false;
     const std::string text = serialize(config);
     const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
+    // The write only fills QSaveFile's buffer; flushing it is where a full
+    // disk shows. commit() would miss that failure and rename a short or
+    // empty file over the settings.
+    if (file.write(text.data(), size) != size || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The twenty settings with their built-in defaults, in the file's order.
 const SettingValue& DEFAULT_CONFIG();
@@ -17,6 +18,9 @@ public:
 
     // Loads the file; never writes it.
     explicit ConfigManager(std::string filename = DEFAULT_FILENAME);
+    // A store whose settings come from `content`, taken as the file's text;
+    // the file is neither read nor written before the first change.
+    ConfigManager(std::string filename, std::string_view content);
 
     // The stored value, also when it is null; else the key's default; else
     // absent.
@@ -38,6 +42,9 @@ public:
     // The file's text for a map: four-space indentation, ASCII only, the
     // platform's line end, no line end after the closing brace.
     static std::string serialize(const SettingValue& map);
+    // The settings a file's text gives: the defaults overlaid with its
+    // entries, or the defaults alone when it is not one JSON object.
+    static SettingValue parse_config(std::string_view content);
 
 private:
     SettingValue load_config() const;

@@ -122,12 +122,12 @@ void SettingsDialog::build_level_combo()
     level_combo = new QComboBox;
     level_combo->addItems({QStringLiteral("Pinned to Desktop (Bottom)"), QStringLiteral("Normal"),
                            QStringLiteral("Always on Top")});
-    level_combo->setCurrentIndex(stored_level_index());
+    level_combo->setCurrentIndex(stored_level_index(cfg));
     connect(level_combo, &QComboBox::currentIndexChanged, this,
             &SettingsDialog::update_level_setting);
 }
 
-int SettingsDialog::stored_level_index() const
+int SettingsDialog::stored_level_index(const ConfigManager& cfg)
 {
     const std::optional<SettingValue> stored = cfg.get("window_level");
     if (!stored || !stored->is_string())

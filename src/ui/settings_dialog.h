@@ -34,6 +34,10 @@ public:
     void update_layout_setting(const std::string& key, const SettingValue& value);
     void update_level_setting(int index);
 
+    // The level combo's entry for the stored window level: its first one
+    // for anything but the three level texts.
+    static int stored_level_index(const ConfigManager& cfg);
+
     ConfigManager& cfg;
     QComboBox* level_combo = nullptr;
     QSlider* opacity_slider = nullptr;
@@ -52,6 +56,5 @@ private:
     void build_level_combo();
     QSpinBox* make_spin_box(const std::string& key, int minimum, int maximum,
                             const QString& suffix = QString());
-    int stored_level_index() const;
     QString color_button_style(const std::string& key) const;
 };

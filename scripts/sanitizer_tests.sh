@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# sanitizer_tests.sh [CTEST ARGS...]: builds the whole suite with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the "asan" preset) and
+# runs it, leaks reported, on Xvfb when there is no display. Leaks inside
+# system libraries are suppressed by scripts/lsan.supp; none of our own are.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+source scripts/ensure_packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The long runs are cut down: the sanitizers slow every step several times.
+export KORVEL_KILL_ROUNDS="${KORVEL_KILL_ROUNDS:-200}"
+export KORVEL_SOAK_DIVISOR="${KORVEL_SOAK_DIVISOR:-10}"
+
+if [ -n "${DISPLAY:-}" ]; then
+    ctest --preset asan "$@"
+else
+    xvfb-run -a -s "-screen 0 800x600x24" ctest --preset asan "$@"
+fi

@@ -1,0 +1,107 @@
+// Any bytes as the text of /proc/stat, /proc/meminfo, /proc/net/dev and the
+// one-value files of /sys/class/power_supply: the readers must neither crash
+// nor give a share outside 0 to 100.
+
+#include "platform/procfs_parsers.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void require_percent(double value) { require(std::isfinite(value) && value >= 0.0 && value <= 100.0); }
+
+std::string_view take_until(std::string_view& rest, std::string_view separator)
+{
+    const std::size_t end = rest.find(separator);
+    const std::string_view part = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + separator.size());
+    return part;
+}
+
+// "field=value" lines, one power supply per paragraph, the way a copied
+// /sys/class/power_supply entry reads when its files are listed in a row.
+procfs::PowerSupply supply_of(std::string_view paragraph)
+{
+    procfs::PowerSupply supply;
+    while (!paragraph.empty()) {
+        std::string_view line = take_until(paragraph, "\n");
+        const std::string_view field = take_until(line, "=");
+        const std::string text(procfs::trim_value(line));
+        const auto number = procfs::parse_sysfs_integer(line);
+        if (field == "type")
+            supply.type = text;
+        else if (field == "scope")
+            supply.scope = text;
+        else if (field == "status")
+            supply.status = text;
+        else if (field == "online")
+            supply.online = number;
+        else if (field == "capacity")
+            supply.capacity = number;
+        else if (field == "energy_now")
+            supply.energy_now = number;
+        else if (field == "energy_full")
+            supply.energy_full = number;
+        else if (field == "charge_now")
+            supply.charge_now = number;
+        else if (field == "charge_full")
+            supply.charge_full = number;
+    }
+    return supply;
+}
+
+void check_power_supplies(std::string_view text)
+{
+    std::vector<procfs::PowerSupply> supplies;
+    while (!text.empty())
+        supplies.push_back(supply_of(take_until(text, "\n\n")));
+    if (const auto reading = procfs::combine_power_supplies(supplies))
+        require_percent(reading->percent);
+}
+
+void check_cpu(std::string_view text)
+{
+    // Two samples of /proc/stat, before and after a form feed.
+    std::string_view rest = text;
+    const std::string_view before = take_until(rest, "\f");
+    const auto first = procfs::parse_cpu_times(before);
+    const auto second = procfs::parse_cpu_times(rest);
+    if (first && second)
+        require_percent(procfs::cpu_busy_percent(*first, *second));
+}
+
+void check_disk(std::string_view text)
+{
+    std::uint64_t blocks[3] = {};
+    if (text.size() < sizeof blocks)
+        return;
+    std::memcpy(blocks, text.data(), sizeof blocks);
+    if (const auto percent = procfs::disk_used_percent(blocks[0], blocks[1], blocks[2]))
+        require_percent(*percent);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    check_cpu(text);
+    require_percent(procfs::memory_used_percent(procfs::parse_meminfo(text)));
+    static_cast<void>(procfs::parse_net_dev(text));
+    static_cast<void>(procfs::parse_sysfs_integer(text));
+    check_power_supplies(text);
+    check_disk(text);
+    return 0;
+}

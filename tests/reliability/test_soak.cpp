@@ -1,0 +1,164 @@
+// Weeks of running, compressed: the tick, the row rebuild and the menu and
+// dialog openings are called many times over, and the panel must neither
+// gather objects nor memory.
+
+#include "panel/system_korvel.h"
+#include "ui/settings_dialog.h"
+
+#include "../stats/scripted_stats.h"
+#include "../ui/modal_helpers.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// Sanitizers keep freed memory in quarantine, so their resident size says
+// nothing about leaks; LeakSanitizer checks those instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UNDER_SANITIZER = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UNDER_SANITIZER = true;
+#else
+constexpr bool UNDER_SANITIZER = false;
+#endif
+#else
+constexpr bool UNDER_SANITIZER = false;
+#endif
+
+// Fewer rounds when the environment asks for it (a slow sanitizer build).
+int rounds(int full)
+{
+    bool ok = false;
+    const int divisor = qEnvironmentVariableIntValue("KORVEL_SOAK_DIVISOR", &ok);
+    return ok && divisor > 1 ? std::max(1, full / divisor) : full;
+}
+
+long resident_bytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * ::sysconf(_SC_PAGESIZE) : -1;
+}
+
+void flush_deferred_deletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<SystemKorvel> panel;
+    ScriptedStats* stats = nullptr;
+    ScriptedClock* clock = nullptr;
+    int tick_count = 0;
+
+    void tick()
+    {
+        ++tick_count;
+        stats->cpu = tick_count % 101;
+        stats->memory = (tick_count * 7) % 101;
+        stats->disk = tick_count % 13 == 0 ? std::nullopt : std::optional<double>(tick_count % 100);
+        stats->net.received += static_cast<std::uint64_t>(tick_count % 3000) * 1024;
+        stats->net.sent += static_cast<std::uint64_t>(tick_count % 17) * 100;
+        stats->battery_state = BatteryReading{static_cast<double>(tick_count % 100) + 0.5, false,
+                                              tick_count % 2 == 0};
+        clock->time += 1.0;
+        panel->update_stats();
+        stats->calls.clear();
+    }
+
+    void rebuild() { panel->on_layout_changed(); }
+
+    // The menu, then "Settings", then the dialog closed again.
+    void open_menu_and_dialog()
+    {
+        auto menu_ran = when_shown<QMenu>(
+            [](QMenu* menu) {
+                when_shown<SettingsDialog>([](SettingsDialog* dialog) { dialog->reject(); });
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            },
+            true);
+        panel->show_menu();
+        QVERIFY(*menu_ran);
+    }
+
+    void run(int ticks, int rebuilds, int openings)
+    {
+        for (int i = 0; i < ticks; ++i)
+            tick();
+        for (int i = 0; i < rebuilds; ++i) {
+            rebuild();
+            tick();
+        }
+        for (int i = 0; i < openings; ++i)
+            open_menu_and_dialog();
+        flush_deferred_deletes();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        quiet_offscreen_warnings();
+        QVERIFY(dir.isValid());
+        auto scripted_stats = std::make_unique<ScriptedStats>();
+        auto scripted_clock = std::make_unique<ScriptedClock>();
+        stats = scripted_stats.get();
+        clock = scripted_clock.get();
+        PanelServices services;
+        services.config_path = dir.filePath(QStringLiteral("korvel_v12_config.json")).toStdString();
+        services.stats = std::move(scripted_stats);
+        services.clock = std::move(scripted_clock);
+        panel = std::make_unique<SystemKorvel>(std::move(services));
+        // No timer tick may interleave: the test drives every one.
+        panel->timer->stop();
+        for (const char* key : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
+            panel->cfg.set(key, true);
+        rebuild();
+    }
+
+    void cleanupTestCase() { panel.reset(); }
+
+    void long_run_gathers_nothing()
+    {
+        // Qt fills its caches (fonts, style sheets, the dialog's widgets'
+        // styles) during the first openings; only growth after that counts.
+        run(1000, 100, 100);
+        const int objects_before = panel->findChildren<QObject*>().size();
+        const int top_levels_before = QApplication::topLevelWidgets().size();
+        const long resident_before = resident_bytes();
+
+        run(rounds(100000), rounds(10000), rounds(1000));
+
+        const int objects_after = panel->findChildren<QObject*>().size();
+        const long resident_after = resident_bytes();
+        qInfo("%d ticks: objects %d -> %d, resident %ld -> %ld KiB", tick_count, objects_before,
+              objects_after, resident_before / 1024, resident_after / 1024);
+        QCOMPARE(objects_after, objects_before);
+        QCOMPARE(QApplication::topLevelWidgets().size(), top_levels_before);
+        QCOMPARE(panel->modules.size(), std::size_t(5));
+        if (UNDER_SANITIZER)
+            QSKIP("resident size under a sanitizer says nothing about leaks");
+        QVERIFY(resident_before > 0);
+        QVERIFY2(resident_after - resident_before < 1024 * 1024,
+                 qPrintable(QStringLiteral("grew by %1 KiB").arg((resident_after - resident_before) / 1024)));
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "test_soak.moc"
