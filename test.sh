@@ -1,22 +1,62 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Korvel with its tests and runs the whole
-# suite: the Linux build through CTest (on Xvfb when there is no display),
-# then the Windows platform layer cross-built and run under Wine.
+# ./test.sh [STEP...]: installs what is missing, builds Korvel and runs the
+# whole test suite, step by step, with each step's time:
+#   linux       the Linux build's tests through CTest (on Xvfb when there is
+#               no display): unit, GUI, platform and end-to-end tests
+#   sanitizers  the same suite built with AddressSanitizer and
+#               UndefinedBehaviorSanitizer, leaks reported
+#   fuzz        the fuzz targets, for a bounded time
+#   format      the C++ sources as .clang-format wants them
+#   package     the Debian package built, checked, unpacked and started
+#   windows     the whole program for Windows: Qt for Windows (built once),
+#               korvel.exe cross-built with mingw-w64, tests under Wine
+# Names given on the command line run only those steps. Every step runs even
+# when an earlier one fails; the exit status says whether all passed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 source scripts/ensure_packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${RELIABILITY_PACKAGES[@]}" \
+    "${PACKAGE_TEST_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 
-cmake --preset dev >/dev/null
-cmake --build --preset dev
+# Chained with &&: a step runs where errexit does not hold, and stale
+# binaries must never be tested after a failed build.
+linux_tests() {
+    local run=()
+    [ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 800x600x24")
+    cmake --preset dev >/dev/null && cmake --build --preset dev && "${run[@]}" ctest --preset dev
+}
 
-if [ -n "${DISPLAY:-}" ]; then
-    ctest --preset dev
-else
-    xvfb-run -a -s "-screen 0 800x600x24" ctest --preset dev
-fi
+all_steps=(linux sanitizers fuzz format package windows)
+step_command() {
+    case "$1" in
+        linux) echo linux_tests ;;
+        sanitizers) echo scripts/sanitizer_tests.sh ;;
+        fuzz) echo "scripts/fuzz.sh ${KORVEL_FUZZ_SECONDS:-60}" ;;
+        format) echo scripts/check_format.sh ;;
+        package) echo scripts/package_test.sh ;;
+        windows) echo scripts/windows_app_tests.sh ;;
+        *) return 1 ;;
+    esac
+}
 
-if [ -x scripts/windows_tests.sh ]; then
-    scripts/windows_tests.sh
-fi
+steps=("$@")
+[ ${#steps[@]} -gt 0 ] || steps=("${all_steps[@]}")
+for name in "${steps[@]}"; do
+    step_command "$name" >/dev/null || { echo "unknown step: $name (steps: ${all_steps[*]})" >&2; exit 2; }
+done
+
+failed=()
+summary=()
+for name in "${steps[@]}"; do
+    echo "==== $name"
+    started=$(date +%s)
+    # shellcheck disable=SC2046
+    if $(step_command "$name"); then result=passed; else result=FAILED; failed+=("$name"); fi
+    summary+=("$(printf '%-11s %-6s %5d s' "$name" "$result" $(( $(date +%s) - started )))")
+    echo "==== $name: $result"
+done
+
+echo "==== summary"
+printf '%s\n' "${summary[@]}"
+[ ${#failed[@]} -eq 0 ]

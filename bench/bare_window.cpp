@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     window.setAttribute(Qt::WA_TranslucentBackground);
-    window.setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(10,10,10,150); }"));
+    window.setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: rgba(10,10,10,150); }"));
     auto* row = new QHBoxLayout(&window);
     QLabel* labels[5];
     for (QLabel*& label : labels) {

@@ -87,7 +87,10 @@ void BM_config_set(benchmark::State& state)
     for (auto _ : state)
         cfg.set("bg_opacity", opacity++ % 256);
 }
-BENCHMARK(BM_config_set)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_config_set)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 void BM_refresh_layout(benchmark::State& state)
 {

@@ -32,11 +32,26 @@ void run_reading(benchmark::State& state, Read read)
         benchmark::DoNotOptimize(read(*stats));
 }
 
-void BM_cpu(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.cpu_percent(); }); }
-void BM_memory(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.memory_percent(); }); }
-void BM_disk(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.disk_percent("C://"); }); }
-void BM_net(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.net_counters(); }); }
-void BM_battery(benchmark::State& state) { run_reading(state, [](SystemStats& s) { return s.battery(); }); }
+void BM_cpu(benchmark::State& state)
+{
+    run_reading(state, [](SystemStats& s) { return s.cpu_percent(); });
+}
+void BM_memory(benchmark::State& state)
+{
+    run_reading(state, [](SystemStats& s) { return s.memory_percent(); });
+}
+void BM_disk(benchmark::State& state)
+{
+    run_reading(state, [](SystemStats& s) { return s.disk_percent("C://"); });
+}
+void BM_net(benchmark::State& state)
+{
+    run_reading(state, [](SystemStats& s) { return s.net_counters(); });
+}
+void BM_battery(benchmark::State& state)
+{
+    run_reading(state, [](SystemStats& s) { return s.battery(); });
+}
 BENCHMARK(BM_cpu);
 BENCHMARK(BM_memory);
 BENCHMARK(BM_disk);

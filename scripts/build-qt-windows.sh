@@ -53,6 +53,9 @@ fetch_source() {
     echo "$found"
 }
 
+# OpenGL is switched off as an input and as both its features: "opengl"
+# alone leaves "dynamicgl" on, and the Windows platform plugin then fails
+# to compile.
 configure_qt() {
     local source="$1" build="$2"
     cmake -S "$source" -B "$build" -G Ninja \
@@ -62,7 +65,7 @@ configure_qt() {
         -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF \
+        -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF \
         -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_testlib=ON \

@@ -35,5 +35,9 @@ PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils libglib2.0-bin xvfb xdotool x
 # with a compositor and a backdrop, a window manager and a window for the
 # top-level shot, and the capture.
 SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils x11-apps openbox imagemagick xcompmgr hsetroot)
+# What scripts/build-qt-windows.sh and scripts/windows_app_tests.sh need
+# besides the test packages: Debian's source tools and Ninja for building Qt
+# for Windows.
+WINDOWS_PACKAGES=(dpkg-dev ninja-build xz-utils)
 # What scripts/check_format.sh and scripts/clang_tidy.sh need.
 FORMAT_PACKAGES=(clang-format-14 clang-tidy-14)

@@ -96,7 +96,8 @@ void SystemKorvel::refresh_layout()
         auto* separator = new QFrame;
         separator->setFrameShape(QFrame::VLine);
         separator->setFixedSize(sep_w, sep_h);
-        separator->setStyleSheet(QStringLiteral("background-color: rgba(255,255,255,18); border: none;"));
+        separator->setStyleSheet(
+            QStringLiteral("background-color: rgba(255,255,255,18); border: none;"));
         inner_layout->addSpacing(sep_pad);
         inner_layout->addWidget(separator);
         inner_layout->addSpacing(sep_pad);
@@ -121,14 +122,15 @@ void SystemKorvel::apply_styles()
     const int value_size = scale(11);
     const int bar_radius = scale(2);
 
-    setStyleSheet(QStringLiteral(
-                      "QLabel { color: %1; font-family: 'Segoe UI Variable Display', 'Segoe UI'; "
-                      "background: transparent; } "
-                      "QLabel#Title { font-weight: 700; font-size: %2px; } "
-                      "QLabel#Value { font-weight: 400; font-size: %3px; color: rgba(255,255,255,200); } "
-                      "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: %4px; }")
-                      .arg(txt, QString::number(title_size), QString::number(value_size),
-                           QString::number(bar_radius)));
+    setStyleSheet(
+        QStringLiteral(
+            "QLabel { color: %1; font-family: 'Segoe UI Variable Display', 'Segoe UI'; "
+            "background: transparent; } "
+            "QLabel#Title { font-weight: 700; font-size: %2px; } "
+            "QLabel#Value { font-weight: 400; font-size: %3px; color: rgba(255,255,255,200); } "
+            "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: %4px; }")
+            .arg(txt, QString::number(title_size), QString::number(value_size),
+                 QString::number(bar_radius)));
 
     for (const ModuleInfo& module : MODULE_TABLE) {
         auto it = modules.find(module.key);

@@ -22,8 +22,8 @@ class QTimer;
 // What the panel reads and measures with; tests hand in their own.
 struct PanelServices {
     std::string config_path = ConfigManager::DEFAULT_FILENAME;
-    std::unique_ptr<SystemStats> stats;  // the platform's own when null
-    std::unique_ptr<WallClock> clock;    // the system clock when null
+    std::unique_ptr<SystemStats> stats; // the platform's own when null
+    std::unique_ptr<WallClock> clock; // the system clock when null
 };
 
 // The panel: a frameless, translucent pill with a row of stat blocks and a

@@ -7,7 +7,10 @@
 namespace procfs {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 } // namespace
 
@@ -61,7 +64,10 @@ std::optional<std::uint64_t> parse_count(std::string_view word)
     return parse_number<std::uint64_t>(word);
 }
 
-double clamp_percent(double value) { return std::clamp(value, 0.0, 100.0); }
+double clamp_percent(double value)
+{
+    return std::clamp(value, 0.0, 100.0);
+}
 
 } // namespace
 
@@ -111,8 +117,8 @@ MemInfo parse_meminfo(std::string_view meminfo)
 {
     MemInfo info;
     const std::pair<std::string_view, std::optional<std::uint64_t> MemInfo::*> wanted[] = {
-        {"MemTotal", &MemInfo::total},   {"MemAvailable", &MemInfo::available},
-        {"MemFree", &MemInfo::free},     {"Buffers", &MemInfo::buffers},
+        {"MemTotal", &MemInfo::total}, {"MemAvailable", &MemInfo::available},
+        {"MemFree", &MemInfo::free},   {"Buffers", &MemInfo::buffers},
         {"Cached", &MemInfo::cached},
     };
     while (!meminfo.empty()) {
@@ -198,7 +204,8 @@ namespace {
 
 // Rounded to a tenth: the panel writes the figure as it stands, and more
 // digits than that only overflow the battery module.
-std::optional<double> ratio_percent(std::optional<std::int64_t> now, std::optional<std::int64_t> full)
+std::optional<double> ratio_percent(std::optional<std::int64_t> now,
+                                    std::optional<std::int64_t> full)
 {
     if (!now || !full || *now < 0 || *full <= 0)
         return std::nullopt;
@@ -236,9 +243,9 @@ std::optional<double> pooled_percent(const std::vector<const PowerSupply*>& batt
             const auto battery_now = battery->*now_field;
             const auto battery_full = battery->*full_field;
             // Sums past the 64-bit range are no contents any battery holds.
-            complete = complete && ratio_percent(battery_now, battery_full).has_value()
-                       && !__builtin_add_overflow(now, *battery_now, &now)
-                       && !__builtin_add_overflow(full, *battery_full, &full);
+            complete = complete && ratio_percent(battery_now, battery_full).has_value() &&
+                !__builtin_add_overflow(now, *battery_now, &now) &&
+                !__builtin_add_overflow(full, *battery_full, &full);
         }
         if (complete)
             return ratio_percent(now, full);
@@ -265,8 +272,9 @@ bool mains_plugged(const std::vector<PowerSupply>& supplies,
     }
     if (has_source)
         return false;
-    return std::any_of(batteries.begin(), batteries.end(),
-                       [](const PowerSupply* battery) { return is_charging_status(battery->status); });
+    return std::any_of(batteries.begin(), batteries.end(), [](const PowerSupply* battery) {
+        return is_charging_status(battery->status);
+    });
 }
 
 } // namespace

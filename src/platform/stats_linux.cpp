@@ -38,14 +38,17 @@ bool names_system_drive(std::string_view path)
 
 bool on_kernel_file_system(int fd)
 {
-    struct statfs file_system {};
+    struct statfs file_system { };
     if (::fstatfs(fd, &file_system) != 0)
         return false;
     return file_system.f_type == PROC_SUPER_MAGIC || file_system.f_type == SYSFS_MAGIC;
 }
 
 // A descriptor opened for reading loses nothing when closing it fails.
-void close_read_only(int fd) { static_cast<void>(::close(fd)); }
+void close_read_only(int fd)
+{
+    static_cast<void>(::close(fd));
+}
 
 // The entries of the directory in name order, so that "the first battery"
 // does not depend on the order the file system lists them in.
@@ -65,7 +68,11 @@ std::vector<std::string> entry_names(DIR* dir)
 // The one-value files of the entries of /sys/class/power_supply.
 class SupplyFiles {
 public:
-    SupplyFiles(ReadBuffer& buffer, int dir_fd) : buffer_(buffer), dir_fd_(dir_fd) {}
+    SupplyFiles(ReadBuffer& buffer, int dir_fd)
+        : buffer_(buffer)
+        , dir_fd_(dir_fd)
+    {
+    }
 
     std::string text(const std::string& entry, const char* field)
     {
@@ -175,12 +182,12 @@ std::optional<std::string_view> TickFile::read(ReadBuffer& buffer, std::size_t l
 }
 
 LinuxSystemStats::LinuxSystemStats(std::string root)
-    : root_(std::move(root)),
-      stat_file_(under_root(root_, "proc/stat")),
-      meminfo_file_(under_root(root_, "proc/meminfo")),
-      net_dev_file_(under_root(root_, "proc/net/dev")),
-      power_supply_path_(under_root(root_, "sys/class/power_supply")),
-      last_cpu_times_(read_cpu_times())
+    : root_(std::move(root))
+    , stat_file_(under_root(root_, "proc/stat"))
+    , meminfo_file_(under_root(root_, "proc/meminfo"))
+    , net_dev_file_(under_root(root_, "proc/net/dev"))
+    , power_supply_path_(under_root(root_, "sys/class/power_supply"))
+    , last_cpu_times_(read_cpu_times())
 {
 }
 
@@ -196,7 +203,8 @@ double LinuxSystemStats::cpu_percent()
     if (!times)
         return 0.0;
     // Without an earlier sample this one only becomes the next baseline.
-    const double percent = last_cpu_times_ ? procfs::cpu_busy_percent(*last_cpu_times_, *times) : 0.0;
+    const double percent =
+        last_cpu_times_ ? procfs::cpu_busy_percent(*last_cpu_times_, *times) : 0.0;
     last_cpu_times_ = times;
     return percent;
 }
@@ -210,7 +218,7 @@ double LinuxSystemStats::memory_percent()
 std::optional<double> LinuxSystemStats::disk_percent(const std::string& path)
 {
     const std::string& volume_path = names_system_drive(path) ? root_ : path;
-    struct statvfs volume {};
+    struct statvfs volume { };
     if (::statvfs(volume_path.c_str(), &volume) != 0)
         return std::nullopt;
     return procfs::disk_used_percent(volume.f_blocks, volume.f_bfree, volume.f_bavail);
@@ -273,4 +281,7 @@ std::optional<BatteryReading> LinuxSystemStats::battery()
     return procfs::combine_power_supplies(read_power_supplies());
 }
 
-std::unique_ptr<SystemStats> make_system_stats() { return std::make_unique<LinuxSystemStats>("/"); }
+std::unique_ptr<SystemStats> make_system_stats()
+{
+    return std::make_unique<LinuxSystemStats>("/");
+}

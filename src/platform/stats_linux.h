@@ -34,7 +34,10 @@ private:
 // replaced file is seen.
 class TickFile {
 public:
-    explicit TickFile(std::string path) : path_(std::move(path)) {}
+    explicit TickFile(std::string path)
+        : path_(std::move(path))
+    {
+    }
     ~TickFile();
     TickFile(const TickFile&) = delete;
     TickFile& operator=(const TickFile&) = delete;

@@ -13,14 +13,18 @@ std::uint64_t growth(std::uint64_t before, std::uint64_t after)
     return after > before ? after - before : 0;
 }
 
-bool is_loopback(IFTYPE type) { return type == IF_TYPE_SOFTWARE_LOOPBACK; }
+bool is_loopback(IFTYPE type)
+{
+    return type == IF_TYPE_SOFTWARE_LOOPBACK;
+}
 
 } // namespace
 
 double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
 {
     const std::uint64_t idle = growth(before.idle, after.idle);
-    const std::uint64_t total = growth(before.kernel, after.kernel) + growth(before.user, after.user);
+    const std::uint64_t total =
+        growth(before.kernel, after.kernel) + growth(before.user, after.user);
     if (total == 0)
         return 0.0;
     const std::uint64_t busy = total > idle ? total - idle : 0;
@@ -82,11 +86,13 @@ std::optional<std::wstring> utf8_to_wide(const std::string& text)
     if (text.find('\0') != std::string::npos || text.size() > static_cast<std::size_t>(INT_MAX))
         return std::nullopt;
     const int length = static_cast<int>(text.size());
-    const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
+    const int needed =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
     if (needed <= 0)
         return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    const int written = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, wide.data(), needed);
+    const int written = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length,
+                                            wide.data(), needed);
     if (written != needed)
         return std::nullopt;
     return wide;
@@ -167,14 +173,18 @@ std::optional<NetCounters> read_interface_table()
 
 } // namespace
 
-WindowsSystemStats::WindowsSystemStats() : last_cpu_times(read_cpu_times()) {}
+WindowsSystemStats::WindowsSystemStats()
+    : last_cpu_times(read_cpu_times())
+{
+}
 
 double WindowsSystemStats::cpu_percent()
 {
     const std::optional<CpuTimes> now = read_cpu_times();
     if (!now)
         return 0.0;
-    const double percent = last_cpu_times ? win_stats::cpu_busy_percent(*last_cpu_times, *now) : 0.0;
+    const double percent =
+        last_cpu_times ? win_stats::cpu_busy_percent(*last_cpu_times, *now) : 0.0;
     last_cpu_times = now;
     return percent;
 }
@@ -217,4 +227,7 @@ std::optional<BatteryReading> WindowsSystemStats::battery()
     return win_stats::battery_from_power_status(status);
 }
 
-std::unique_ptr<SystemStats> make_system_stats() { return std::make_unique<WindowsSystemStats>(); }
+std::unique_ptr<SystemStats> make_system_stats()
+{
+    return std::make_unique<WindowsSystemStats>();
+}

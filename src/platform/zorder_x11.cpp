@@ -29,12 +29,19 @@ struct FreeDeleter {
 template <typename T>
 using XcbPtr = std::unique_ptr<T, FreeDeleter>;
 
-enum Atom { WM_STATE, STATE_ABOVE, STATE_STAYS_ON_TOP, STATE_BELOW, SUPPORTING_WM_CHECK, ATOM_COUNT };
+enum Atom {
+    WM_STATE,
+    STATE_ABOVE,
+    STATE_STAYS_ON_TOP,
+    STATE_BELOW,
+    SUPPORTING_WM_CHECK,
+    ATOM_COUNT
+};
 using AtomTable = std::array<xcb_atom_t, ATOM_COUNT>;
 
 constexpr std::array<const char*, ATOM_COUNT> ATOM_NAMES = {
-    "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP",
-    "_NET_WM_STATE_BELOW", "_NET_SUPPORTING_WM_CHECK"};
+    "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP", "_NET_WM_STATE_BELOW",
+    "_NET_SUPPORTING_WM_CHECK"};
 
 constexpr std::uint32_t STATE_REMOVE = 0;
 constexpr std::uint32_t STATE_ADD = 1;
@@ -60,7 +67,8 @@ std::optional<AtomTable> intern_atoms(xcb_connection_t* connection)
     bool complete = true;
     for (std::size_t i = 0; i < ATOM_COUNT; ++i) {
         xcb_generic_error_t* error = nullptr;
-        XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], &error));
+        XcbPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookies[i], &error));
         std::free(error);
         complete = complete && reply;
         atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
@@ -102,16 +110,20 @@ std::vector<xcb_atom_t> atom_list(const xcb_get_property_reply_t* reply)
 
 // One round trip that also proves the window exists: a bad id comes back
 // as an error to each reply here instead of an X error event later.
-std::optional<WindowFacts> read_window(xcb_connection_t* connection, xcb_window_t window, const AtomTable& atoms)
+std::optional<WindowFacts> read_window(xcb_connection_t* connection, xcb_window_t window,
+                                       const AtomTable& atoms)
 {
     const auto geometry_cookie = xcb_get_geometry(connection, window);
     const auto attributes_cookie = xcb_get_window_attributes(connection, window);
-    const auto state_cookie = xcb_get_property(connection, 0, window, atoms[WM_STATE], XCB_ATOM_ATOM, 0, MAX_STATES);
+    const auto state_cookie =
+        xcb_get_property(connection, 0, window, atoms[WM_STATE], XCB_ATOM_ATOM, 0, MAX_STATES);
     xcb_generic_error_t* errors[3] = {};
-    XcbPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometry_cookie, &errors[0]));
+    XcbPtr<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, geometry_cookie, &errors[0]));
     XcbPtr<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, attributes_cookie, &errors[1]));
-    XcbPtr<xcb_get_property_reply_t> state(xcb_get_property_reply(connection, state_cookie, &errors[2]));
+    XcbPtr<xcb_get_property_reply_t> state(
+        xcb_get_property_reply(connection, state_cookie, &errors[2]));
     for (xcb_generic_error_t* error : errors)
         std::free(error);
     if (!geometry || !attributes || !state)
@@ -124,14 +136,15 @@ std::optional<WindowFacts> read_window(xcb_connection_t* connection, xcb_window_
     return facts;
 }
 
-std::optional<xcb_window_t> window_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+std::optional<xcb_window_t> window_property(xcb_connection_t* connection, xcb_window_t window,
+                                            xcb_atom_t property)
 {
     const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
     xcb_generic_error_t* error = nullptr;
     XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, &error));
     std::free(error);
-    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32
-        || xcb_get_property_value_length(reply.get()) < static_cast<int>(sizeof(xcb_window_t)))
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) < static_cast<int>(sizeof(xcb_window_t)))
         return std::nullopt;
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
@@ -140,7 +153,8 @@ std::optional<xcb_window_t> window_property(xcb_connection_t* connection, xcb_wi
 // on the root; only a check window that names itself proves one is running.
 bool window_manager_running(xcb_connection_t* connection, xcb_window_t root, const AtomTable& atoms)
 {
-    const std::optional<xcb_window_t> check = window_property(connection, root, atoms[SUPPORTING_WM_CHECK]);
+    const std::optional<xcb_window_t> check =
+        window_property(connection, root, atoms[SUPPORTING_WM_CHECK]);
     if (!check || *check == XCB_WINDOW_NONE)
         return false;
     return window_property(connection, *check, atoms[SUPPORTING_WM_CHECK]) == check;
@@ -169,11 +183,14 @@ LevelPlan plan_for(const std::string& level, const WindowFacts& facts, const Ato
     if (level == "top")
         return {{atoms[STATE_BELOW]}, atoms[STATE_ABOVE], Restack::RAISE};
     if (level == "bottom")
-        return {{atoms[STATE_ABOVE], atoms[STATE_STAYS_ON_TOP]}, atoms[STATE_BELOW], Restack::LOWER};
+        return {
+            {atoms[STATE_ABOVE], atoms[STATE_STAYS_ON_TOP]}, atoms[STATE_BELOW], Restack::LOWER};
     // Leaving the always-on-top group puts the panel at the top of the
     // ordinary windows; a panel that was not in it stays where it is.
     const Restack restack = on_top(facts.states, atoms) ? Restack::RAISE : Restack::KEEP;
-    return {{atoms[STATE_ABOVE], atoms[STATE_STAYS_ON_TOP], atoms[STATE_BELOW]}, XCB_ATOM_NONE, restack};
+    return {{atoms[STATE_ABOVE], atoms[STATE_STAYS_ON_TOP], atoms[STATE_BELOW]},
+            XCB_ATOM_NONE,
+            restack};
 }
 
 std::vector<xcb_atom_t> planned_states(std::vector<xcb_atom_t> states, const LevelPlan& plan)
@@ -186,18 +203,18 @@ std::vector<xcb_atom_t> planned_states(std::vector<xcb_atom_t> states, const Lev
 }
 
 void write_states(xcb_connection_t* connection, xcb_window_t window, const AtomTable& atoms,
-    const std::vector<xcb_atom_t>& states)
+                  const std::vector<xcb_atom_t>& states)
 {
     if (states.empty()) {
         xcb_delete_property(connection, window, atoms[WM_STATE]);
         return;
     }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms[WM_STATE], XCB_ATOM_ATOM, 32,
-        static_cast<std::uint32_t>(states.size()), states.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms[WM_STATE], XCB_ATOM_ATOM,
+                        32, static_cast<std::uint32_t>(states.size()), states.data());
 }
 
-void send_state_change(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root, xcb_atom_t wm_state,
-    std::uint32_t action, xcb_atom_t state)
+void send_state_change(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root,
+                       xcb_atom_t wm_state, std::uint32_t action, xcb_atom_t state)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -207,12 +224,13 @@ void send_state_change(xcb_connection_t* connection, xcb_window_t window, xcb_wi
     message.data.data32[0] = action;
     message.data.data32[1] = state;
     message.data.data32[3] = SOURCE_APPLICATION;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message));
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
 }
 
-void send_plan(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root, const AtomTable& atoms,
-    const LevelPlan& plan)
+void send_plan(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root,
+               const AtomTable& atoms, const LevelPlan& plan)
 {
     for (xcb_atom_t state : plan.remove)
         send_state_change(connection, window, root, atoms[WM_STATE], STATE_REMOVE, state);
@@ -239,7 +257,8 @@ void apply_level(xcb_connection_t* connection, xcb_window_t window, const std::s
     if (!facts)
         return;
     const LevelPlan plan = plan_for(level, *facts, *atoms);
-    const bool managed = !facts->override_redirect && window_manager_running(connection, facts->root, *atoms);
+    const bool managed =
+        !facts->override_redirect && window_manager_running(connection, facts->root, *atoms);
     // A manager owns the state of the windows it shows and only hears
     // requests; it reads the property itself when it takes a window on. The
     // messages follow the map request that showing the window sent, so a

@@ -118,7 +118,8 @@ SettingValue ConfigManager::load_config() const
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return DEFAULT_CONFIG();
-    return parse_config(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return parse_config(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 SettingValue ConfigManager::parse_config(std::string_view content)

@@ -28,7 +28,8 @@ int truncate_percent(double value)
 QString fixed_one_decimal(double value)
 {
     char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
     if (ec != std::errc())
         return QStringLiteral("?");
     return QString::fromLatin1(buffer, static_cast<int>(end - buffer));
@@ -121,11 +122,14 @@ void Sampler::update_network(const StatBlock& block)
     if (dt > 0) {
         // Signed differences: a counter that went down gives a negative rate,
         // never a huge positive one.
-        const auto received = static_cast<double>(static_cast<std::int64_t>(net.received - last_net_io.received));
-        const auto sent = static_cast<double>(static_cast<std::int64_t>(net.sent - last_net_io.sent));
+        const auto received =
+            static_cast<double>(static_cast<std::int64_t>(net.received - last_net_io.received));
+        const auto sent =
+            static_cast<double>(static_cast<std::int64_t>(net.sent - last_net_io.sent));
         const double rx = received / dt;
         const double tx = sent / dt;
-        block.val->setText(QStringLiteral("\u2193") + format_bytes(rx) + QStringLiteral(" \u2191") + format_bytes(tx));
+        block.val->setText(QStringLiteral("\u2193") + format_bytes(rx) + QStringLiteral(" \u2191") +
+                           format_bytes(tx));
         const double load = (rx + tx) / NET_FULL_SCALE * 100;
         if (load >= 100)
             set_bar(block.bar, 100);
@@ -145,7 +149,9 @@ void Sampler::update_battery(const StatBlock& block)
         return;
     }
     set_bar(block.bar, truncate_percent(battery->percent));
-    const QString percent = battery->percent_is_whole ? QString::number(truncate_percent(battery->percent))
-                                                      : shortest_real(battery->percent);
-    block.val->setText(percent + QStringLiteral("% ") + (battery->power_plugged ? QStringLiteral("\u26a1") : QString()));
+    const QString percent = battery->percent_is_whole
+        ? QString::number(truncate_percent(battery->percent))
+        : shortest_real(battery->percent);
+    block.val->setText(percent + QStringLiteral("% ") +
+                       (battery->power_plugged ? QStringLiteral("\u26a1") : QString()));
 }

@@ -11,10 +11,10 @@
 
 namespace {
 
-const char* const MENU_STYLE =
-    "QMenu { background-color: #1e1e1e; color: white; border: 1px solid #444; border-radius: 5px; } "
-    "QMenu::item { padding: 5px 20px; } "
-    "QMenu::item:selected { background-color: #333; }";
+const char* const MENU_STYLE = "QMenu { background-color: #1e1e1e; color: white; border: 1px solid "
+                               "#444; border-radius: 5px; } "
+                               "QMenu::item { padding: 5px 20px; } "
+                               "QMenu::item:selected { background-color: #333; }";
 
 } // namespace
 

@@ -26,9 +26,11 @@ const char* const DIALOG_STYLE =
     "QLabel { color: #ddd; font-size: 14px; } "
     "QTabWidget::pane { border: 0; } "
     "QTabBar::tab { background: #2d2d2d; color: #888; padding: 10px; min-width: 90px; } "
-    "QTabBar::tab:selected { background: #3d3d3d; color: white; border-bottom: 2px solid #5ca4ff; } "
+    "QTabBar::tab:selected { background: #3d3d3d; color: white; border-bottom: 2px solid #5ca4ff; "
+    "} "
     "QCheckBox { spacing: 10px; font-size: 14px; } "
-    "QCheckBox::indicator { width: 18px; height: 18px; border-radius: 4px; border: 1px solid #555; } "
+    "QCheckBox::indicator { width: 18px; height: 18px; border-radius: 4px; border: 1px solid #555; "
+    "} "
     "QCheckBox::indicator:checked { background-color: #5ca4ff; border-color: #5ca4ff; } "
     "QPushButton { padding: 5px; border-radius: 5px; background: #333; color: white; } "
     "QComboBox { background: #333; border: 1px solid #555; padding: 5px; color: white; } "
@@ -36,8 +38,8 @@ const char* const DIALOG_STYLE =
 
 QString color_button_sheet(const QString& colour)
 {
-    return QStringLiteral("background-color: ") + colour
-           + QStringLiteral("; border: 1px solid #555;");
+    return QStringLiteral("background-color: ") + colour +
+        QStringLiteral("; border: 1px solid #555;");
 }
 
 // A stored value outside the control's range shows as the nearest bound; the
@@ -46,8 +48,8 @@ template <typename Control>
 void show_stored_integer(Control* control, const ConfigManager& cfg, const std::string& key)
 {
     const std::int64_t stored = cfg.get_int(key);
-    const std::int64_t shown = std::clamp<std::int64_t>(stored, control->minimum(),
-                                                        control->maximum());
+    const std::int64_t shown =
+        std::clamp<std::int64_t>(stored, control->minimum(), control->maximum());
     control->setValue(static_cast<int>(shown));
 }
 

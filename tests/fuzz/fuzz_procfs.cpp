@@ -20,7 +20,10 @@ void require(bool condition)
         std::abort();
 }
 
-void require_percent(double value) { require(std::isfinite(value) && value >= 0.0 && value <= 100.0); }
+void require_percent(double value)
+{
+    require(std::isfinite(value) && value >= 0.0 && value <= 100.0);
+}
 
 std::string_view take_until(std::string_view& rest, std::string_view separator)
 {

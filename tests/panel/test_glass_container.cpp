@@ -37,7 +37,11 @@ QImage paint(GlassContainer& frame)
 
 QString describe(const QColor& c)
 {
-    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    return QStringLiteral("(%1, %2, %3, %4)")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue())
+        .arg(c.alpha());
 }
 
 } // namespace
@@ -64,12 +68,15 @@ private:
                               int tolerance)
     {
         const QColor actual = image.pixelColor(x, y);
-        const bool close = near(actual.red(), expected.red(), tolerance)
-            && near(actual.green(), expected.green(), tolerance)
-            && near(actual.blue(), expected.blue(), tolerance)
-            && near(actual.alpha(), expected.alpha(), tolerance);
-        QVERIFY2(close, qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected about %4")
-                                       .arg(x).arg(y).arg(describe(actual), describe(expected))));
+        const bool close = near(actual.red(), expected.red(), tolerance) &&
+            near(actual.green(), expected.green(), tolerance) &&
+            near(actual.blue(), expected.blue(), tolerance) &&
+            near(actual.alpha(), expected.alpha(), tolerance);
+        QVERIFY2(close,
+                 qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected about %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(describe(actual), describe(expected))));
     }
 
     // The gradient's colour at pixel row y: it runs from y = 0.5 to 59.5.
@@ -171,8 +178,8 @@ private slots:
         QFETCH(int, border_alpha);
         QFETCH(int, band_alpha);
         const QImage image = render({{"bg_opacity", 0}, {"fake_glass", glass}});
-        for (const QPoint edge : {QPoint(MID_X, 0), QPoint(MID_X, HEIGHT - 1), QPoint(0, 30),
-                                  QPoint(WIDTH - 1, 30)})
+        for (const QPoint edge :
+             {QPoint(MID_X, 0), QPoint(MID_X, HEIGHT - 1), QPoint(0, 30), QPoint(WIDTH - 1, 30)})
             verify_colour(image, edge.x(), edge.y(), QColor(255, 255, 255, border_alpha), 1);
         QCOMPARE(image.pixelColor(MID_X, 14).alpha(), band_alpha);
         QCOMPARE(image.pixelColor(MID_X, 40).alpha(), 0);
@@ -208,8 +215,8 @@ private slots:
         QTest::newRow("opacity 300") << "bg_opacity" << json("300") << json("255");
         QTest::newRow("opacity -20") << "bg_opacity" << json("-20") << json("0");
         QTest::newRow("opacity huge real") << "bg_opacity" << json("1e300") << json("255");
-        QTest::newRow("opacity beyond int64") << "bg_opacity" << json("\"-99999999999999999999\"")
-                                              << json("0");
+        QTest::newRow("opacity beyond int64")
+            << "bg_opacity" << json("\"-99999999999999999999\"") << json("0");
         QTest::newRow("opacity null") << "bg_opacity" << json("null") << json("150");
         QTest::newRow("opacity list") << "bg_opacity" << json("[1]") << json("150");
         QTest::newRow("radius 18.9") << "border_radius" << json("18.9") << json("18");
@@ -217,8 +224,8 @@ private slots:
         // their own, so any radius past half the width paints alike.
         QTest::newRow("radius beyond int") << "border_radius" << json("4294967296") << json("1000");
         QTest::newRow("radius huge real") << "border_radius" << json("1e300") << json("1000");
-        QTest::newRow("radius beyond int64") << "border_radius" << json("\"99999999999999999999\"")
-                                             << json("1000");
+        QTest::newRow("radius beyond int64")
+            << "border_radius" << json("\"99999999999999999999\"") << json("1000");
         QTest::newRow("glass 0") << "fake_glass" << json("0") << json("false");
         QTest::newRow("glass null") << "fake_glass" << json("null") << json("false");
         QTest::newRow("glass 1") << "fake_glass" << json("1") << json("true");
@@ -286,8 +293,10 @@ private slots:
         ConfigManager cfg(dir.filePath(QStringLiteral("kept.json")).toStdString());
         GlassContainer frame(cfg);
         frame.resize(WIDTH, HEIGHT);
-        const std::pair<const char*, SettingValue> changes[] = {
-            {"bg_color", "#406080"}, {"bg_opacity", 40}, {"border_radius", 3}, {"fake_glass", false}};
+        const std::pair<const char*, SettingValue> changes[] = {{"bg_color", "#406080"},
+                                                                {"bg_opacity", 40},
+                                                                {"border_radius", 3},
+                                                                {"fake_glass", false}};
         for (const auto& [key, value] : changes) {
             const QImage before = paint(frame);
             cfg.set(key, value);

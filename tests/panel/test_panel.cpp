@@ -77,17 +77,19 @@ private slots:
         const int at150[] = {2, 3, 6, 9, 12, 15, 16, 18, 24, 27, 30, 45, 60, 66, 90, 135, 210};
         const int at160[] = {2, 3, 6, 10, 13, 16, 18, 19, 26, 29, 32, 48, 64, 70, 96, 144, 224};
         const std::pair<const char*, const int*> columns[] = {
-            {"70", at70}, {"115", at115}, {"125", at125}, {"150", at150}, {"160", at160},
+            {"70", at70}, {"115", at115}, {"125", at125},     {"150", at150},       {"160", at160},
             {"50", at70}, {"200", at160}, {"120.9", nullptr}, {"\"130\"", nullptr}, {"true", at70},
         };
         for (const auto& [percent, column] : columns) {
             for (int i = 0; i < 17; ++i) {
                 int expected = column ? column[i] : -1;
                 if (!column) // whole products at 120 % and 130 %: no rounding involved
-                    expected = QByteArray(percent) == "120.9" ? bases[i] * 12 / 10 : bases[i] * 13 / 10;
+                    expected =
+                        QByteArray(percent) == "120.9" ? bases[i] * 12 / 10 : bases[i] * 13 / 10;
                 if (!column && (bases[i] * (QByteArray(percent) == "120.9" ? 12 : 13)) % 10 != 0)
                     continue;
-                QTest::addRow("%s%% of %d", percent, bases[i]) << QByteArray(percent) << double(bases[i]) << expected;
+                QTest::addRow("%s%% of %d", percent, bases[i])
+                    << QByteArray(percent) << double(bases[i]) << expected;
             }
         }
         for (int v : {0, 1, 7, 99, 100, 1000})
@@ -114,10 +116,12 @@ private slots:
         const QByteArray all = "\"show_disk\": true, \"show_net\": true";
         QTest::newRow("all five") << "{" + all + "}" << QSize(674, 60);
         QTest::newRow("all five at 150 %") << "{" + all + ", \"ui_scale\": 150}" << QSize(1013, 90);
-        QTest::newRow("net only") << QByteArray("{\"show_cpu\": false, \"show_ram\": false, \"show_bat\": "
-                                                "false, \"show_net\": true}")
+        QTest::newRow("net only") << QByteArray(
+                                         "{\"show_cpu\": false, \"show_ram\": false, \"show_bat\": "
+                                         "false, \"show_net\": true}")
                                   << QSize(230, 60);
-        QTest::newRow("none") << QByteArray("{\"show_cpu\": 0, \"show_ram\": null, \"show_bat\": \"\"}")
+        QTest::newRow("none") << QByteArray(
+                                     "{\"show_cpu\": 0, \"show_ram\": null, \"show_bat\": \"\"}")
                               << QSize(90, 60);
     }
     void panel_size()
@@ -127,7 +131,8 @@ private slots:
         auto panel = make_panel(dir, settings);
         QCOMPARE(panel->size(), size);
         QVERIFY(panel->isVisible());
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("korvel_v12_config.json"))) || settings.size());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("korvel_v12_config.json"))) ||
+                settings.size());
     }
 
     void row_items_data()
@@ -135,18 +140,23 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("defaults") << QByteArray("{}")
-                                  << QStringList{"CPU", "gap 10", "|", "gap 10", "RAM", "gap 10", "|",
-                                                 "gap 10", "BAT", "gap 6", "gear"};
+                                  << QStringList{"CPU", "gap 10", "|",   "gap 10", "RAM", "gap 10",
+                                                 "|",   "gap 10", "BAT", "gap 6",  "gear"};
         QTest::newRow("table order whatever the file's order")
-            << QByteArray("{\"show_bat\": true, \"show_net\": \"false\", \"show_disk\": 1, \"show_cpu\": false, "
+            << QByteArray("{\"show_bat\": true, \"show_net\": \"false\", \"show_disk\": 1, "
+                          "\"show_cpu\": false, "
                           "\"show_ram\": false}")
-            << QStringList{"SSD", "gap 10", "|", "gap 10", "NET", "gap 10", "|", "gap 10", "BAT", "gap 6", "gear"};
+            << QStringList{"SSD", "gap 10", "|",   "gap 10", "NET", "gap 10",
+                           "|",   "gap 10", "BAT", "gap 6",  "gear"};
         QTest::newRow("one module, no separator")
-            << QByteArray("{\"show_cpu\": false, \"show_ram\": false}") << QStringList{"BAT", "gap 6", "gear"};
-        QTest::newRow("none") << QByteArray("{\"show_cpu\": false, \"show_ram\": false, \"show_bat\": false}")
-                              << QStringList{"gap 6", "gear"};
-        QTest::newRow("scaled gaps") << QByteArray("{\"ui_scale\": 150, \"show_ram\": false, \"show_bat\": false}")
-                                     << QStringList{"CPU", "gap 9", "gear"};
+            << QByteArray("{\"show_cpu\": false, \"show_ram\": false}")
+            << QStringList{"BAT", "gap 6", "gear"};
+        QTest::newRow("none")
+            << QByteArray("{\"show_cpu\": false, \"show_ram\": false, \"show_bat\": false}")
+            << QStringList{"gap 6", "gear"};
+        QTest::newRow("scaled gaps")
+            << QByteArray("{\"ui_scale\": 150, \"show_ram\": false, \"show_bat\": false}")
+            << QStringList{"CPU", "gap 9", "gear"};
     }
     void row_items()
     {
@@ -161,7 +171,8 @@ private slots:
     void blocks_are_built_for_every_module()
     {
         auto panel = make_panel(dir, "{\"ui_scale\": 125, \"show_net\": true}");
-        const std::pair<const char*, int> widths[] = {{"cpu", 112}, {"ram", 112}, {"disk", 112}, {"net", 175}, {"bat", 112}};
+        const std::pair<const char*, int> widths[] = {
+            {"cpu", 112}, {"ram", 112}, {"disk", 112}, {"net", 175}, {"bat", 112}};
         for (const auto& [key, width] : widths) {
             const StatBlock& block = panel->modules.at(key);
             QCOMPARE(block.width, width);
@@ -177,25 +188,33 @@ private slots:
             block.val->setText(QStringLiteral("1%"));
         }
         QVERIFY(panel->modules.at("disk").widget->parent() == nullptr);
-        QCOMPARE(panel->modules.at("cpu").widget->parentWidget(), static_cast<QWidget*>(panel->container));
+        QCOMPARE(panel->modules.at("cpu").widget->parentWidget(),
+                 static_cast<QWidget*>(panel->container));
         QCOMPARE(panel->inner_layout->contentsMargins(), QMargins(25, 10, 25, 10));
     }
 
     void style_sheets()
     {
-        auto panel = make_panel(dir, "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", \"ui_scale\": 125}");
-        QCOMPARE(panel->styleSheet(),
-                 QStringLiteral("QLabel { color: %2abc; font-family: 'Segoe UI Variable Display', 'Segoe UI'; "
-                                "background: transparent; } "
-                                "QLabel#Title { font-weight: 700; font-size: 15px; } "
-                                "QLabel#Value { font-weight: 400; font-size: 14px; color: rgba(255,255,255,200); } "
-                                "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: 2px; }"));
+        auto panel = make_panel(
+            dir, "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", \"ui_scale\": 125}");
+        QCOMPARE(
+            panel->styleSheet(),
+            QStringLiteral(
+                "QLabel { color: %2abc; font-family: 'Segoe UI Variable Display', 'Segoe UI'; "
+                "background: transparent; } "
+                "QLabel#Title { font-weight: 700; font-size: 15px; } "
+                "QLabel#Value { font-weight: 400; font-size: 14px; color: rgba(255,255,255,200); } "
+                "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: "
+                "2px; }"));
         QCOMPARE(panel->modules.at("ram").bar->styleSheet(),
-                 QStringLiteral("QProgressBar::chunk { background-color: #123456; border-radius: 2px; }"));
+                 QStringLiteral(
+                     "QProgressBar::chunk { background-color: #123456; border-radius: 2px; }"));
         QCOMPARE(panel->modules.at("disk").bar->styleSheet(),
-                 QStringLiteral("QProgressBar::chunk { background-color: #ff9f43; border-radius: 2px; }"));
+                 QStringLiteral(
+                     "QProgressBar::chunk { background-color: #ff9f43; border-radius: 2px; }"));
         QCOMPARE(panel->settings_btn->styleSheet(),
-                 QStringLiteral("QPushButton { background: transparent; border: none; color: rgba(255,255,255,200); "
+                 QStringLiteral("QPushButton { background: transparent; border: none; color: "
+                                "rgba(255,255,255,200); "
                                 "font-size: 22px; border-radius: 27px; } "
                                 "QPushButton:hover { background: rgba(255,255,255,10); } "
                                 "QPushButton:pressed { background: rgba(255,255,255,16); }"));
@@ -305,9 +324,10 @@ private slots:
 
     void hand_edited_values_of_every_kind_start_the_panel()
     {
-        auto panel = make_panel(dir, "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
-                                     "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
-                                     "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
+        auto panel = make_panel(dir,
+                                "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
+                                "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
+                                "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
         QCOMPARE(panel->size(), QSize(402, 60));
         QCOMPARE(panel->modules.at("cpu").bar->styleSheet(),
                  QStringLiteral("QProgressBar::chunk { background-color: ; border-radius: 2px; }"));

@@ -49,7 +49,8 @@ private slots:
         const QString path = dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
         const SettingValue short_map = with_note("x");
         const SettingValue long_map = with_note(std::string(4096, 'y'));
-        const QByteArray short_file = QByteArray::fromStdString(ConfigManager::serialize(short_map));
+        const QByteArray short_file =
+            QByteArray::fromStdString(ConfigManager::serialize(short_map));
         const QByteArray long_file = QByteArray::fromStdString(ConfigManager::serialize(long_map));
         {
             QFile file(path);
@@ -83,8 +84,9 @@ private slots:
             saw_long += left == long_file ? 1 : 0;
         }
         const int strays = QDir(dir.path()).entryList(QDir::Files).size() - 1;
-        qInfo("%d kills: %d left the long file, %d the short one; %d temporary files left beside it",
-              total, saw_long, total - saw_long, strays);
+        qInfo(
+            "%d kills: %d left the long file, %d the short one; %d temporary files left beside it",
+            total, saw_long, total - saw_long, strays);
     }
 };
 

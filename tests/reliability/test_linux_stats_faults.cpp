@@ -17,7 +17,10 @@
 
 namespace {
 
-std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string local_path(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 bool copy_tree(const QString& from, const QString& to)
 {
@@ -63,14 +66,17 @@ Figures read_figures(LinuxSystemStats& stats)
     return figures;
 }
 
-bool in_range(double percent) { return percent >= 0.0 && percent <= 100.0; }
+bool in_range(double percent)
+{
+    return percent >= 0.0 && percent <= 100.0;
+}
 
 bool same_battery(const std::optional<BatteryReading>& a, const std::optional<BatteryReading>& b)
 {
     if (!a || !b)
         return a.has_value() == b.has_value();
-    return a->percent == b->percent && a->power_plugged == b->power_plugged
-           && a->percent_is_whole == b->percent_is_whole;
+    return a->percent == b->percent && a->power_plugged == b->power_plugged &&
+        a->percent_is_whole == b->percent_is_whole;
 }
 
 const QByteArray STAT_HIGH("cpu  90000 0 30000 400000 5000 0 0 0 0 0\n");
@@ -107,7 +113,8 @@ void TestLinuxStatsFaults::broken_file_data()
     const char* const faults[] = {"missing", "empty", "truncated", "garbage", "directory"};
     for (const char* file : files) {
         for (const char* fault : faults)
-            QTest::addRow("%s %s", file, fault) << QString::fromLatin1(file) << QString::fromLatin1(fault);
+            QTest::addRow("%s %s", file, fault)
+                << QString::fromLatin1(file) << QString::fromLatin1(fault);
     }
 }
 
@@ -174,12 +181,14 @@ void TestLinuxStatsFaults::counters_that_start_again()
     QVERIFY(root.isValid());
     QVERIFY(QDir().mkpath(root.filePath("proc/net")));
     QVERIFY(write_file(root.filePath("proc/stat"), STAT_HIGH));
-    QVERIFY(write_file(root.filePath("proc/net/dev"), " eth0: 5000000 10 0 0 0 0 0 0 7000000 10 0 0 0 0 0 0\n"));
+    QVERIFY(write_file(root.filePath("proc/net/dev"),
+                       " eth0: 5000000 10 0 0 0 0 0 0 7000000 10 0 0 0 0 0 0\n"));
     LinuxSystemStats stats(local_path(root.path()));
     QCOMPARE(stats.net_counters().received, quint64(5000000));
 
     QVERIFY(write_file(root.filePath("proc/stat"), STAT_RESET));
-    QVERIFY(write_file(root.filePath("proc/net/dev"), " eth0: 100 1 0 0 0 0 0 0 200 1 0 0 0 0 0 0\n"));
+    QVERIFY(
+        write_file(root.filePath("proc/net/dev"), " eth0: 100 1 0 0 0 0 0 0 200 1 0 0 0 0 0 0\n"));
     QCOMPARE(stats.cpu_percent(), 0.0);
     const NetCounters after_reset = stats.net_counters();
     QCOMPARE(after_reset.received, quint64(100));

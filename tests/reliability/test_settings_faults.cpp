@@ -30,10 +30,14 @@ QByteArray read_all(const QString& path)
 bool write_all(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(bytes) == bytes.size();
 }
 
-QByteArray file_of(const SettingValue& map) { return QByteArray::fromStdString(ConfigManager::serialize(map)); }
+QByteArray file_of(const SettingValue& map)
+{
+    return QByteArray::fromStdString(ConfigManager::serialize(map));
+}
 
 SettingValue defaults_with(std::initializer_list<std::pair<const char*, SettingValue>> changes)
 {
@@ -49,9 +53,11 @@ struct SmallTmpfs {
     QByteArray path;
     bool mounted = false;
 
-    explicit SmallTmpfs(const QString& where) : path(QFile::encodeName(where))
+    explicit SmallTmpfs(const QString& where)
+        : path(QFile::encodeName(where))
     {
-        mounted = ::getuid() == 0 && ::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") == 0;
+        mounted =
+            ::getuid() == 0 && ::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") == 0;
     }
     ~SmallTmpfs()
     {
@@ -95,12 +101,14 @@ bool fill_up(const QString& dir)
     if (!filler.open(QIODevice::WriteOnly))
         return false;
     const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
+    while (filler.write(block) == block.size() && filler.flush()) { }
     return true;
 }
 
-QStringList entries_of(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+QStringList entries_of(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -109,7 +117,10 @@ class TestSettingsFaults : public QObject {
 
 private:
     QTemporaryDir dir;
-    QString path() const { return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)); }
+    QString path() const
+    {
+        return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
+    }
     std::string spath() const { return QFile::encodeName(path()).toStdString(); }
 
 private slots:
@@ -137,13 +148,15 @@ private slots:
         if (tmpfs.mounted)
             read_only = tmpfs.make_read_only();
         else
-            read_only = QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::ExeOwner)
-                        && ::access(QFile::encodeName(work).constData(), W_OK) != 0;
+            read_only =
+                QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::ExeOwner) &&
+                ::access(QFile::encodeName(work).constData(), W_OK) != 0;
         if (read_only) {
             cfg.set("ui_scale", 140);
             cfg.set("pos_x", 300);
         }
-        QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QByteArray after = read_all(QStringLiteral("korvel_v12_config.json"));
         const QStringList left = entries_of(work);
         QVERIFY(QDir::setCurrent(start));
@@ -196,7 +209,8 @@ private slots:
         // the value that did not fit included.
         QFile::remove(volume + QStringLiteral("/filler"));
         cfg.set("pos_x", 300);
-        QCOMPARE(read_all(settings), file_of(defaults_with({{"ui_scale", 110}, {"pos_x", 300}, {"note", note}})));
+        QCOMPARE(read_all(settings),
+                 file_of(defaults_with({{"ui_scale", 110}, {"pos_x", 300}, {"note", note}})));
     }
 
     void file_changed_while_running_data()
@@ -252,8 +266,8 @@ private slots:
     {
         QFETCH(int, arrays);
         QFETCH(bool, readable);
-        const QByteArray content = "{\"ui_scale\": 120, \"deep\": " + QByteArray(arrays, '[')
-                                   + QByteArray(arrays, ']') + "}";
+        const QByteArray content = "{\"ui_scale\": 120, \"deep\": " + QByteArray(arrays, '[') +
+            QByteArray(arrays, ']') + "}";
         QVERIFY(write_all(path(), content));
         ConfigManager cfg(spath());
         QCOMPARE(cfg.get("deep").has_value(), readable);
@@ -269,7 +283,8 @@ private slots:
     {
         const QString work = dir.filePath(QStringLiteral("gone"));
         QVERIFY(QDir().mkpath(work));
-        ConfigManager cfg(QFile::encodeName(work + QStringLiteral("/korvel_v12_config.json")).toStdString());
+        ConfigManager cfg(
+            QFile::encodeName(work + QStringLiteral("/korvel_v12_config.json")).toStdString());
         cfg.set("ui_scale", 110);
         QVERIFY(QDir(work).removeRecursively());
         cfg.set("ui_scale", 120);

@@ -75,8 +75,8 @@ private:
         stats->disk = tick_count % 13 == 0 ? std::nullopt : std::optional<double>(tick_count % 100);
         stats->net.received += static_cast<std::uint64_t>(tick_count % 3000) * 1024;
         stats->net.sent += static_cast<std::uint64_t>(tick_count % 17) * 100;
-        stats->battery_state = BatteryReading{static_cast<double>(tick_count % 100) + 0.5, false,
-                                              tick_count % 2 == 0};
+        stats->battery_state =
+            BatteryReading{static_cast<double>(tick_count % 100) + 0.5, false, tick_count % 2 == 0};
         clock->time += 1.0;
         panel->update_stats();
         stats->calls.clear();
@@ -155,8 +155,10 @@ private slots:
         if (UNDER_SANITIZER)
             QSKIP("resident size under a sanitizer says nothing about leaks");
         QVERIFY(resident_before > 0);
-        QVERIFY2(resident_after - resident_before < 1024 * 1024,
-                 qPrintable(QStringLiteral("grew by %1 KiB").arg((resident_after - resident_before) / 1024)));
+        QVERIFY2(
+            resident_after - resident_before < 1024 * 1024,
+            qPrintable(
+                QStringLiteral("grew by %1 KiB").arg((resident_after - resident_before) / 1024)));
     }
 };
 

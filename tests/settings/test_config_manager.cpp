@@ -135,19 +135,25 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("empty object") << QByteArray("{}") << QByteArray(DEFAULT_FILE);
         QTest::newRow("one key keeps its place")
-            << QByteArray("{\"ui_scale\": 120}") << default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120");
+            << QByteArray("{\"ui_scale\": 120}")
+            << default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120");
         QTest::newRow("extra key goes last")
             << QByteArray("{\"zeta\": 1, \"ui_scale\": 120, \"alpha\": \"x\"}")
             << default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120")
-                   .replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"zeta\": 1,\n    \"alpha\": \"x\"\n}");
+                   .replace("\"#7158e2\"\n}",
+                            "\"#7158e2\",\n    \"zeta\": 1,\n    \"alpha\": \"x\"\n}");
         QTest::newRow("last duplicate wins at the first place")
-            << QByteArray("{\"extra\": 1, \"other\": 2, \"extra\": 3, \"show_cpu\": 0, \"show_cpu\": false}")
+            << QByteArray("{\"extra\": 1, \"other\": 2, \"extra\": 3, \"show_cpu\": 0, "
+                          "\"show_cpu\": false}")
             << default_file_with("\"show_cpu\": true", "\"show_cpu\": false")
-                   .replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"extra\": 3,\n    \"other\": 2\n}");
+                   .replace("\"#7158e2\"\n}",
+                            "\"#7158e2\",\n    \"extra\": 3,\n    \"other\": 2\n}");
         QTest::newRow("real stays real")
-            << QByteArray("{\"ui_scale\": 120.0}") << default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120.0");
+            << QByteArray("{\"ui_scale\": 120.0}")
+            << default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120.0");
         QTest::newRow("crlf and odd white space")
-            << QByteArray("\r\n\t{ \"pos_x\" :\r\n 5 }\r\n") << default_file_with("\"pos_x\": -1", "\"pos_x\": 5");
+            << QByteArray("\r\n\t{ \"pos_x\" :\r\n 5 }\r\n")
+            << default_file_with("\"pos_x\": -1", "\"pos_x\": 5");
         QTest::newRow("null kept")
             << QByteArray("{\"bg_color\": null}") << default_file_with("\"#0a0a0a\"", "null");
     }
@@ -176,8 +182,10 @@ private slots:
         QTest::addColumn<QByteArray>("json_value");
         QTest::addColumn<QByteArray>("written");
         QTest::newRow("e acute") << QByteArray("\"caf\xC3\xA9\"") << QByteArray("\"caf\\u00e9\"");
-        QTest::newRow("above U+FFFF") << QByteArray("\"\xF0\x9F\x98\x80\"") << QByteArray("\"\\ud83d\\ude00\"");
-        QTest::newRow("control and del") << QByteArray("\"\\u0001\\u007f\"") << QByteArray("\"\\u0001\\u007f\"");
+        QTest::newRow("above U+FFFF")
+            << QByteArray("\"\xF0\x9F\x98\x80\"") << QByteArray("\"\\ud83d\\ude00\"");
+        QTest::newRow("control and del")
+            << QByteArray("\"\\u0001\\u007f\"") << QByteArray("\"\\u0001\\u007f\"");
         QTest::newRow("short escapes") << QByteArray("\"\\n\\r\\t\\b\\f\\\"\\\\\"")
                                        << QByteArray("\"\\n\\r\\t\\b\\f\\\"\\\\\"");
         QTest::newRow("solidus not escaped") << QByteArray("\"a\\/b\"") << QByteArray("\"a/b\"");
@@ -199,7 +207,8 @@ private slots:
         ConfigManager cfg(spath());
         cfg.set("pos_x", -1);
         const QByteArray expected =
-            QByteArray(DEFAULT_FILE).replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"x\": " + written + "\n}");
+            QByteArray(DEFAULT_FILE)
+                .replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"x\": " + written + "\n}");
         QCOMPARE(read_all(path()), expected);
     }
 
@@ -217,11 +226,14 @@ private slots:
         const QByteArray before = read_all(path());
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         if (QFileInfo(dir.path()).isWritable()) {
-            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(dir.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
             QSKIP("running as a user who can write into read-only directories");
         }
         cfg.set("ui_scale", 140);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(*cfg.get("ui_scale"), SettingValue(140));
         QCOMPARE(read_all(path()), before);
     }
@@ -239,18 +251,20 @@ private slots:
         QTest::newRow("minus half") << QByteArray("-0.5") << true << qint64(0);
         QTest::newRow("17.9") << QByteArray("17.9") << true << qint64(17);
         QTest::newRow("-17.9") << QByteArray("-17.9") << true << qint64(-17);
-        QTest::newRow("huge real saturates") << QByteArray("1e308") << true << qint64(9223372036854775807LL);
-        QTest::newRow("huge negative real") << QByteArray("-1e308") << true << qint64(-9223372036854775807LL - 1);
-        QTest::newRow("huge unsigned") << QByteArray("18446744073709551615") << true
-                                       << qint64(9223372036854775807LL);
+        QTest::newRow("huge real saturates")
+            << QByteArray("1e308") << true << qint64(9223372036854775807LL);
+        QTest::newRow("huge negative real")
+            << QByteArray("-1e308") << true << qint64(-9223372036854775807LL - 1);
+        QTest::newRow("huge unsigned")
+            << QByteArray("18446744073709551615") << true << qint64(9223372036854775807LL);
         QTest::newRow("empty text") << QByteArray("\"\"") << false << qint64(150);
         QTest::newRow("text false") << QByteArray("\"false\"") << true << qint64(150);
         QTest::newRow("text digits") << QByteArray("\" +130 \"") << true << qint64(130);
         QTest::newRow("text negative") << QByteArray("\"-5\"") << true << qint64(-5);
         QTest::newRow("text real") << QByteArray("\"1.5\"") << true << qint64(150);
         QTest::newRow("text sign only") << QByteArray("\"-\"") << true << qint64(150);
-        QTest::newRow("text huge") << QByteArray("\"99999999999999999999\"") << true
-                                   << qint64(9223372036854775807LL);
+        QTest::newRow("text huge")
+            << QByteArray("\"99999999999999999999\"") << true << qint64(9223372036854775807LL);
         QTest::newRow("empty array") << QByteArray("[]") << false << qint64(150);
         QTest::newRow("array") << QByteArray("[0]") << true << qint64(150);
         QTest::newRow("empty object") << QByteArray("{}") << false << qint64(150);

@@ -17,16 +17,32 @@ public:
     std::vector<std::string> calls;
     std::string last_disk_path;
 
-    double cpu_percent() override { calls.push_back("cpu"); return cpu; }
-    double memory_percent() override { calls.push_back("memory"); return memory; }
+    double cpu_percent() override
+    {
+        calls.push_back("cpu");
+        return cpu;
+    }
+    double memory_percent() override
+    {
+        calls.push_back("memory");
+        return memory;
+    }
     std::optional<double> disk_percent(const std::string& path) override
     {
         calls.push_back("disk");
         last_disk_path = path;
         return disk;
     }
-    NetCounters net_counters() override { calls.push_back("net"); return net; }
-    std::optional<BatteryReading> battery() override { calls.push_back("battery"); return battery_state; }
+    NetCounters net_counters() override
+    {
+        calls.push_back("net");
+        return net;
+    }
+    std::optional<BatteryReading> battery() override
+    {
+        calls.push_back("battery");
+        return battery_state;
+    }
 };
 
 class ScriptedClock final : public WallClock {

@@ -24,8 +24,8 @@ std::shared_ptr<bool> when_shown(std::function<void(T*)> act, bool popup = false
     auto ticks = std::make_shared<int>(0);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act, popup, ran, ticks] {
-        QWidget* shown = popup ? QApplication::activePopupWidget()
-                               : QApplication::activeModalWidget();
+        QWidget* shown =
+            popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
         if (auto* target = qobject_cast<T*>(shown)) {
             timer->stop();
             timer->deleteLater();

@@ -145,10 +145,11 @@ private slots:
         QCOMPARE(seen.position, anchor);
         QCOMPARE(seen.parent, panel.get());
         QCOMPARE(seen.entries, (QStringList{"Settings", "Exit"}));
-        QCOMPARE(seen.style.simplified(),
-                 QStringLiteral("QMenu { background-color: #1e1e1e; color: white; border: 1px solid "
-                                "#444; border-radius: 5px; } QMenu::item { padding: 5px 20px; } "
-                                "QMenu::item:selected { background-color: #333; }"));
+        QCOMPARE(
+            seen.style.simplified(),
+            QStringLiteral("QMenu { background-color: #1e1e1e; color: white; border: 1px solid "
+                           "#444; border-radius: 5px; } QMenu::item { padding: 5px 20px; } "
+                           "QMenu::item:selected { background-color: #333; }"));
         QVERIFY(panel->findChildren<QMenu*>().isEmpty());
         QVERIFY(!QFileInfo::exists(path()));
     }
@@ -182,8 +183,8 @@ private slots:
 
     void escape_closes_menu_without_effect()
     {
-        auto ran = when_shown<QMenu>([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); },
-                                     true);
+        auto ran =
+            when_shown<QMenu>([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); }, true);
         panel->show_menu();
         QVERIFY(*ran);
         QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 0);
 
         QCOMPARE(field_for_label(*dialog, QStringLiteral("Window Level:")), dialog->level_combo);
-        QCOMPARE(field_for_label(*dialog, QStringLiteral("Tint / Opacity:")), dialog->opacity_slider);
+        QCOMPARE(field_for_label(*dialog, QStringLiteral("Tint / Opacity:")),
+                 dialog->opacity_slider);
         QCOMPARE(field_for_label(*dialog, QStringLiteral("Corner Radius:")), dialog->radius_spin);
         QCOMPARE(field_for_label(*dialog, QStringLiteral("Size Scale:")), dialog->scale_spin);
         QCOMPARE(dialog->level_combo->itemText(0), QStringLiteral("Pinned to Desktop (Bottom)"));
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(colours->rowCount(), 8);
         QVERIFY(colours->itemAt(2, QFormLayout::SpanningRole));
         const QStringList labels{"Background Tint", "Text Color", "CPU Color", "RAM Color",
-                                 "Disk Color", "Net Color", "Bat Color"};
+                                 "Disk Color",      "Net Color",  "Bat Color"};
         for (const QString& label : labels) {
             QPushButton* button = colour_button(label);
             QVERIFY2(button, qPrintable(label));
@@ -167,26 +168,41 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("shown");
 
-        QTest::newRow("opacity 300 shows 255") << QByteArray("{\"bg_opacity\": 300}") << "opacity" << 255;
+        QTest::newRow("opacity 300 shows 255")
+            << QByteArray("{\"bg_opacity\": 300}") << "opacity" << 255;
         QTest::newRow("opacity -5 shows 0") << QByteArray("{\"bg_opacity\": -5}") << "opacity" << 0;
-        QTest::newRow("radius 60 shows 40") << QByteArray("{\"border_radius\": 60}") << "radius" << 40;
-        QTest::newRow("radius 17.9 shows 17") << QByteArray("{\"border_radius\": 17.9}") << "radius" << 17;
-        QTest::newRow("radius 1e300 shows 40") << QByteArray("{\"border_radius\": 1e300}") << "radius" << 40;
+        QTest::newRow("radius 60 shows 40")
+            << QByteArray("{\"border_radius\": 60}") << "radius" << 40;
+        QTest::newRow("radius 17.9 shows 17")
+            << QByteArray("{\"border_radius\": 17.9}") << "radius" << 17;
+        QTest::newRow("radius 1e300 shows 40")
+            << QByteArray("{\"border_radius\": 1e300}") << "radius" << 40;
         QTest::newRow("scale 50 shows 70") << QByteArray("{\"ui_scale\": 50}") << "scale" << 70;
-        QTest::newRow("scale text 130") << QByteArray("{\"ui_scale\": \" 130 \"}") << "scale" << 130;
+        QTest::newRow("scale text 130")
+            << QByteArray("{\"ui_scale\": \" 130 \"}") << "scale" << 130;
         QTest::newRow("scale beyond 32 bits does not wrap")
             << QByteArray("{\"ui_scale\": 4294967396}") << "scale" << 160;
-        QTest::newRow("scale null shows the default") << QByteArray("{\"ui_scale\": null}") << "scale" << 100;
-        QTest::newRow("scale word shows the default") << QByteArray("{\"ui_scale\": \"big\"}") << "scale" << 100;
+        QTest::newRow("scale null shows the default")
+            << QByteArray("{\"ui_scale\": null}") << "scale" << 100;
+        QTest::newRow("scale word shows the default")
+            << QByteArray("{\"ui_scale\": \"big\"}") << "scale" << 100;
         QTest::newRow("scale true shows 70") << QByteArray("{\"ui_scale\": true}") << "scale" << 70;
-        QTest::newRow("net 1 is checked") << QByteArray("{\"show_net\": 1}") << "Network Traffic" << 1;
-        QTest::newRow("net 'false' is checked") << QByteArray("{\"show_net\": \"false\"}") << "Network Traffic" << 1;
-        QTest::newRow("cpu 0.0 is unchecked") << QByteArray("{\"show_cpu\": 0.0}") << "CPU Monitor" << 0;
-        QTest::newRow("cpu empty text is unchecked") << QByteArray("{\"show_cpu\": \"\"}") << "CPU Monitor" << 0;
-        QTest::newRow("glass null is unchecked") << QByteArray("{\"fake_glass\": null}") << "Enable Fake Glass" << 0;
-        QTest::newRow("lock [0] is checked") << QByteArray("{\"lock_position\": [0]}") << "Lock Widget Position" << 1;
-        QTest::newRow("level Top shows bottom") << QByteArray("{\"window_level\": \"Top\"}") << "level" << 0;
-        QTest::newRow("level normal") << QByteArray("{\"window_level\": \"normal\"}") << "level" << 1;
+        QTest::newRow("net 1 is checked")
+            << QByteArray("{\"show_net\": 1}") << "Network Traffic" << 1;
+        QTest::newRow("net 'false' is checked")
+            << QByteArray("{\"show_net\": \"false\"}") << "Network Traffic" << 1;
+        QTest::newRow("cpu 0.0 is unchecked")
+            << QByteArray("{\"show_cpu\": 0.0}") << "CPU Monitor" << 0;
+        QTest::newRow("cpu empty text is unchecked")
+            << QByteArray("{\"show_cpu\": \"\"}") << "CPU Monitor" << 0;
+        QTest::newRow("glass null is unchecked")
+            << QByteArray("{\"fake_glass\": null}") << "Enable Fake Glass" << 0;
+        QTest::newRow("lock [0] is checked")
+            << QByteArray("{\"lock_position\": [0]}") << "Lock Widget Position" << 1;
+        QTest::newRow("level Top shows bottom")
+            << QByteArray("{\"window_level\": \"Top\"}") << "level" << 0;
+        QTest::newRow("level normal")
+            << QByteArray("{\"window_level\": \"normal\"}") << "level" << 1;
         QTest::newRow("level top") << QByteArray("{\"window_level\": \"top\"}") << "level" << 2;
         QTest::newRow("colour not a text") << QByteArray("{\"cpu_color\": 5}") << "CPU Color" << -1;
     }
@@ -240,18 +256,30 @@ private slots:
         const QString style = "style 1 layout 0 level 0";
         const QString layout = "style 0 layout 1 level 0";
         const QString level = "style 0 layout 0 level 1";
-        QTest::newRow("cpu off") << "CPU Monitor" << 0 << "show_cpu" << "false" << layout;
-        QTest::newRow("ram off") << "RAM Monitor" << 0 << "show_ram" << "false" << layout;
-        QTest::newRow("disk on") << "Disk Usage (C:)" << 1 << "show_disk" << "true" << layout;
-        QTest::newRow("net on") << "Network Traffic" << 1 << "show_net" << "true" << layout;
-        QTest::newRow("bat off") << "Battery Status" << 0 << "show_bat" << "false" << layout;
-        QTest::newRow("glass off") << "Enable Fake Glass" << 0 << "fake_glass" << "false" << style;
-        QTest::newRow("lock on") << "Lock Widget Position" << 1 << "lock_position" << "true" << style;
-        QTest::newRow("opacity") << "opacity" << 200 << "bg_opacity" << "200" << style;
-        QTest::newRow("radius") << "radius" << 25 << "border_radius" << "25" << style;
-        QTest::newRow("scale") << "scale" << 125 << "ui_scale" << "125" << layout;
-        QTest::newRow("level normal") << "level" << 1 << "window_level" << "\"normal\"" << level;
-        QTest::newRow("level top") << "level" << 2 << "window_level" << "\"top\"" << level;
+        QTest::newRow("cpu off") << "CPU Monitor" << 0 << "show_cpu"
+                                 << "false" << layout;
+        QTest::newRow("ram off") << "RAM Monitor" << 0 << "show_ram"
+                                 << "false" << layout;
+        QTest::newRow("disk on") << "Disk Usage (C:)" << 1 << "show_disk"
+                                 << "true" << layout;
+        QTest::newRow("net on") << "Network Traffic" << 1 << "show_net"
+                                << "true" << layout;
+        QTest::newRow("bat off") << "Battery Status" << 0 << "show_bat"
+                                 << "false" << layout;
+        QTest::newRow("glass off") << "Enable Fake Glass" << 0 << "fake_glass"
+                                   << "false" << style;
+        QTest::newRow("lock on") << "Lock Widget Position" << 1 << "lock_position"
+                                 << "true" << style;
+        QTest::newRow("opacity") << "opacity" << 200 << "bg_opacity"
+                                 << "200" << style;
+        QTest::newRow("radius") << "radius" << 25 << "border_radius"
+                                << "25" << style;
+        QTest::newRow("scale") << "scale" << 125 << "ui_scale"
+                               << "125" << layout;
+        QTest::newRow("level normal") << "level" << 1 << "window_level"
+                                      << "\"normal\"" << level;
+        QTest::newRow("level top") << "level" << 2 << "window_level"
+                                   << "\"top\"" << level;
     }
 
     void each_change_stores_and_signals_once()
@@ -305,8 +333,8 @@ private slots:
     void all_modules_may_be_switched_off()
     {
         open_dialog("{\"show_disk\": true, \"show_net\": true}");
-        for (const char* label : {"CPU Monitor", "RAM Monitor", "Disk Usage (C:)",
-                                  "Network Traffic", "Battery Status"})
+        for (const char* label :
+             {"CPU Monitor", "RAM Monitor", "Disk Usage (C:)", "Network Traffic", "Battery Status"})
             check_box(*dialog, label)->click();
         for (const char* key : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
             QCOMPARE(stored_in_file(key), QStringLiteral("false"));
@@ -367,13 +395,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
-        QTest::newRow("scale typed 200") << "scale" << "200" << 70 << 160;
-        QTest::newRow("scale typed 5") << "scale" << "5" << 70 << 160;
-        QTest::newRow("scale typed -90") << "scale" << "-90" << 70 << 160;
-        QTest::newRow("scale typed 155") << "scale" << "155" << 70 << 160;
-        QTest::newRow("radius typed 99") << "radius" << "99" << 0 << 40;
-        QTest::newRow("radius typed -3") << "radius" << "-3" << 0 << 40;
-        QTest::newRow("radius typed 39") << "radius" << "39" << 0 << 40;
+        QTest::newRow("scale typed 200") << "scale"
+                                         << "200" << 70 << 160;
+        QTest::newRow("scale typed 5") << "scale"
+                                       << "5" << 70 << 160;
+        QTest::newRow("scale typed -90") << "scale"
+                                         << "-90" << 70 << 160;
+        QTest::newRow("scale typed 155") << "scale"
+                                         << "155" << 70 << 160;
+        QTest::newRow("radius typed 99") << "radius"
+                                         << "99" << 0 << 40;
+        QTest::newRow("radius typed -3") << "radius"
+                                         << "-3" << 0 << 40;
+        QTest::newRow("radius typed 39") << "radius"
+                                         << "39" << 0 << 40;
     }
 
     void spin_boxes_stay_in_range()
@@ -418,12 +453,15 @@ private slots:
         QTest::addColumn<QString>("stored");
 
         const QColor keep;
-        QTest::newRow("new colour") << QByteArray() << "CPU Color" << "cpu_color"
-                                    << QColor(0x12, 0xab, 0x34) << QColor("#ff4d4d") << "#12ab34";
+        QTest::newRow("new colour")
+            << QByteArray() << "CPU Color"
+            << "cpu_color" << QColor(0x12, 0xab, 0x34) << QColor("#ff4d4d") << "#12ab34";
         QTest::newRow("unchanged default still stored")
-            << QByteArray() << "Background Tint" << "bg_color" << keep << QColor("#0a0a0a") << "#0a0a0a";
-        QTest::newRow("upper-case hex") << QByteArray("{\"text_color\": \"#ABCDEF\"}") << "Text Color"
-                                        << "text_color" << keep << QColor("#abcdef") << "#abcdef";
+            << QByteArray() << "Background Tint"
+            << "bg_color" << keep << QColor("#0a0a0a") << "#0a0a0a";
+        QTest::newRow("upper-case hex")
+            << QByteArray("{\"text_color\": \"#ABCDEF\"}") << "Text Color"
+            << "text_color" << keep << QColor("#abcdef") << "#abcdef";
         QTest::newRow("colour name") << QByteArray("{\"bat_color\": \"red\"}") << "Bat Color"
                                      << "bat_color" << keep << QColor("#ff0000") << "#ff0000";
         QTest::newRow("not a text") << QByteArray("{\"net_color\": 7}") << "Net Color"

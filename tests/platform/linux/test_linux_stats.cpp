@@ -10,9 +10,15 @@
 
 namespace {
 
-QString fixture(const char* name) { return QStringLiteral(KORVEL_FIXTURES "/linux/") + name; }
+QString fixture(const char* name)
+{
+    return QStringLiteral(KORVEL_FIXTURES "/linux/") + name;
+}
 
-std::string local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string local_path(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 void write_file(const QString& root, const QString& relative, const QByteArray& text)
 {
@@ -26,16 +32,19 @@ void write_file(const QString& root, const QString& relative, const QByteArray& 
 // What df shows for the volume, without its rounding up.
 double df_percent(const char* path)
 {
-    struct statvfs volume {};
+    struct statvfs volume { };
     if (statvfs(path, &volume) != 0)
         return -1.0;
     const double used = static_cast<double>(volume.f_blocks - volume.f_bfree);
     return used / (used + static_cast<double>(volume.f_bavail)) * 100.0;
 }
 
-const QByteArray STAT_START("cpu  1000 0 500 8000 500 0 0 0 0 0\ncpu0 1000 0 500 8000 500 0 0 0 0 0\n");
-const QByteArray STAT_FORTY("cpu  1300 0 600 8500 600 0 0 0 0 0\ncpu0 1300 0 600 8500 600 0 0 0 0 0\n");
-const QByteArray STAT_ALL_BUSY("cpu  1400 0 600 8500 600 0 0 0 0 0\ncpu0 1400 0 600 8500 600 0 0 0 0 0\n");
+const QByteArray
+    STAT_START("cpu  1000 0 500 8000 500 0 0 0 0 0\ncpu0 1000 0 500 8000 500 0 0 0 0 0\n");
+const QByteArray
+    STAT_FORTY("cpu  1300 0 600 8500 600 0 0 0 0 0\ncpu0 1300 0 600 8500 600 0 0 0 0 0\n");
+const QByteArray
+    STAT_ALL_BUSY("cpu  1400 0 600 8500 600 0 0 0 0 0\ncpu0 1400 0 600 8500 600 0 0 0 0 0\n");
 
 } // namespace
 
@@ -69,21 +78,21 @@ void TestLinuxStats::fixture_tree_data()
     QTest::addColumn<bool>("whole");
     QTest::addColumn<bool>("plugged");
 
-    QTest::newRow("laptop on mains")
-        << fixture("laptop_mains") << 25.0 << 1234567ULL << 234567ULL << true << 80.0 << true << true;
-    QTest::newRow("laptop on battery")
-        << fixture("laptop_battery") << 75.0 << 98765432ULL << 1234567ULL << true << 57.0 << true << false;
+    QTest::newRow("laptop on mains") << fixture("laptop_mains") << 25.0 << 1234567ULL << 234567ULL
+                                     << true << 80.0 << true << true;
+    QTest::newRow("laptop on battery") << fixture("laptop_battery") << 75.0 << 98765432ULL
+                                       << 1234567ULL << true << 57.0 << true << false;
     QTest::newRow("desktop with a mouse battery")
-        << fixture("desktop") << (24683496.0 - 23398652.0) / 24683496.0 * 100 << 267180763ULL << 227937ULL
-        << false << 0.0 << true << false;
+        << fixture("desktop") << (24683496.0 - 23398652.0) / 24683496.0 * 100 << 267180763ULL
+        << 227937ULL << false << 0.0 << true << false;
     QTest::newRow("energy-based battery")
         << fixture("energy_battery") << 25.0 << 5000ULL << 6000ULL << true << 57.5 << false << true;
-    QTest::newRow("two batteries") << fixture("two_batteries") << 25.0 << 5000ULL << 6000ULL << true << 57.1
-                                   << false << true;
-    QTest::newRow("older kernel") << fixture("old_kernel") << 50.0 << 12345778ULL << 2345878ULL << true << 37.5
-                                  << false << false;
-    QTest::newRow("malformed") << fixture("malformed") << 0.0 << 5000ULL << 6000ULL << true << 75.0 << false
-                               << false;
+    QTest::newRow("two batteries")
+        << fixture("two_batteries") << 25.0 << 5000ULL << 6000ULL << true << 57.1 << false << true;
+    QTest::newRow("older kernel") << fixture("old_kernel") << 50.0 << 12345778ULL << 2345878ULL
+                                  << true << 37.5 << false << false;
+    QTest::newRow("malformed") << fixture("malformed") << 0.0 << 5000ULL << 6000ULL << true << 75.0
+                               << false << false;
     QTest::newRow("missing fields")
         << fixture("missing_fields") << 0.0 << 0ULL << 0ULL << false << 0.0 << true << false;
     QTest::newRow("no final newline")

@@ -14,10 +14,26 @@ namespace {
 class Supply {
 public:
     explicit Supply(const char* type) { supply_.type = type; }
-    Supply& scope(const char* value) { supply_.scope = value; return *this; }
-    Supply& status(const char* value) { supply_.status = value; return *this; }
-    Supply& online(std::int64_t value) { supply_.online = value; return *this; }
-    Supply& capacity(std::int64_t value) { supply_.capacity = value; return *this; }
+    Supply& scope(const char* value)
+    {
+        supply_.scope = value;
+        return *this;
+    }
+    Supply& status(const char* value)
+    {
+        supply_.status = value;
+        return *this;
+    }
+    Supply& online(std::int64_t value)
+    {
+        supply_.online = value;
+        return *this;
+    }
+    Supply& capacity(std::int64_t value)
+    {
+        supply_.capacity = value;
+        return *this;
+    }
     Supply& energy(std::int64_t now, std::int64_t full)
     {
         supply_.energy_now = now;
@@ -36,8 +52,14 @@ private:
     PowerSupply supply_;
 };
 
-Supply battery() { return Supply("Battery"); }
-Supply mains(std::int64_t online) { return Supply("Mains").online(online); }
+Supply battery()
+{
+    return Supply("Battery");
+}
+Supply mains(std::int64_t online)
+{
+    return Supply("Mains").online(online);
+}
 
 QByteArray joined_fields(const procfs::CpuTimes& times)
 {
@@ -47,7 +69,10 @@ QByteArray joined_fields(const procfs::CpuTimes& times)
     return words.join(' ');
 }
 
-std::string_view view(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+std::string_view view(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
 
 const char* const NET_DEV_HEADER =
     "Inter-|   Receive                                                |  Transmit\n"
@@ -82,22 +107,25 @@ void TestProcfsParsers::cpu_times_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QByteArray>("fields");
 
-    QTest::newRow("current kernel") << QByteArray("cpu  284613 1021 97730 3120574 8845 0 3716 0 0 0\n"
-                                                  "cpu0 71502 255 24611 779562 2301 0 1590 0 0 0\n")
-                                    << true << QByteArray("284613 1021 97730 3120574 8845 0 3716 0");
-    QTest::newRow("guest columns left out") << QByteArray("cpu 1 2 3 4 5 6 7 8 9 10\n") << true
-                                            << QByteArray("1 2 3 4 5 6 7 8");
-    QTest::newRow("old kernel, four fields") << QByteArray("cpu 1 2 3 4\n") << true
-                                             << QByteArray("1 2 3 4 0 0 0 0");
-    QTest::newRow("tabs, no final newline") << QByteArray("cpu\t5\t6\t7\t8") << true
-                                            << QByteArray("5 6 7 8 0 0 0 0");
-    QTest::newRow("aggregate after other lines") << QByteArray("intr 1 2\ncpu  1 2 3 4 5 6 7 8\n") << true
-                                                 << QByteArray("1 2 3 4 5 6 7 8");
-    QTest::newRow("per-CPU lines only") << QByteArray("cpu0 1 2 3 4\ncpu1 1 2 3 4\n") << false << QByteArray();
-    QTest::newRow("garbled count") << QByteArray("cpu  28x609 0 12510 56447\n") << false << QByteArray();
+    QTest::newRow("current kernel")
+        << QByteArray("cpu  284613 1021 97730 3120574 8845 0 3716 0 0 0\n"
+                      "cpu0 71502 255 24611 779562 2301 0 1590 0 0 0\n")
+        << true << QByteArray("284613 1021 97730 3120574 8845 0 3716 0");
+    QTest::newRow("guest columns left out")
+        << QByteArray("cpu 1 2 3 4 5 6 7 8 9 10\n") << true << QByteArray("1 2 3 4 5 6 7 8");
+    QTest::newRow("old kernel, four fields")
+        << QByteArray("cpu 1 2 3 4\n") << true << QByteArray("1 2 3 4 0 0 0 0");
+    QTest::newRow("tabs, no final newline")
+        << QByteArray("cpu\t5\t6\t7\t8") << true << QByteArray("5 6 7 8 0 0 0 0");
+    QTest::newRow("aggregate after other lines")
+        << QByteArray("intr 1 2\ncpu  1 2 3 4 5 6 7 8\n") << true << QByteArray("1 2 3 4 5 6 7 8");
+    QTest::newRow("per-CPU lines only")
+        << QByteArray("cpu0 1 2 3 4\ncpu1 1 2 3 4\n") << false << QByteArray();
+    QTest::newRow("garbled count")
+        << QByteArray("cpu  28x609 0 12510 56447\n") << false << QByteArray();
     QTest::newRow("negative count") << QByteArray("cpu 1 -2 3 4\n") << false << QByteArray();
-    QTest::newRow("count past 64 bits") << QByteArray("cpu 99999999999999999999 1 2 3\n") << false
-                                        << QByteArray();
+    QTest::newRow("count past 64 bits")
+        << QByteArray("cpu 99999999999999999999 1 2 3\n") << false << QByteArray();
     QTest::newRow("too few fields") << QByteArray("cpu 1 2 3\n") << false << QByteArray();
     QTest::newRow("empty") << QByteArray() << false << QByteArray();
 }
@@ -124,10 +152,12 @@ void TestProcfsParsers::cpu_busy_share_data()
     QTest::newRow("busy share") << start << QByteArray("cpu 1300 0 600 8500 600 0 0 0 0 0") << 40.0;
     QTest::newRow("guest time not counted twice")
         << start << QByteArray("cpu 1300 0 600 8500 600 0 0 0 300 0") << 40.0;
-    QTest::newRow("iowait is idle") << start << QByteArray("cpu 1000 0 500 8300 700 0 0 0 0 0") << 0.0;
+    QTest::newRow("iowait is idle")
+        << start << QByteArray("cpu 1000 0 500 8300 700 0 0 0 0 0") << 0.0;
     QTest::newRow("irq, softirq and steal are busy")
         << start << QByteArray("cpu 1000 0 500 8100 500 100 100 100 0 0") << 75.0;
-    QTest::newRow("all busy") << start << QByteArray("cpu 1000 100 500 8000 500 0 0 0 0 0") << 100.0;
+    QTest::newRow("all busy") << start << QByteArray("cpu 1000 100 500 8000 500 0 0 0 0 0")
+                              << 100.0;
     QTest::newRow("no time passed") << start << start << 0.0;
     QTest::newRow("iowait stepping back")
         << start << QByteArray("cpu 1100 0 500 8100 400 0 0 0 0 0") << 50.0;
@@ -153,23 +183,30 @@ void TestProcfsParsers::memory_share_data()
 
     QTest::newRow("available memory")
         << QByteArray("MemTotal:       16384000 kB\nMemFree:         2048000 kB\n"
-                      "MemAvailable:   12288000 kB\nBuffers:          512000 kB\nCached:          8192000 kB\n")
+                      "MemAvailable:   12288000 kB\nBuffers:          512000 kB\nCached:          "
+                      "8192000 kB\n")
         << 25.0;
-    QTest::newRow("no final newline") << QByteArray("MemTotal: 1000 kB\nMemAvailable: 100 kB") << 90.0;
+    QTest::newRow("no final newline")
+        << QByteArray("MemTotal: 1000 kB\nMemAvailable: 100 kB") << 90.0;
     QTest::newRow("old kernel: free, buffers and cache")
-        << QByteArray("MemTotal: 4000000 kB\nMemFree: 1000000 kB\nBuffers: 200000 kB\nCached: 800000 kB\n")
+        << QByteArray(
+               "MemTotal: 4000000 kB\nMemFree: 1000000 kB\nBuffers: 200000 kB\nCached: 800000 kB\n")
         << 50.0;
     QTest::newRow("garbled MemAvailable falls back")
         << QByteArray("MemTotal: 4000000 kB\nMemFree: 1000000 kB\nMemAvailable: abc kB\n"
                       "Buffers: 200000 kB\nCached: 800000 kB\n")
         << 50.0;
     QTest::newRow("SwapCached is not Cached")
-        << QByteArray("MemTotal: 4000000 kB\nMemFree: 1000000 kB\nSwapCached: 3000000 kB\n") << 75.0;
-    QTest::newRow("nothing available") << QByteArray("MemTotal: 4000000 kB\nMemAvailable: 0 kB\n") << 100.0;
+        << QByteArray("MemTotal: 4000000 kB\nMemFree: 1000000 kB\nSwapCached: 3000000 kB\n")
+        << 75.0;
+    QTest::newRow("nothing available")
+        << QByteArray("MemTotal: 4000000 kB\nMemAvailable: 0 kB\n") << 100.0;
     QTest::newRow("more available than total")
         << QByteArray("MemTotal: 4000000 kB\nMemAvailable: 5000000 kB\n") << 0.0;
-    QTest::newRow("neither available nor free") << QByteArray("MemTotal: 4000000 kB\nCached: 8 kB\n") << 0.0;
-    QTest::newRow("no total") << QByteArray("MemFree: 1000000 kB\nMemAvailable: 2000000 kB\n") << 0.0;
+    QTest::newRow("neither available nor free")
+        << QByteArray("MemTotal: 4000000 kB\nCached: 8 kB\n") << 0.0;
+    QTest::newRow("no total") << QByteArray("MemFree: 1000000 kB\nMemAvailable: 2000000 kB\n")
+                              << 0.0;
     QTest::newRow("zero total") << QByteArray("MemTotal: 0 kB\nMemAvailable: 0 kB\n") << 0.0;
     QTest::newRow("empty") << QByteArray() << 0.0;
 }
@@ -189,34 +226,35 @@ void TestProcfsParsers::net_counters_data()
     QTest::addColumn<qulonglong>("sent");
 
     const QByteArray header(NET_DEV_HEADER);
-    const QByteArray loopback("    lo:   52368      74    0    0    0     0          0         0    52368      74"
-                              "    0    0    0     0       0          0\n");
-    QTest::newRow("every interface but loopback")
-        << header + loopback
-               + "wlp2s0: 1000000    1428    0    0    0     0          0         0   200000     285"
-                 "    0    0    0     0       0          0\n"
-                 "docker0:  234567     335    0    0    0     0          0         0    34567      49"
-                 "    0    0    0     0       0          0\n"
-        << 1234567ULL << 234567ULL;
+    const QByteArray loopback(
+        "    lo:   52368      74    0    0    0     0          0         0    52368      74"
+        "    0    0    0     0       0          0\n");
+    QTest::newRow("every interface but loopback") << header + loopback +
+            "wlp2s0: 1000000    1428    0    0    0     0          0         0   200000     285"
+            "    0    0    0     0       0          0\n"
+            "docker0:  234567     335    0    0    0     0          0         0    34567      49"
+            "    0    0    0     0       0          0\n"
+                                                  << 1234567ULL << 234567ULL;
     QTest::newRow("loopback only") << header + loopback << 0ULL << 0ULL;
     QTest::newRow("header only") << header << 0ULL << 0ULL;
     QTest::newRow("empty") << QByteArray() << 0ULL << 0ULL;
-    QTest::newRow("count touching the colon")
-        << header + "    lo:3267 29 0 0 0 0 0 0 3267 29 0 0 0 0 0 0\n"
-                    "  eth0:12345678 95231 0 0 0 0 0 0 2345678 31085 0 0 0 0 0 0\n"
-        << 12345678ULL << 2345678ULL;
-    QTest::newRow("colon in the name") << QByteArray("eth0:1: 100 1 0 0 0 0 0 0 200 2 0 0 0 0 0 0\n")
-                                       << 100ULL << 200ULL;
+    QTest::newRow("count touching the colon") << header +
+            "    lo:3267 29 0 0 0 0 0 0 3267 29 0 0 0 0 0 0\n"
+            "  eth0:12345678 95231 0 0 0 0 0 0 2345678 31085 0 0 0 0 0 0\n"
+                                              << 12345678ULL << 2345678ULL;
+    QTest::newRow("colon in the name")
+        << QByteArray("eth0:1: 100 1 0 0 0 0 0 0 200 2 0 0 0 0 0 0\n") << 100ULL << 200ULL;
     QTest::newRow("names that only start like loopback")
-        << QByteArray("  lo0: 5 1 0 0 0 0 0 0 6 1 0 0 0 0 0 0\nlocal: 7 1 0 0 0 0 0 0 8 1 0 0 0 0 0 0\n")
+        << QByteArray(
+               "  lo0: 5 1 0 0 0 0 0 0 6 1 0 0 0 0 0 0\nlocal: 7 1 0 0 0 0 0 0 8 1 0 0 0 0 0 0\n")
         << 12ULL << 14ULL;
     QTest::newRow("counts past 32 bits")
-        << QByteArray("  eth0: 5000000000 1 0 0 0 0 0 0 6000000000 1 0 0 0 0 0 0\n") << 5000000000ULL
-        << 6000000000ULL;
-    QTest::newRow("short and garbled lines skipped")
-        << header + " wlan0: 12 34\n  eth1: abc 1 0 0 0 0 0 0 77 1 0 0 0 0 0 0\ngarbage\n"
-                    "  eth0: 5000 7 0 0 0 0 0 0 6000 8 0 0 0 0 0 0"
-        << 5000ULL << 6000ULL;
+        << QByteArray("  eth0: 5000000000 1 0 0 0 0 0 0 6000000000 1 0 0 0 0 0 0\n")
+        << 5000000000ULL << 6000000000ULL;
+    QTest::newRow("short and garbled lines skipped") << header +
+            " wlan0: 12 34\n  eth1: abc 1 0 0 0 0 0 0 77 1 0 0 0 0 0 0\ngarbage\n"
+            "  eth0: 5000 7 0 0 0 0 0 0 6000 8 0 0 0 0 0 0"
+                                                     << 5000ULL << 6000ULL;
 }
 
 void TestProcfsParsers::net_counters()
@@ -239,8 +277,8 @@ void TestProcfsParsers::disk_share_data()
     QTest::addColumn<double>("percent");
 
     // df shows this volume as 20 % used: it rounds up.
-    QTest::newRow("reserved blocks left out")
-        << 264212084ULL << 245055232ULL << 81180336ULL << true << 19156852.0 / (19156852.0 + 81180336.0) * 100;
+    QTest::newRow("reserved blocks left out") << 264212084ULL << 245055232ULL << 81180336ULL << true
+                                              << 19156852.0 / (19156852.0 + 81180336.0) * 100;
     QTest::newRow("only reserved blocks free") << 100ULL << 5ULL << 0ULL << true << 100.0;
     QTest::newRow("empty volume") << 100ULL << 100ULL << 100ULL << true << 0.0;
     QTest::newRow("more free than total") << 10ULL << 20ULL << 20ULL << true << 0.0;
@@ -270,51 +308,66 @@ void TestProcfsParsers::power_supplies_data()
     QTest::addColumn<bool>("plugged");
 
     using Supplies = std::vector<PowerSupply>;
-    QTest::newRow("capacity") << Supplies{battery().capacity(80).energy(1, 3)} << true << 80.0 << true << false;
-    QTest::newRow("capacity above 100") << Supplies{battery().capacity(104)} << true << 100.0 << true << false;
-    QTest::newRow("capacity below 0") << Supplies{battery().capacity(-3)} << true << 0.0 << true << false;
-    QTest::newRow("energy without capacity") << Supplies{battery().energy(23000000, 40000000)} << true << 57.5
-                                             << false << false;
+    QTest::newRow("capacity") << Supplies{battery().capacity(80).energy(1, 3)} << true << 80.0
+                              << true << false;
+    QTest::newRow("capacity above 100")
+        << Supplies{battery().capacity(104)} << true << 100.0 << true << false;
+    QTest::newRow("capacity below 0")
+        << Supplies{battery().capacity(-3)} << true << 0.0 << true << false;
+    QTest::newRow("energy without capacity")
+        << Supplies{battery().energy(23000000, 40000000)} << true << 57.5 << false << false;
     QTest::newRow("charge when energy is unusable")
-        << Supplies{battery().energy(5, 0).charge(1500000, 4000000)} << true << 37.5 << false << false;
-    QTest::newRow("real rounded to a tenth") << Supplies{battery().energy(2, 3)} << true << 66.7 << false << false;
-    QTest::newRow("energy above full") << Supplies{battery().energy(110, 100)} << true << 100.0 << false << false;
+        << Supplies{battery().energy(5, 0).charge(1500000, 4000000)} << true << 37.5 << false
+        << false;
+    QTest::newRow("real rounded to a tenth")
+        << Supplies{battery().energy(2, 3)} << true << 66.7 << false << false;
+    QTest::newRow("energy above full")
+        << Supplies{battery().energy(110, 100)} << true << 100.0 << false << false;
     QTest::newRow("device battery ignored")
-        << Supplies{battery().scope("Device").capacity(5), mains(1)} << false << 0.0 << true << false;
-    QTest::newRow("battery without a charge") << Supplies{battery().status("Charging")} << false << 0.0 << true
-                                              << false;
+        << Supplies{battery().scope("Device").capacity(5), mains(1)} << false << 0.0 << true
+        << false;
+    QTest::newRow("battery without a charge")
+        << Supplies{battery().status("Charging")} << false << 0.0 << true << false;
     QTest::newRow("no supplies") << Supplies{} << false << 0.0 << true << false;
-    QTest::newRow("mains online") << Supplies{mains(1), battery().capacity(80)} << true << 80.0 << true << true;
+    QTest::newRow("mains online") << Supplies{mains(1), battery().capacity(80)} << true << 80.0
+                                  << true << true;
     QTest::newRow("mains offline outranks the status")
-        << Supplies{mains(0), battery().capacity(80).status("Charging")} << true << 80.0 << true << false;
+        << Supplies{mains(0), battery().capacity(80).status("Charging")} << true << 80.0 << true
+        << false;
     QTest::newRow("USB-C supply of programmable voltage")
-        << Supplies{Supply("USB").online(2), battery().capacity(80)} << true << 80.0 << true << true;
+        << Supplies{Supply("USB").online(2), battery().capacity(80)} << true << 80.0 << true
+        << true;
     QTest::newRow("any source online")
-        << Supplies{Supply("USB").online(0), mains(1), battery().capacity(80)} << true << 80.0 << true << true;
+        << Supplies{Supply("USB").online(0), mains(1), battery().capacity(80)} << true << 80.0
+        << true << true;
     QTest::newRow("source without online file")
-        << Supplies{Supply("Mains"), battery().capacity(80).status("Charging")} << true << 80.0 << true << false;
-    QTest::newRow("no source, charging") << Supplies{battery().capacity(80).status("Charging")} << true << 80.0
-                                         << true << true;
-    QTest::newRow("no source, full") << Supplies{battery().capacity(100).status("Full")} << true << 100.0 << true
-                                     << true;
+        << Supplies{Supply("Mains"), battery().capacity(80).status("Charging")} << true << 80.0
+        << true << false;
+    QTest::newRow("no source, charging")
+        << Supplies{battery().capacity(80).status("Charging")} << true << 80.0 << true << true;
+    QTest::newRow("no source, full")
+        << Supplies{battery().capacity(100).status("Full")} << true << 100.0 << true << true;
     QTest::newRow("no source, held below full")
         << Supplies{battery().capacity(80).status("Not charging")} << true << 80.0 << true << true;
-    QTest::newRow("no source, discharging") << Supplies{battery().capacity(80).status("Discharging")} << true
-                                            << 80.0 << true << false;
+    QTest::newRow("no source, discharging")
+        << Supplies{battery().capacity(80).status("Discharging")} << true << 80.0 << true << false;
     QTest::newRow("no source, second battery charging")
-        << Supplies{battery().capacity(80).status("Discharging"), battery().capacity(20).status("Charging")}
+        << Supplies{battery().capacity(80).status("Discharging"),
+                    battery().capacity(20).status("Charging")}
         << true << 80.0 << true << true;
     QTest::newRow("two batteries pooled by energy")
         << Supplies{battery().capacity(60).energy(30000000, 50000000),
                     battery().capacity(50).energy(10000000, 20000000)}
         << true << 57.1 << false << false;
     QTest::newRow("two batteries pooled by charge")
-        << Supplies{battery().charge(3000, 4000), battery().energy(1, 0).charge(1000, 4000)} << true << 50.0
-        << false << false;
+        << Supplies{battery().charge(3000, 4000), battery().energy(1, 0).charge(1000, 4000)} << true
+        << 50.0 << false << false;
     QTest::newRow("no common measure: the first battery")
-        << Supplies{battery().capacity(60), battery().energy(10, 20)} << true << 60.0 << true << false;
+        << Supplies{battery().capacity(60), battery().energy(10, 20)} << true << 60.0 << true
+        << false;
     QTest::newRow("empty bay left out")
-        << Supplies{battery().status("Unknown"), battery().capacity(70)} << true << 70.0 << true << false;
+        << Supplies{battery().status("Unknown"), battery().capacity(70)} << true << 70.0 << true
+        << false;
 }
 
 void TestProcfsParsers::power_supplies()

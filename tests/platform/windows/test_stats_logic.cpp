@@ -12,7 +12,10 @@ using win_stats::CpuTimes;
 
 namespace {
 
-bool close_to(double actual, double expected) { return std::fabs(actual - expected) < 1e-9; }
+bool close_to(double actual, double expected)
+{
+    return std::fabs(actual - expected) < 1e-9;
+}
 
 void cpu_busy_share()
 {
@@ -89,7 +92,8 @@ void power_status_reading()
         {"full on mains", power_status(1, 1, 100), true, 100, true},
     };
     for (const Case& c : cases) {
-        const std::optional<BatteryReading> reading = win_stats::battery_from_power_status(c.status);
+        const std::optional<BatteryReading> reading =
+            win_stats::battery_from_power_status(c.status);
         CHECK_CASE(reading.has_value() == c.present, c.name);
         if (!reading || !c.present)
             continue;
@@ -99,7 +103,8 @@ void power_status_reading()
     }
 }
 
-MIB_IF_ROW2 interface_row(IFTYPE type, std::uint64_t in, std::uint64_t out, bool filter_layer = false)
+MIB_IF_ROW2 interface_row(IFTYPE type, std::uint64_t in, std::uint64_t out,
+                          bool filter_layer = false)
 {
     MIB_IF_ROW2 row{};
     row.Type = type;
@@ -149,7 +154,8 @@ void old_table_counters_add_up_past_32_bits()
 void utf8_paths()
 {
     CHECK(win_stats::utf8_to_wide("C:\\") == std::wstring(L"C:\\"));
-    CHECK(win_stats::utf8_to_wide("D:\\K\xc3\xa4se\\\xe6\x97\xa5") == std::wstring(L"D:\\K\u00e4se\\\u65e5"));
+    CHECK(win_stats::utf8_to_wide("D:\\K\xc3\xa4se\\\xe6\x97\xa5") ==
+          std::wstring(L"D:\\K\u00e4se\\\u65e5"));
     CHECK(win_stats::utf8_to_wide("") == std::wstring());
     CHECK(!win_stats::utf8_to_wide("C:\\\xff\xfe"));
     CHECK(!win_stats::utf8_to_wide("C:\\\xc3"));

@@ -12,7 +12,10 @@
 
 namespace {
 
-bool is_percent(double value) { return value >= 0.0 && value <= 100.0; }
+bool is_percent(double value)
+{
+    return value >= 0.0 && value <= 100.0;
+}
 
 // Spins for a while so that the system has busy time to report.
 void keep_a_processor_busy(ULONGLONG milliseconds)
@@ -79,11 +82,13 @@ void paths_that_hold_no_volume(SystemStats& stats)
 std::string to_utf8(const std::wstring& wide)
 {
     const int length = static_cast<int>(wide.size());
-    const int needed = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    const int needed =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (needed <= 0)
         return std::string();
     std::string text(static_cast<std::size_t>(needed), '\0');
-    if (WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), needed, nullptr, nullptr) != needed)
+    if (WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), needed, nullptr,
+                            nullptr) != needed)
         return std::string();
     return text;
 }

@@ -47,8 +47,8 @@ public:
 
     HWND make(int x, bool shown = true)
     {
-        HWND window = CreateWindowExW(0, WINDOW_CLASS, L"korvel", WS_POPUP, x, 40, 120, 30, nullptr, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr);
+        HWND window = CreateWindowExW(0, WINDOW_CLASS, L"korvel", WS_POPUP, x, 40, 120, 30, nullptr,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
         CHECK(window != nullptr);
         if (window == nullptr)
             return nullptr;
@@ -63,7 +63,8 @@ public:
     std::vector<HWND> stacking() const
     {
         std::vector<HWND> order;
-        for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT))
+        for (HWND window = GetTopWindow(nullptr); window != nullptr;
+             window = GetWindow(window, GW_HWNDNEXT))
             for (HWND ours : made)
                 if (window == ours)
                     order.push_back(window);
@@ -80,7 +81,10 @@ void apply(HWND window, const std::string& level)
     pump_messages();
 }
 
-bool is_topmost(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+bool is_topmost(HWND window)
+{
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
 
 bool same_rect(HWND window, const RECT& expected)
 {
@@ -212,12 +216,13 @@ void bad_handles_fail_silently()
     HWND second = windows.make(200);
     if (!first || !second)
         return;
-    HWND destroyed = CreateWindowExW(0, WINDOW_CLASS, L"gone", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
+    HWND destroyed = CreateWindowExW(0, WINDOW_CLASS, L"gone", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                     nullptr, GetModuleHandleW(nullptr), nullptr);
     CHECK(destroyed != nullptr && DestroyWindow(destroyed));
     const std::vector<HWND> before = windows.stacking();
 
-    const std::uintptr_t handles[] = {0, 0xdeadbeef, reinterpret_cast<std::uintptr_t>(destroyed), ~std::uintptr_t{0}};
+    const std::uintptr_t handles[] = {0, 0xdeadbeef, reinterpret_cast<std::uintptr_t>(destroyed),
+                                      ~std::uintptr_t{0}};
     const char* levels[] = {"top", "normal", "bottom"};
     for (std::uintptr_t handle : handles)
         for (const char* level : levels)

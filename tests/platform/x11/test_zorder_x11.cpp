@@ -38,7 +38,8 @@ private:
     xcb_connection_t* connection() const;
     xcb_atom_t atom(const char* name) const;
     xcb_window_t root() const;
-    std::vector<std::uint32_t> property(xcb_window_t window, const char* name, xcb_atom_t type) const;
+    std::vector<std::uint32_t> property(xcb_window_t window, const char* name,
+                                        xcb_atom_t type) const;
     bool window_manager_running() const;
     std::vector<xcb_window_t> stack_bottom_up() const;
     int panel_side(const QWidget& panel, const QWidget& other) const;
@@ -84,8 +85,8 @@ public:
     ~XErrorCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        const bool is_error = type == "xcb_generic_event_t"
-            && static_cast<const xcb_generic_event_t*>(message)->response_type == 0;
+        const bool is_error = type == "xcb_generic_event_t" &&
+            static_cast<const xcb_generic_event_t*>(message)->response_type == 0;
         errors += is_error ? 1 : 0;
         return false;
     }
@@ -118,14 +119,16 @@ xcb_window_t TestZOrderX11::root() const
     return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
 }
 
-std::vector<std::uint32_t> TestZOrderX11::property(xcb_window_t window, const char* name, xcb_atom_t type) const
+std::vector<std::uint32_t> TestZOrderX11::property(xcb_window_t window, const char* name,
+                                                   xcb_atom_t type) const
 {
     const auto cookie = xcb_get_property(connection(), 0, window, atom(name), type, 0, 1024);
     XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection(), cookie, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
     const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<std::uint32_t>(first, first + xcb_get_property_value_length(reply.get()) / 4);
+    return std::vector<std::uint32_t>(first,
+                                      first + xcb_get_property_value_length(reply.get()) / 4);
 }
 
 bool TestZOrderX11::window_manager_running() const
@@ -249,9 +252,12 @@ void TestZOrderX11::level_restacks_data()
         << "top" << false << "bottom" << false << QStringList{"_NET_WM_STATE_BELOW"};
     QTest::newRow("normal after top rises over ordinary windows")
         << "top" << true << "normal" << true << none;
-    QTest::newRow("unknown level after top acts as normal") << "top" << true << "Top" << true << none;
-    QTest::newRow("normal after bottom keeps its place") << "bottom" << false << "normal" << false << none;
-    QTest::newRow("normal after normal keeps its place") << "normal" << true << "normal" << false << none;
+    QTest::newRow("unknown level after top acts as normal")
+        << "top" << true << "Top" << true << none;
+    QTest::newRow("normal after bottom keeps its place")
+        << "bottom" << false << "normal" << false << none;
+    QTest::newRow("normal after normal keeps its place")
+        << "normal" << true << "normal" << false << none;
 }
 
 void TestZOrderX11::level_restacks()
@@ -276,7 +282,8 @@ void TestZOrderX11::level_restacks()
     QTRY_COMPARE(panel_side(panel, other), before == "top" ? 1 : -1);
     if (other_raised_between) {
         other.raise();
-        QTRY_COMPARE(panel_side(panel, other), before == "top" && window_manager_running() ? 1 : -1);
+        QTRY_COMPARE(panel_side(panel, other),
+                     before == "top" && window_manager_running() ? 1 : -1);
     }
     WinZOrder::apply(handle_of(panel), level.toStdString());
     sync_and_deliver_errors();
@@ -305,7 +312,8 @@ void TestZOrderX11::panel_level_change_data()
         QTest::addRow("%s to bottom", from) << start << "bottom" << false << below;
         // Only a panel that was on top comes forward; the others keep
         // their place under the window raised over them.
-        QTest::addRow("%s to normal", from) << start << "normal" << (start == "top") << QStringList();
+        QTest::addRow("%s to normal", from)
+            << start << "normal" << (start == "top") << QStringList();
     }
 }
 
