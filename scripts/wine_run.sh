@@ -46,5 +46,16 @@ if [ -z "${WINEPREFIX:-}" ]; then
     mkdir "$WINEPREFIX" "$TMPDIR"
     trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$wine_root"' EXIT
 fi
+# Wine keeps the Unix QT_* variables from Windows programs (they would
+# confuse a Windows Qt), but passes WINEQT_* on as QT_*: the caller's Qt
+# settings, such as the platform a test runs on, go that way.
+forward_qt_variables() {
+    local name
+    for name in $(compgen -e | grep '^QT_' || true); do
+        export "WINE$name=${!name}"
+    done
+}
+
 prepare_prefix
+forward_qt_variables
 "$WINE" "$@"

@@ -4,6 +4,7 @@
 #include "panel/ui_scale.h"
 #include "platform/win_zorder.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -23,11 +24,21 @@ std::unique_ptr<WallClock> or_system_clock(std::unique_ptr<WallClock> clock)
     return clock ? std::move(clock) : std::make_unique<SystemWallClock>();
 }
 
+// Platforms that draw into memory only: their window ids are counters, not
+// handles, and on Windows such a number may name some other program's window.
+bool has_native_windows()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 // Qt on X11 replaces the native window when the stays-on-top flag changes,
 // and the widget's winId() goes on naming the old one; its QWindow always
-// holds the live one.
+// holds the live one. 0 where there is no native window.
 std::uintptr_t live_window_handle(QWidget& widget)
 {
+    if (!has_native_windows())
+        return 0;
     const QWindow* window = widget.windowHandle();
     return static_cast<std::uintptr_t>(window ? window->winId() : widget.winId());
 }

@@ -9,8 +9,8 @@ WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
 SETTINGS=korvel_v12_config.json
 
 e2e_start_x 800x600
-# Unix variables reach Windows programs: Qt for Windows must pick its own
-# platform plugin.
+# That names the Linux platform plugin, and wine_run.sh passes Qt's
+# variables on: Qt for Windows must pick its own.
 unset QT_QPA_PLATFORM
 export KORVEL_WINE_GRAPHICS=x11
 # Wine's desktop process belongs to the display it was started on.

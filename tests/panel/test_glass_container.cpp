@@ -1,6 +1,7 @@
 // The painted backdrop, judged by the pixels a person would see.
 #include "panel/glass_container.h"
 #include "settings/config_manager.h"
+#include "../settings/setting_value_text.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,7 +23,7 @@ SettingValue json(const char* text)
     return SettingValue::parse(text);
 }
 
-bool near(int actual, int expected, int tolerance)
+bool within_tolerance(int actual, int expected, int tolerance)
 {
     return std::abs(actual - expected) <= tolerance;
 }
@@ -68,10 +69,10 @@ private:
                               int tolerance)
     {
         const QColor actual = image.pixelColor(x, y);
-        const bool close = near(actual.red(), expected.red(), tolerance) &&
-            near(actual.green(), expected.green(), tolerance) &&
-            near(actual.blue(), expected.blue(), tolerance) &&
-            near(actual.alpha(), expected.alpha(), tolerance);
+        const bool close = within_tolerance(actual.red(), expected.red(), tolerance) &&
+            within_tolerance(actual.green(), expected.green(), tolerance) &&
+            within_tolerance(actual.blue(), expected.blue(), tolerance) &&
+            within_tolerance(actual.alpha(), expected.alpha(), tolerance);
         QVERIFY2(close,
                  qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected about %4")
                                 .arg(x)
@@ -150,7 +151,8 @@ private slots:
         // The band (rows 2 to 26) adds white at alpha 22 over the tint.
         for (int y : {2, 14, 26}) {
             const QColor pixel = image.pixelColor(MID_X, y);
-            QVERIFY2(near(pixel.alpha(), 150 + 22 * 105 / 255, 2), qPrintable(describe(pixel)));
+            QVERIFY2(within_tolerance(pixel.alpha(), 150 + 22 * 105 / 255, 2),
+                     qPrintable(describe(pixel)));
             QVERIFY(pixel.blue() > gradient_at(base, y).blue() + 5);
         }
     }

@@ -1,4 +1,5 @@
 #include "settings/config_manager.h"
+#include "setting_value_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,26 @@ QByteArray read_all(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+#ifdef _WIN32
+constexpr bool CRLF_FILES = true;
+#else
+constexpr bool CRLF_FILES = false;
+#endif
+
+// The settings file as the store wrote it, its line ends shown as "\n". A
+// Windows build ends lines with "\r\n"; a bare "\n" there shows as "<LF>",
+// so that no comparison with an expected text can pass.
+QByteArray read_written(const QString& path)
+{
+    QByteArray text = read_all(path);
+    if (CRLF_FILES) {
+        // The store escapes control characters inside strings, so a raw
+        // \x01 cannot occur in the file.
+        text.replace("\r\n", "\x01").replace("\n", "<LF>").replace("\x01", "\n");
+    }
+    return text;
 }
 
 void write_all(const QString& path, const QByteArray& bytes)
@@ -82,7 +103,7 @@ private slots:
     {
         ConfigManager cfg(spath());
         cfg.set("pos_x", 300);
-        QCOMPARE(read_all(path()), default_file_with("\"pos_x\": -1", "\"pos_x\": 300"));
+        QCOMPARE(read_written(path()), default_file_with("\"pos_x\": -1", "\"pos_x\": 300"));
     }
 
     void set_rewrites_even_an_unchanged_value()
@@ -91,7 +112,7 @@ private slots:
         cfg.set("ui_scale", 100);
         write_all(path(), "garbage");
         cfg.set("ui_scale", 100);
-        QCOMPARE(read_all(path()), QByteArray(DEFAULT_FILE));
+        QCOMPARE(read_written(path()), QByteArray(DEFAULT_FILE));
     }
 
     void unreadable_files_give_defaults_and_stay_untouched_data()
@@ -116,7 +137,7 @@ private slots:
         QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
         QCOMPARE(read_all(path()), content);
         cfg.set("ui_scale", 120);
-        QCOMPARE(read_all(path()), default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120"));
+        QCOMPARE(read_written(path()), default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120"));
     }
 
     void directory_at_the_path_gives_defaults_and_set_survives()
@@ -165,7 +186,7 @@ private slots:
         ConfigManager cfg(spath());
         QCOMPARE(read_all(path()), content); // loading never writes
         cfg.set("pos_y", -1);
-        QCOMPARE(read_all(path()), expected);
+        QCOMPARE(read_written(path()), expected);
     }
 
     void get_gives_null_and_extra_keys()
@@ -209,14 +230,14 @@ private slots:
         const QByteArray expected =
             QByteArray(DEFAULT_FILE)
                 .replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"x\": " + written + "\n}");
-        QCOMPARE(read_all(path()), expected);
+        QCOMPARE(read_written(path()), expected);
     }
 
     void non_ascii_key_is_escaped()
     {
         ConfigManager cfg(spath());
         cfg.set("cl\xC3\xA9", "v");
-        QVERIFY(read_all(path()).endsWith("    \"cl\\u00e9\": \"v\"\n}"));
+        QVERIFY(read_written(path()).endsWith("    \"cl\\u00e9\": \"v\"\n}"));
     }
 
     void failed_write_keeps_old_file_and_memory_value()
