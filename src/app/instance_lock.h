@@ -14,8 +14,12 @@ public:
     };
 
     explicit InstanceLock(const QString& settings_path);
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
     State state() const { return lock_state; }
+    // Gives the lock up before the end of the process.
+    void release() { lock.unlock(); }
     // The process that holds the lock, when another does; else 0.
     qint64 holder() const;
 

@@ -48,6 +48,17 @@ check "no display: one line on stderr (got $(lines "$ERR"))" test "$(lines "$ERR
 check "no display: the line names what is missing" grep -q "no X display.*no Wayland socket" <<<"$ERR"
 check "no display: no advice to reinstall" bash -c '! grep -qi reinstall <<<"$1"' _ "$ERR"
 check "no display: no file written" test -z "$(ls -A "$cli")"
+# A display named but not there: Qt's own abort is turned into one line.
+gone=99
+while [ -e "/tmp/.X11-unix/X$gone" ]; do gone=$((gone + 1)); done
+RC=0
+(cd "$cli" && DISPLAY=":$gone" QT_QPA_PLATFORM=xcb timeout 20 "$KORVEL_BIN") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+ERR="$(cat "$E2E_DIR/err")"
+check "display gone: exit 1 (got $RC)" test "$RC" = 1
+check "display gone: one line naming it (got: $ERR)" \
+    test "$ERR" = "korvel: cannot open a display: could not connect to display :$gone"
+check "display gone: no file left" test -z "$(ls -A "$cli")"
+
 # A platform that needs no display, chosen by Qt's own option or variable,
 # still starts: it is running when timeout ends it.
 offscreen="$E2E_DIR/offscreen"; mkdir -p "$offscreen"
