@@ -127,14 +127,16 @@ private slots:
         QTemporaryDir locked;
         QVERIFY(
             QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const bool writable = QFileInfo(locked.path()).isWritable();
+        // Root, and Windows for a read-only directory, may create files all the same.
+        QFile probe(locked.filePath(QStringLiteral("probe")));
+        const bool refuses_files = !probe.open(QIODevice::WriteOnly);
         const InstanceLock lock(locked.filePath(QStringLiteral("korvel_v12_config.json")));
         const InstanceLock::State state = lock.state();
         QFile::setPermissions(locked.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                   QFileDevice::ExeOwner);
-        if (writable)
-            QSKIP("the directory stays writable (root, or a system without such permissions)");
+        if (!refuses_files)
+            QSKIP("this directory takes new files despite its permissions");
         QCOMPARE(state, InstanceLock::State::Unavailable);
     }
 };
