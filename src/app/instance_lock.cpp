@@ -42,6 +42,10 @@ InstanceLock::State InstanceLock::try_lock()
         return State::Unavailable;
     if (unreadable_and_old(lock) && lock.removeStaleLockFile() && lock.tryLock(0))
         return State::Held;
+    // Qt cannot clear a stale lock where it may not delete; and where
+    // nothing can be written, two panels cannot undo each other's changes.
+    if (!QFileInfo(QFileInfo(lock.fileName()).absolutePath()).isWritable())
+        return State::Unavailable;
     return State::HeldElsewhere;
 }
 

@@ -10,7 +10,7 @@ public:
     enum class State {
         Held, // this process holds it
         HeldElsewhere, // a running panel holds it
-        Unavailable, // it cannot be made (a read-only directory, ...)
+        Unavailable, // none can be made or taken over (a read-only directory, ...)
     };
 
     explicit InstanceLock(const QString& settings_path);

@@ -122,15 +122,26 @@ private slots:
         QCOMPARE(lock.holder(), 0);
     }
 
+    void read_only_directory_data()
+    {
+        QTest::addColumn<QByteArray>("left_behind");
+        QTest::newRow("no lock") << QByteArray();
+        QTest::newRow("lock of a killed panel") << QByteArray("999999999\nkorvel\n\n");
+    }
+
     void read_only_directory()
     {
+        QFETCH(QByteArray, left_behind);
         QTemporaryDir locked;
+        const QString settings = locked.filePath(QStringLiteral("korvel_v12_config.json"));
+        if (!left_behind.isEmpty())
+            write_all(InstanceLock::lock_path(settings), left_behind);
         QVERIFY(
             QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         // Root, and Windows for a read-only directory, may create files all the same.
         QFile probe(locked.filePath(QStringLiteral("probe")));
         const bool refuses_files = !probe.open(QIODevice::WriteOnly);
-        const InstanceLock lock(locked.filePath(QStringLiteral("korvel_v12_config.json")));
+        const InstanceLock lock(settings);
         const InstanceLock::State state = lock.state();
         QFile::setPermissions(locked.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |

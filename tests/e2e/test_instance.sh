@@ -122,16 +122,23 @@ check "another directory has a panel of its own" start_panel "$other"
 check "two panels on the screen (got $(panels))" test "$(panels)" = 2
 kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 
-# A directory where no lock can be made: made read-only by a bind mount in
-# a mount namespace of its own when root (who may write anywhere else).
-readonly_dir="$E2E_DIR/readonly"; mkdir -p "$readonly_dir"
-if [ "$(id -u)" = 0 ]; then
-    check "a read-only directory does not stop the panel" start_panel "$readonly_dir" \
-        unshare -m sh -c 'mount --bind -o ro "$PWD" "$PWD" && cd "$PWD" && exec "$0"'
-else
-    chmod a-w "$readonly_dir"
-    check "a read-only directory does not stop the panel" start_panel "$readonly_dir"
-fi
-check "no lock there" test ! -e "$readonly_dir/$LOCK"
+# A directory where no lock can be made or taken over: made read-only by a
+# bind mount in a mount namespace of its own when root (who may write
+# anywhere else).
+for left_behind in "no lock" "a killed panel's lock"; do
+    readonly_dir="$(mktemp -d "$E2E_DIR/readonly.XXXX")"
+    [ "$left_behind" = "no lock" ] || printf '999999999\nkorvel\n\n' >"$readonly_dir/$LOCK"
+    if [ "$(id -u)" = 0 ]; then
+        check "a read-only directory with $left_behind does not stop the panel" \
+            start_panel "$readonly_dir" \
+            unshare -m sh -c 'mount --bind -o ro "$PWD" "$PWD" && cd "$PWD" && exec "$0"'
+    else
+        chmod a-w "$readonly_dir"
+        check "a read-only directory with $left_behind does not stop the panel" \
+            start_panel "$readonly_dir"
+        chmod u+w "$readonly_dir"
+    fi
+    kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
+done
 
 e2e_finish
