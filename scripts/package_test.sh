@@ -9,7 +9,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build/release"
 source "$here/scripts/ensure_packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}"
+ensure_step package
 
 cmake -S "$here" --preset release >/dev/null
 cmake --build "$build" --parallel 2
