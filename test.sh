@@ -54,7 +54,7 @@ summary=()
 for name in "${steps[@]}"; do
     echo "==== $name"
     started=$(date +%s)
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2046,SC2091
     if ensure_step "$name" && $(step_command "$name"); then result=passed; else result=FAILED; failed+=("$name"); fi
     summary+=("$(printf '%-11s %-6s %5d s' "$name" "$result" $(( $(date +%s) - started )))")
     echo "==== $name: $result"

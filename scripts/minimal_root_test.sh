@@ -88,9 +88,9 @@ cleanup() {
     if [ -n "$root" ] && [ -d "$root/proc/1" ]; then
         # The root's processes, seen through its own /proc: everything in
         # this PID namespace but this script.
-        local pid
-        for pid in $(ls "$root/proc" | grep -E '^[0-9]+$'); do
-            [ "$pid" = 1 ] || kill -KILL "$pid" 2>/dev/null || true
+        local entry
+        for entry in "$root"/proc/[0-9]*; do
+            [ "${entry##*/}" = 1 ] || kill -KILL "${entry##*/}" 2>/dev/null
         done
         sleep 1
     fi
