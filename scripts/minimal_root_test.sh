@@ -34,6 +34,7 @@ self="$here/scripts/minimal_root_test.sh"
 usage() { sed -n '2,4p' "$self" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 die() { echo "minimal_root_test.sh: $*" >&2; exit 2; }
 
+arguments=("$@")
 without=()
 skip_run=0
 steps=()
@@ -57,7 +58,7 @@ done
 # whose mounts do not propagate to the host.
 if [ "${KORVEL_MINIMAL_ROOT_NAMESPACED:-}" != 1 ]; then
     export KORVEL_MINIMAL_ROOT_NAMESPACED=1
-    exec unshare --mount --propagation private --pid --fork "$self" "$@"
+    exec unshare --mount --propagation private --pid --fork "$self" "${arguments[@]}"
 fi
 
 cache="${KORVEL_MINIMAL_ROOT_CACHE:-$HOME/.cache/korvel/minimal-root}"
@@ -80,18 +81,23 @@ unmount_under() {
         done
 }
 
+# kill_root_processes SIGNAL: every process whose root directory is the
+# root, found through the root's own /proc.
+kill_root_processes() {
+    local entry
+    for entry in "$root"/proc/[0-9]*; do
+        [ "$(readlink "$entry/root" 2>/dev/null)" = "$root" ] && kill "-$1" "${entry##*/}" 2>/dev/null
+    done
+    return 0
+}
+
 cleanup() {
     local status=$?
     set +e
     trap - EXIT INT TERM
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     if [ -n "$root" ] && [ -d "$root/proc/1" ]; then
-        # The root's processes, seen through its own /proc: everything in
-        # this PID namespace but this script.
-        local entry
-        for entry in "$root"/proc/[0-9]*; do
-            [ "${entry##*/}" = 1 ] || kill -KILL "${entry##*/}" 2>/dev/null
-        done
+        kill_root_processes KILL
         sleep 1
     fi
     [ -n "$run_dir" ] && unmount_under "$run_dir"
@@ -198,13 +204,21 @@ xvfb_pid=$!
 read -r -t 20 display_number <"$run_dir/displayfd" || die "Xvfb did not start"
 desktop=":$display_number"
 
-# in_root COMMAND: runs a shell command in the clone as a fresh login
-# would, with DISPLAY from IN_ROOT_DISPLAY.
+# in_root [DISPLAY=D] COMMAND: runs a shell command in the clone as a fresh
+# login would, in a process group of its own.
 in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        ${IN_ROOT_DISPLAY:+DISPLAY=$IN_ROOT_DISPLAY} \
+    local display=()
+    case "$1" in DISPLAY=*) display=("$1"); shift ;; esac
+    setsid chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${display[@]}" \
         /bin/bash -c "cd /root/korvel && $1"
+}
+
+# in_root_waited COMMAND: in_root in the background, waited for so that an
+# interruption is acted on at once.
+in_root_waited() {
+    in_root "$@" &
+    wait $!
 }
 
 # panel_window: the panel's window, once shown on the desktop.
@@ -212,14 +226,13 @@ panel_window() {
     DISPLAY="$desktop" xdotool search --onlyvisible --class '^korvel$' 2>/dev/null | head -n 1
 }
 
-# run_sh_shows_panel: ./run.sh on the desktop, in the background (in a
-# process group of its own) until the panel shows, then ended. Fails when
-# run.sh ends first or nothing shows within an hour of building.
+# run_sh_shows_panel: ./run.sh on the desktop, in the background until the
+# panel shows, then ended. Fails when run.sh ends first or nothing shows
+# within an hour of building.
 run_sh_shows_panel() {
     local started=$SECONDS pid deadline window=""
     echo "==== minimal root: ./run.sh"
-    IN_ROOT_DISPLAY="$desktop" setsid bash -c "$(declare -f in_root); in_root 'exec ./run.sh'" \
-        >"$run_dir/run_sh.log" 2>&1 &
+    in_root "DISPLAY=$desktop" "exec ./run.sh" >"$run_dir/run_sh.log" 2>&1 &
     pid=$!
     deadline=$((SECONDS + 3600))
     while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
@@ -236,7 +249,7 @@ run_sh_shows_panel() {
         tail -n 40 "$run_dir/run_sh.log"
         echo "==== minimal root: ./run.sh: FAILED, no panel after $((SECONDS - started)) s" >&2
     fi
-    kill -TERM -- "-$pid" 2>/dev/null
+    kill_root_processes TERM
     wait "$pid" 2>/dev/null
     return "$result"
 }
@@ -256,7 +269,7 @@ fi
 
 echo "==== minimal root: ./test.sh ${steps[*]}"
 result=0
-in_root "./test.sh ${steps[*]}" || result=$?
+in_root_waited "./test.sh ${steps[*]}" || result=$?
 record "./test.sh ${steps[*]}" "$result"
 
 echo "==== minimal root: result"
