@@ -25,8 +25,9 @@ constexpr std::array<const char*, 3> LEVEL_TEXTS{"bottom", "normal", "top"};
 
 // Every text here stands out from what it is drawn on by at least 4.5:1. A
 // style sheet's colour reaches only the widgets its rule names, so the check
-// boxes name their own (black on #1e1e1e otherwise); the unselected tabs' grey
-// is the nearest to the old #888 that reads on their #2d2d2d.
+// boxes name their own (black on #1e1e1e otherwise), and the combo box's list
+// takes the box's colours (white on the default white otherwise); the
+// unselected tabs' grey is the nearest to the old #888 that reads on #2d2d2d.
 const char* const DIALOG_STYLE =
     "QDialog { background-color: #1e1e1e; color: white; font-family: 'Segoe UI'; } "
     "QLabel { color: #ddd; font-size: 14px; } "
@@ -40,7 +41,9 @@ const char* const DIALOG_STYLE =
     "QCheckBox::indicator:checked { background-color: #5ca4ff; border-color: #5ca4ff; } "
     "QPushButton { padding: 5px; border-radius: 5px; background: #333; color: white; } "
     "QComboBox { background: #333; border: 1px solid #555; padding: 5px; color: white; } "
-    "QComboBox::drop-down { border: 0; }";
+    "QComboBox::drop-down { border: 0; } "
+    "QComboBox QAbstractItemView { background: #333; color: white; "
+    "selection-background-color: #555; }";
 
 QString color_button_sheet(const QString& colour)
 {

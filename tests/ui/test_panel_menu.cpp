@@ -4,6 +4,7 @@
 #include "../panel/settled_geometry.h"
 #include "modal_helpers.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -359,14 +360,30 @@ private slots:
                         unreadable << QStringLiteral("%1 %2:1").arg(text).arg(ratio, 0, 'f', 2);
                 }
             }
+            // The window level's list, open.
+            dialog->level_combo->showPopup();
+            QCoreApplication::processEvents();
+            QAbstractItemView* list = dialog->level_combo->view();
+            const QImage list_grab = list->grab().toImage();
+            for (int row = 0; row < dialog->level_combo->count(); ++row) {
+                const QString text = dialog->level_combo->itemText(row);
+                const QRect area = list->visualRect(list->model()->index(row, 0))
+                                       .translated(list->viewport()->mapTo(list, QPoint())) &
+                    list_grab.rect();
+                const double ratio = text_contrast(list_grab, area);
+                seen << text;
+                if (ratio < 4.5)
+                    unreadable << QStringLiteral("%1 %2:1").arg(text).arg(ratio, 0, 'f', 2);
+            }
+            dialog->level_combo->hidePopup();
             dialog->reject();
         });
         panel->open_settings_dialog();
         QVERIFY(*ran);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
-        for (const char* text :
-             {"CPU Monitor", "Battery Status", "Enable Fake Glass", "Lock Widget Position",
-              "Window Level:", "Size Scale:", "Modules", "Colors", "Bat Color", "100%"})
+        for (const char* text : {"CPU Monitor", "Battery Status", "Enable Fake Glass",
+                                 "Lock Widget Position", "Window Level:", "Size Scale:", "Modules",
+                                 "Colors", "Bat Color", "100%", "Always on Top"})
             QVERIFY2(seen.contains(QString::fromLatin1(text)), text);
     }
 
