@@ -75,6 +75,11 @@ void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
 
 void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
 {
+    end_drag();
+}
+
+void SystemKorvel::end_drag()
+{
     if (old_pos && !cfg.get_truth("lock_position")) {
         cfg.set("pos_x", x());
         cfg.set("pos_y", y());

@@ -81,6 +81,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Stores the position when a drag is under way and unlocked; ends it.
+    void end_drag();
     void apply_settings_button_style();
     void apply_window_level();
 

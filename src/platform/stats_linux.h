@@ -66,7 +66,7 @@ public:
     // "C:" with any trailing slashes or backslashes names the root
     // directory's volume; any other path is taken as it is.
     std::optional<double> disk_percent(const std::string& path) override;
-    NetCounters net_counters() override;
+    std::optional<NetCounters> net_counters() override;
     std::optional<BatteryReading> battery() override;
 
 private:

@@ -57,7 +57,7 @@ public:
     double cpu_percent() override;
     double memory_percent() override;
     std::optional<double> disk_percent(const std::string& path) override;
-    NetCounters net_counters() override;
+    std::optional<NetCounters> net_counters() override;
     std::optional<BatteryReading> battery() override;
 
 private:

@@ -20,7 +20,8 @@ public:
 
     void update_stats(const ConfigManager& cfg, const StatBlockMap& modules);
 
-    NetCounters last_net_io;
+    // Absent until the system has given counters once.
+    std::optional<NetCounters> last_net_io;
     double last_time = 0.0;
 
 private:

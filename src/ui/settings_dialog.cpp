@@ -1,5 +1,7 @@
 #include "ui/settings_dialog.h"
 
+#include "platform/system_stats.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QColorDialog>
@@ -21,20 +23,27 @@ namespace {
 // The stored texts of the level combo's entries, by index.
 constexpr std::array<const char*, 3> LEVEL_TEXTS{"bottom", "normal", "top"};
 
+// Every text here stands out from what it is drawn on by at least 4.5:1. A
+// style sheet's colour reaches only the widgets its rule names, so the check
+// boxes name their own (black on #1e1e1e otherwise), and the combo box's list
+// takes the box's colours (white on the default white otherwise); the
+// unselected tabs' grey is the nearest to the old #888 that reads on #2d2d2d.
 const char* const DIALOG_STYLE =
     "QDialog { background-color: #1e1e1e; color: white; font-family: 'Segoe UI'; } "
     "QLabel { color: #ddd; font-size: 14px; } "
     "QTabWidget::pane { border: 0; } "
-    "QTabBar::tab { background: #2d2d2d; color: #888; padding: 10px; min-width: 90px; } "
+    "QTabBar::tab { background: #2d2d2d; color: #999; padding: 10px; min-width: 90px; } "
     "QTabBar::tab:selected { background: #3d3d3d; color: white; border-bottom: 2px solid #5ca4ff; "
     "} "
-    "QCheckBox { spacing: 10px; font-size: 14px; } "
+    "QCheckBox { spacing: 10px; font-size: 14px; color: #ddd; } "
     "QCheckBox::indicator { width: 18px; height: 18px; border-radius: 4px; border: 1px solid #555; "
     "} "
     "QCheckBox::indicator:checked { background-color: #5ca4ff; border-color: #5ca4ff; } "
     "QPushButton { padding: 5px; border-radius: 5px; background: #333; color: white; } "
     "QComboBox { background: #333; border: 1px solid #555; padding: 5px; color: white; } "
-    "QComboBox::drop-down { border: 0; }";
+    "QComboBox::drop-down { border: 0; } "
+    "QComboBox QAbstractItemView { background: #333; color: white; "
+    "selection-background-color: #555; }";
 
 QString color_button_sheet(const QString& colour)
 {
@@ -81,7 +90,8 @@ QWidget* SettingsDialog::build_modules_tab()
     auto* layout = new QVBoxLayout(page);
     add_toggle(layout, QStringLiteral("CPU Monitor"), "show_cpu", true);
     add_toggle(layout, QStringLiteral("RAM Monitor"), "show_ram", true);
-    add_toggle(layout, QStringLiteral("Disk Usage (C:)"), "show_disk", true);
+    add_toggle(layout, QStringLiteral("Disk Usage (%1)").arg(QLatin1String(system_volume_name())),
+               "show_disk", true);
     add_toggle(layout, QStringLiteral("Network Traffic"), "show_net", true);
     add_toggle(layout, QStringLiteral("Battery Status"), "show_bat", true);
     layout->addStretch();

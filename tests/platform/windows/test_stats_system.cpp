@@ -114,11 +114,14 @@ void path_outside_ascii(SystemStats& stats)
 
 void network_counters_only_grow(SystemStats& stats)
 {
-    const NetCounters first = stats.net_counters();
+    const std::optional<NetCounters> first = stats.net_counters();
     Sleep(50);
-    const NetCounters second = stats.net_counters();
-    CHECK(second.received >= first.received);
-    CHECK(second.sent >= first.sent);
+    const std::optional<NetCounters> second = stats.net_counters();
+    CHECK(first && second);
+    if (!first || !second)
+        return;
+    CHECK(second->received >= first->received);
+    CHECK(second->sent >= first->sent);
 }
 
 void battery_reading(SystemStats& stats)
