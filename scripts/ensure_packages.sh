@@ -37,7 +37,8 @@ PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils libglib2.0-bin xvfb xdotool x
 SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils x11-apps openbox imagemagick xcompmgr hsetroot)
 # What scripts/build-qt-windows.sh and scripts/windows_app_tests.sh need
 # besides the test packages: Debian's source tools and Ninja for building Qt
-# for Windows.
-WINDOWS_PACKAGES=(dpkg-dev ninja-build xz-utils)
+# for Windows; the icon's rendering, the zip and the installer, and the
+# tools the installer test reads shortcuts and archives with.
+WINDOWS_PACKAGES=(dpkg-dev ninja-build xz-utils nsis icoutils librsvg2-bin zip unzip liblnk-utils)
 # What scripts/check_format.sh and scripts/clang_tidy.sh need.
 FORMAT_PACKAGES=(clang-format-14 clang-tidy-14)
