@@ -170,8 +170,7 @@ add_custom_command(OUTPUT ${KORVEL_ZIP_FILE}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage_root} ${KORVEL_ZIP_FILE}
     ${stage_commands}
     COMMAND ${CMAKE_COMMAND} -E copy ${KORVEL_README_TXT} ${KORVEL_NOTICES_TXT} ${stage}
-    COMMAND ${KORVEL_ZIP} -q -X -r ${KORVEL_ZIP_FILE} ${package_name}
-    WORKING_DIRECTORY ${stage_root}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${stage_root} ${KORVEL_ZIP} -q -X -r ${KORVEL_ZIP_FILE} ${package_name}
     DEPENDS ${KORVEL_DEPLOYED} ${KORVEL_README_TXT} ${KORVEL_NOTICES_TXT}
     COMMENT "Making ${package_name}.zip"
     VERBATIM)
@@ -181,15 +180,19 @@ add_custom_command(OUTPUT ${KORVEL_ZIP_FILE}
 set(files_nsh "; Made by cmake/windows-deploy.cmake from the deploy folder's files.\n")
 string(APPEND files_nsh "!macro KORVEL_INSTALL_FILES\n")
 set(install_dirs)
+set(out_path "none")
 foreach(relative ${KORVEL_DEPLOY_FILES})
     get_filename_component(dir ${relative} DIRECTORY)
     string(REPLACE "/" "\\" windows_dir "${dir}")
     string(REPLACE "/" "\\" windows_file "${relative}")
-    if(dir)
-        string(APPEND files_nsh "    SetOutPath \"$INSTDIR\\${windows_dir}\"\n")
-        list(APPEND install_dirs ${windows_dir})
-    else()
-        string(APPEND files_nsh "    SetOutPath \"$INSTDIR\"\n")
+    if(NOT "${dir}" STREQUAL "${out_path}")
+        if(dir)
+            string(APPEND files_nsh "    SetOutPath \"$INSTDIR\\${windows_dir}\"\n")
+            list(APPEND install_dirs ${windows_dir})
+        else()
+            string(APPEND files_nsh "    SetOutPath \"$INSTDIR\"\n")
+        endif()
+        set(out_path "${dir}")
     endif()
     string(APPEND files_nsh "    File \"${KORVEL_DEPLOY_DIR}/${relative}\"\n")
     string(APPEND remove_nsh "    Delete \"$INSTDIR\\${windows_file}\"\n")
