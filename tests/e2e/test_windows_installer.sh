@@ -202,6 +202,31 @@ check "it registers nothing" test "$(exit_code wine reg query "$KEY")" != 0
 rm "$SETTINGS_DIR"
 mv "$E2E_DIR/settings-aside" "$SETTINGS_DIR"
 
+echo "== interactive install, every default taken"
+rm -f "$START_MENU_LNK" "$STARTUP_LNK"
+wine "$SETUP" >/dev/null 2>&1 &
+setup_pid=$!
+E2E_PIDS+=("$setup_pid")
+if setup_wid=$(e2e_find_window 300 --name '^Korvel Setup'); then
+    # A click on the page's header gives the window the keyboard (there
+    # is no window manager); Return then takes each page's default
+    # button: Next, Install, Finish.
+    read -r x y _ _ < <(e2e_geometry "$setup_wid")
+    for _ in $(seq 1 30); do
+        kill -0 "$setup_pid" 2>/dev/null || break
+        xdotool mousemove $((x + 40)) $((y + 10)) click 1 sleep 0.3 key Return
+        sleep 2
+    done
+fi
+setup_code=0
+kill -0 "$setup_pid" 2>/dev/null && kill "$setup_pid"
+wait "$setup_pid" || setup_code=$?
+check "the interactive install exits 0 (got $setup_code)" test "$setup_code" = 0
+check "it makes the Start menu shortcut" test -f "$START_MENU_LNK"
+check "it makes the Startup shortcut, ticked by default" test -f "$STARTUP_LNK"
+check "it keeps the settings file" cmp "$E2E_DIR/hand.json" "$SETTINGS_DIR/$SETTINGS"
+wineserver -k >/dev/null 2>&1 || true # the finish page started Korvel
+
 echo "== the portable zip"
 folder="$(basename "$ZIP" .zip)"
 (listing "$DEPLOY_DIR"; echo README.txt; echo THIRD-PARTY-NOTICES.txt) | sed "s|^|$folder/|" |
