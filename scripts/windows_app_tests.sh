@@ -59,8 +59,9 @@ fi
 # The zip and the installer, each named after the project's version.
 packages_status=0
 if cmake --build --preset windows --target korvel_windows_packages; then
-    zip_file="$(ls build/windows/korvel-*-windows-x64.zip)"
-    setup_file="$(ls build/windows/korvel-*-windows-x64-setup.exe)"
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)"
+    zip_file="build/windows/korvel-$version-windows-x64.zip"
+    setup_file="build/windows/korvel-$version-windows-x64-setup.exe"
     ls -l "$zip_file" "$setup_file"
     bash tests/e2e/test_windows_installer.sh "$setup_file" "$zip_file" build/windows/korvel-windows ||
         packages_status=$?
