@@ -45,8 +45,14 @@ expected_settings 199 40 | sed 's/$/\r/' | head -c -1 >"$E2E_DIR/expected.json"
 check "the file holds the defaults and the position, with CRLF line ends" \
     cmp "$E2E_DIR/expected.json" "$dir/$SETTINGS"
 
+# The wrapper's process is not korvel.exe itself: end every Wine process,
+# and let the first panel's window go before the next one is looked for.
 kill "$KORVEL_PID" 2>/dev/null || true
+wineserver -k >/dev/null 2>&1 || true
 wait "$KORVEL_PID" 2>/dev/null || true
+first_gone() { ! xdotool search --onlyvisible --class '^korvel' >/dev/null 2>&1; }
+for _ in $(seq 1 100); do first_gone && break; sleep 0.1; done
+check "the first panel's window is gone" first_gone
 
 # At 70 % the gear is a pixel taller than the row leaves it; the panel keeps
 # the width formula's size all the same, also while the pointer shows the
