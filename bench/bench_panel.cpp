@@ -22,7 +22,7 @@ public:
     NetCounters counters;
     double cpu_percent() override { return 37.9; }
     double memory_percent() override { return 61.2; }
-    std::optional<double> disk_percent(const std::string&) override { return 48.3; }
+    std::optional<double> system_disk_percent() override { return 48.3; }
     NetCounters net_counters() override
     {
         counters.received += 153600;

@@ -1,4 +1,4 @@
-#include "panel/module_table.h"
+#include "stats/module_table.h"
 #include "panel/system_korvel.h"
 
 #include "panel/glass_container.h"
@@ -117,7 +117,7 @@ void SystemKorvel::refresh_layout()
 void SystemKorvel::apply_styles()
 {
     // One-pass arg(): a setting text holding "%2" must not take a later slot.
-    const QString txt = QString::fromStdString(cfg.get_text("text_color"));
+    const QString txt = QString::fromStdString(cfg.get_text(keys::TEXT_COLOR));
     const int title_size = scale(12);
     const int value_size = scale(11);
     const int bar_radius = scale(2);

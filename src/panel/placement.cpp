@@ -33,8 +33,8 @@ int floor_half(int value)
 
 void SystemKorvel::load_position()
 {
-    const std::optional<SettingValue> stored_x = cfg.get("pos_x");
-    const std::optional<SettingValue> stored_y = cfg.get("pos_y");
+    const std::optional<SettingValue> stored_x = cfg.get(keys::POS_X);
+    const std::optional<SettingValue> stored_y = cfg.get(keys::POS_Y);
     const std::optional<std::int64_t> x = stored_x ? integer_reading(*stored_x) : std::nullopt;
     const std::optional<std::int64_t> y = stored_y ? integer_reading(*stored_y) : std::nullopt;
     // A hand-edited position that is no number counts as none stored.
@@ -65,7 +65,7 @@ void SystemKorvel::mousePressEvent(QMouseEvent* event)
 
 void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!old_pos || cfg.get_truth("lock_position"))
+    if (!old_pos || cfg.get_truth(keys::LOCK_POSITION))
         return;
     const QPoint cursor = event->globalPosition().toPoint();
     const QPoint delta = cursor - *old_pos;
@@ -75,9 +75,9 @@ void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
 
 void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
 {
-    if (old_pos && !cfg.get_truth("lock_position")) {
-        cfg.set("pos_x", x());
-        cfg.set("pos_y", y());
+    if (old_pos && !cfg.get_truth(keys::LOCK_POSITION)) {
+        cfg.set(keys::POS_X, x());
+        cfg.set(keys::POS_Y, y());
     }
     old_pos.reset();
 }

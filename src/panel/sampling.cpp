@@ -12,5 +12,10 @@ void SystemKorvel::init_logic()
 
 void SystemKorvel::update_stats()
 {
-    sampler.update_stats(cfg, modules);
+    const StatsSample sample = sampler.take_sample(cfg);
+    for (std::size_t i = 0; i < MODULE_COUNT; ++i) {
+        const auto block = modules.find(MODULE_TABLE[i].key);
+        if (sample[i] && block != modules.end())
+            show_figures(block->second, *sample[i]);
+    }
 }

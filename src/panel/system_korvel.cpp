@@ -2,13 +2,11 @@
 
 #include "panel/glass_container.h"
 #include "panel/ui_scale.h"
-#include "platform/win_zorder.h"
+#include "panel/native_window.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 #include <utility>
 
@@ -24,23 +22,10 @@ std::unique_ptr<WallClock> or_system_clock(std::unique_ptr<WallClock> clock)
     return clock ? std::move(clock) : std::make_unique<SystemWallClock>();
 }
 
-// Platforms that draw into memory only: their window ids are counters, not
-// handles, and on Windows such a number may name some other program's window.
-bool has_native_windows()
+// The stored window level; a text that names none counts as "normal".
+WindowLevel stored_level(const ConfigManager& cfg)
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-// Qt on X11 replaces the native window when the stays-on-top flag changes,
-// and the widget's winId() goes on naming the old one; its QWindow always
-// holds the live one. 0 where there is no native window.
-std::uintptr_t live_window_handle(QWidget& widget)
-{
-    if (!has_native_windows())
-        return 0;
-    const QWindow* window = widget.windowHandle();
-    return static_cast<std::uintptr_t>(window ? window->winId() : widget.winId());
+    return parse_window_level(cfg.get_text(keys::WINDOW_LEVEL)).value_or(WindowLevel::NORMAL);
 }
 
 } // namespace
@@ -123,20 +108,20 @@ void SystemKorvel::apply_settings_button_style()
 
 void SystemKorvel::apply_window_flags()
 {
-    const std::string level = cfg.get_text("window_level");
+    const WindowLevel level = stored_level(cfg);
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::Tool;
-    if (level == "top")
+    if (level == WindowLevel::TOP)
         flags |= Qt::WindowStaysOnTopHint;
     const QRect geometry_before = geometry();
     setWindowFlags(flags);
     setGeometry(geometry_before);
     show();
-    WinZOrder::apply(live_window_handle(*this), level);
+    WinZOrder::apply(native_window_of(*this), level);
 }
 
 void SystemKorvel::apply_window_level()
 {
-    WinZOrder::apply(live_window_handle(*this), cfg.get_text("window_level"));
+    WinZOrder::apply(native_window_of(*this), stored_level(cfg));
 }
 
 void SystemKorvel::on_layout_changed()

@@ -314,12 +314,36 @@ private slots:
 
     void insert_after_values()
     {
-        QCOMPARE(WinZOrder::insert_after_for("top"), WinZOrder::HWND_TOPMOST);
-        QCOMPARE(WinZOrder::insert_after_for("bottom"), WinZOrder::HWND_BOTTOM);
-        QCOMPARE(WinZOrder::insert_after_for("normal"), WinZOrder::HWND_NOTOPMOST);
-        QCOMPARE(WinZOrder::insert_after_for("TOP"), WinZOrder::HWND_NOTOPMOST);
-        QCOMPARE(WinZOrder::insert_after_for(""), WinZOrder::HWND_NOTOPMOST);
+        // Each stored text as the panel reads it: any but the three is "normal".
+        auto insert_after = [](const char* text) {
+            return WinZOrder::insert_after_for(
+                parse_window_level(text).value_or(WindowLevel::NORMAL));
+        };
+        QCOMPARE(insert_after("top"), WinZOrder::HWND_TOPMOST);
+        QCOMPARE(insert_after("bottom"), WinZOrder::HWND_BOTTOM);
+        QCOMPARE(insert_after("normal"), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(insert_after("TOP"), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(insert_after(""), WinZOrder::HWND_NOTOPMOST);
         QCOMPARE(WinZOrder::FLAGS, 83u);
+    }
+
+    void level_texts_read_back_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("is_level");
+        for (const char* level : {"bottom", "normal", "top"})
+            QTest::newRow(level) << level << true;
+        for (const char* other : {"Top", " top", "top ", "", "above"})
+            QTest::addRow("'%s'", other) << other << false;
+    }
+    void level_texts_read_back()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, is_level);
+        const std::optional<WindowLevel> level = parse_window_level(text.toStdString());
+        QCOMPARE(level.has_value(), is_level);
+        if (level)
+            QCOMPARE(QString::fromLatin1(window_level_text(*level)), text);
     }
 
     void hand_edited_values_of_every_kind_start_the_panel()

@@ -15,7 +15,6 @@ public:
     NetCounters net;
     std::optional<BatteryReading> battery_state;
     std::vector<std::string> calls;
-    std::string last_disk_path;
 
     double cpu_percent() override
     {
@@ -27,10 +26,9 @@ public:
         calls.push_back("memory");
         return memory;
     }
-    std::optional<double> disk_percent(const std::string& path) override
+    std::optional<double> system_disk_percent() override
     {
         calls.push_back("disk");
-        last_disk_path = path;
         return disk;
     }
     NetCounters net_counters() override

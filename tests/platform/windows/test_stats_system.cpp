@@ -27,7 +27,7 @@ void keep_a_processor_busy(ULONGLONG milliseconds)
             sink = sink + static_cast<unsigned long long>(i);
 }
 
-void cpu_reading(SystemStats& stats)
+void cpu_reading(WindowsSystemStats& stats)
 {
     keep_a_processor_busy(300);
     const double busy = stats.cpu_percent();
@@ -38,7 +38,7 @@ void cpu_reading(SystemStats& stats)
 }
 
 // The system's own whole-percent load is the same figure, rounded.
-void memory_reading(SystemStats& stats)
+void memory_reading(WindowsSystemStats& stats)
 {
     const double used = stats.memory_percent();
     CHECK(used > 0.0 && used <= 100.0);
@@ -48,9 +48,9 @@ void memory_reading(SystemStats& stats)
     CHECK(std::fabs(used - status.dwMemoryLoad) <= 2.0);
 }
 
-void system_drive(SystemStats& stats)
+void system_drive(WindowsSystemStats& stats)
 {
-    const std::optional<double> backslash = stats.disk_percent("C:\\");
+    const std::optional<double> backslash = stats.system_disk_percent();
     const std::optional<double> slashes = stats.disk_percent("C://");
     CHECK(backslash && is_percent(*backslash));
     CHECK(slashes && is_percent(*slashes));
@@ -68,7 +68,7 @@ char unused_drive_letter()
     return 0;
 }
 
-void paths_that_hold_no_volume(SystemStats& stats)
+void paths_that_hold_no_volume(WindowsSystemStats& stats)
 {
     const char letter = unused_drive_letter();
     CHECK(letter != 0);
@@ -94,7 +94,7 @@ std::string to_utf8(const std::wstring& wide)
 }
 
 // A path given in UTF-8 is read as such, not in the ANSI code page.
-void path_outside_ascii(SystemStats& stats)
+void path_outside_ascii(WindowsSystemStats& stats)
 {
     wchar_t temp[MAX_PATH + 1] = {};
     const DWORD temp_length = GetTempPathW(MAX_PATH + 1, temp);
@@ -112,7 +112,7 @@ void path_outside_ascii(SystemStats& stats)
     CHECK(RemoveDirectoryW(directory.c_str()) != FALSE);
 }
 
-void network_counters_only_grow(SystemStats& stats)
+void network_counters_only_grow(WindowsSystemStats& stats)
 {
     const NetCounters first = stats.net_counters();
     Sleep(50);
@@ -121,7 +121,7 @@ void network_counters_only_grow(SystemStats& stats)
     CHECK(second.sent >= first.sent);
 }
 
-void battery_reading(SystemStats& stats)
+void battery_reading(WindowsSystemStats& stats)
 {
     const std::optional<BatteryReading> battery = stats.battery();
     if (battery) {
@@ -134,7 +134,7 @@ void battery_reading(SystemStats& stats)
 
 int main()
 {
-    const std::unique_ptr<SystemStats> stats = make_system_stats();
+    const auto stats = std::make_unique<WindowsSystemStats>();
     CHECK(stats != nullptr);
     if (!stats)
         return finish_checks("win_stats_system");

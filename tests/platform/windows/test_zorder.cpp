@@ -77,7 +77,8 @@ private:
 
 void apply(HWND window, const std::string& level)
 {
-    WinZOrder::apply(reinterpret_cast<std::uintptr_t>(window), level);
+    WinZOrder::apply(NativeWindow{nullptr, reinterpret_cast<std::uintptr_t>(window)},
+                     parse_window_level(level).value_or(WindowLevel::NORMAL));
     pump_messages();
 }
 
@@ -223,10 +224,10 @@ void bad_handles_fail_silently()
 
     const std::uintptr_t handles[] = {0, 0xdeadbeef, reinterpret_cast<std::uintptr_t>(destroyed),
                                       ~std::uintptr_t{0}};
-    const char* levels[] = {"top", "normal", "bottom"};
+    const WindowLevel levels[] = {WindowLevel::TOP, WindowLevel::NORMAL, WindowLevel::BOTTOM};
     for (std::uintptr_t handle : handles)
-        for (const char* level : levels)
-            WinZOrder::apply(handle, level);
+        for (WindowLevel level : levels)
+            WinZOrder::apply(NativeWindow{nullptr, handle}, level);
     pump_messages();
     CHECK(windows.stacking() == before);
     CHECK(!is_topmost(first) && !is_topmost(second));
