@@ -1,6 +1,8 @@
 #include "panel/system_korvel.h"
 
 #include "panel/ui_scale.h"
+#include "panel/window_drag.h"
+#include "settings/config_manager.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -59,25 +61,20 @@ void SystemKorvel::center_top()
 
 void SystemKorvel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        old_pos = event->globalPosition().toPoint();
+    drag->press(event->button(), event->globalPosition().toPoint());
 }
 
 void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!old_pos || cfg.get_truth(keys::LOCK_POSITION))
-        return;
-    const QPoint cursor = event->globalPosition().toPoint();
-    const QPoint delta = cursor - *old_pos;
-    move(x() + delta.x(), y() + delta.y());
-    old_pos = cursor;
+    const bool locked = cfg.get_truth(keys::LOCK_POSITION);
+    if (const std::optional<QPoint> delta = drag->move(event->globalPosition().toPoint(), locked))
+        move(x() + delta->x(), y() + delta->y());
 }
 
 void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
 {
-    if (old_pos && !cfg.get_truth(keys::LOCK_POSITION)) {
+    if (drag->release(cfg.get_truth(keys::LOCK_POSITION))) {
         cfg.set(keys::POS_X, x());
         cfg.set(keys::POS_Y, y());
     }
-    old_pos.reset();
 }

@@ -1,10 +1,13 @@
 #include "panel/system_korvel.h"
 
+#include "panel/module_row.h"
+
 #include <QTimer>
 
 void SystemKorvel::init_logic()
 {
     timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("TickTimer"));
     connect(timer, &QTimer::timeout, this, &SystemKorvel::update_stats);
     timer->start(1000);
     QTimer::singleShot(100, this, &SystemKorvel::update_stats);
@@ -12,10 +15,5 @@ void SystemKorvel::init_logic()
 
 void SystemKorvel::update_stats()
 {
-    const StatsSample sample = sampler.take_sample(cfg);
-    for (std::size_t i = 0; i < MODULE_COUNT; ++i) {
-        const auto block = modules.find(MODULE_TABLE[i].key);
-        if (sample[i] && block != modules.end())
-            show_figures(block->second, *sample[i]);
-    }
+    row->show(sampler.take_sample(cfg));
 }

@@ -1,26 +1,16 @@
 #include "panel/system_korvel.h"
 
 #include "panel/glass_container.h"
-#include "panel/ui_scale.h"
+#include "panel/module_row.h"
 #include "panel/native_window.h"
+#include "panel/ui_scale.h"
+#include "panel/window_drag.h"
+#include "settings/config_manager.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTimer>
-
-#include <utility>
 
 namespace {
-
-std::unique_ptr<SystemStats> or_platform_stats(std::unique_ptr<SystemStats> stats)
-{
-    return stats ? std::move(stats) : make_system_stats();
-}
-
-std::unique_ptr<WallClock> or_system_clock(std::unique_ptr<WallClock> clock)
-{
-    return clock ? std::move(clock) : std::make_unique<SystemWallClock>();
-}
 
 // The stored window level; a text that names none counts as "normal".
 WindowLevel stored_level(const ConfigManager& cfg)
@@ -30,18 +20,11 @@ WindowLevel stored_level(const ConfigManager& cfg)
 
 } // namespace
 
-SystemKorvel::SystemKorvel()
-    : SystemKorvel(PanelServices{})
-{
-}
-
-SystemKorvel::SystemKorvel(PanelServices services)
+SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& clock)
     : QWidget(nullptr)
-    , cfg(services.config_path)
-    , old_pos(std::nullopt)
-    , stats(or_platform_stats(std::move(services.stats)))
-    , clock(or_system_clock(std::move(services.clock)))
-    , sampler(*stats, *clock)
+    , cfg(cfg)
+    , drag(new WindowDrag(this))
+    , sampler(stats, clock)
 {
     init_ui();
     apply_window_flags();
@@ -52,10 +35,9 @@ SystemKorvel::SystemKorvel(PanelServices services)
 
 SystemKorvel::~SystemKorvel()
 {
-    // Blocks of switched-off modules and a button outside the row have no
-    // parent; deleting a widget that has one is just as safe.
-    for (auto& [key, block] : modules)
-        delete block.widget;
+    row.reset();
+    // A button outside the row has no parent; deleting a widget that has
+    // one is just as safe.
     delete settings_btn;
 }
 
@@ -81,12 +63,14 @@ void SystemKorvel::init_ui()
     main_layout->addWidget(container);
 
     settings_btn = new QPushButton(QStringLiteral("\u2699"));
+    settings_btn->setObjectName(QStringLiteral("SettingsButton"));
     settings_btn->setCursor(Qt::PointingHandCursor);
     connect(settings_btn, &QPushButton::clicked, this, &SystemKorvel::show_menu);
     settings_btn->hide();
     const int hit = scale(44);
     settings_btn->setFixedSize(hit, hit);
     apply_settings_button_style();
+    row = std::make_unique<ModuleRow>(cfg, *inner_layout, *settings_btn);
 
     apply_styles();
 }
@@ -140,4 +124,34 @@ void SystemKorvel::enterEvent(QEnterEvent*)
 void SystemKorvel::leaveEvent(QEvent*)
 {
     settings_btn->hide();
+}
+
+void SystemKorvel::refresh_layout()
+{
+    const int width = row->rebuild();
+    resize(width, scale(BASE_HEIGHT));
+    apply_styles();
+    container->update();
+    apply_window_level();
+}
+
+void SystemKorvel::apply_styles()
+{
+    // One-pass arg(): a setting text holding "%2" must not take a later slot.
+    const QString txt = QString::fromStdString(cfg.get_text(keys::TEXT_COLOR));
+    const int title_size = scale(12);
+    const int value_size = scale(11);
+    const int bar_radius = scale(2);
+
+    setStyleSheet(
+        QStringLiteral(
+            "QLabel { color: %1; font-family: 'Segoe UI Variable Display', 'Segoe UI'; "
+            "background: transparent; } "
+            "QLabel#Title { font-weight: 700; font-size: %2px; } "
+            "QLabel#Value { font-weight: 400; font-size: %3px; color: rgba(255,255,255,200); } "
+            "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: %4px; }")
+            .arg(txt, QString::number(title_size), QString::number(value_size),
+                 QString::number(bar_radius)));
+    row->apply_bar_styles();
+    container->update();
 }

@@ -1,8 +1,11 @@
 #include "panel/glass_container.h"
-#include "platform/win_zorder.h"
+#include "panel/module_row.h"
 #include "panel/system_korvel.h"
+#include "platform/win_zorder.h"
 
-#include "../stats/scripted_stats.h"
+#include "support/panel_fixture.h"
+#include "support/panel_parts.h"
+#include "support/scripted_stats.h"
 
 #include <QEnterEvent>
 #include <QFrame>
@@ -20,7 +23,7 @@
 namespace {
 
 // A panel over a settings file in a temporary directory and a scripted facility.
-std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir, const QByteArray& settings = {})
+std::unique_ptr<PanelRig> make_panel(const QTemporaryDir& dir, const QByteArray& settings = {})
 {
     const QString path = dir.filePath(QStringLiteral("korvel_v12_config.json"));
     QFile::remove(path);
@@ -29,11 +32,8 @@ std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir, const QByteAr
         if (file.open(QIODevice::WriteOnly))
             file.write(settings);
     }
-    PanelServices services;
-    services.config_path = path.toStdString();
-    services.stats = std::make_unique<ScriptedStats>();
-    services.clock = std::make_unique<ScriptedClock>();
-    return std::make_unique<SystemKorvel>(std::move(services));
+    return std::make_unique<PanelRig>(path.toStdString(), std::make_unique<ScriptedStats>(),
+                                      std::make_unique<ScriptedClock>());
 }
 
 // The row as a list of tokens: a block's title, "|" for a separator,
@@ -41,10 +41,11 @@ std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir, const QByteAr
 QStringList describe_row(const SystemKorvel& panel)
 {
     QStringList items;
-    for (int i = 0; i < panel.inner_layout->count(); ++i) {
-        QLayoutItem* item = panel.inner_layout->itemAt(i);
+    QLayout* row = row_layout(panel);
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem* item = row->itemAt(i);
         if (QWidget* widget = item->widget()) {
-            if (widget == panel.settings_btn)
+            if (widget == settings_button(panel))
                 items << QStringLiteral("gear");
             else if (qobject_cast<QFrame*>(widget) && !widget->findChild<QLabel*>())
                 items << QStringLiteral("|");
@@ -101,7 +102,8 @@ private slots:
         QFETCH(QByteArray, ui_scale);
         QFETCH(double, base);
         QFETCH(int, pixels);
-        auto panel = make_panel(dir, "{\"ui_scale\": " + ui_scale + "}");
+        auto rig = make_panel(dir, "{\"ui_scale\": " + ui_scale + "}");
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(panel->scale(base), pixels);
     }
 
@@ -128,7 +130,8 @@ private slots:
     {
         QFETCH(QByteArray, settings);
         QFETCH(QSize, size);
-        auto panel = make_panel(dir, settings);
+        auto rig = make_panel(dir, settings);
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(panel->size(), size);
         QVERIFY(panel->isVisible());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("korvel_v12_config.json"))) ||
@@ -162,19 +165,27 @@ private slots:
     {
         QFETCH(QByteArray, settings);
         QFETCH(QStringList, items);
-        auto panel = make_panel(dir, settings);
+        auto rig = make_panel(dir, settings);
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(describe_row(*panel), items);
-        QCOMPARE(panel->modules.size(), std::size_t(5));
-        QCOMPARE(panel->inner_layout->spacing(), 0);
+        QCOMPARE(row_layout(*panel)->spacing(), 0);
     }
 
     void blocks_are_built_for_every_module()
     {
-        auto panel = make_panel(dir, "{\"ui_scale\": 125, \"show_net\": true}");
+        // The row on its own: the blocks of modules that are off are built
+        // too, outside the widget tree.
+        ConfigManager store(dir.filePath(QStringLiteral("row.json")).toStdString(),
+                            "{\"ui_scale\": 125, \"show_net\": true}");
+        QWidget row_owner;
+        auto* layout = new QHBoxLayout(&row_owner);
+        QPushButton button;
+        ModuleRow row(store, *layout, button);
+        row.rebuild();
         const std::pair<const char*, int> widths[] = {
             {"cpu", 112}, {"ram", 112}, {"disk", 112}, {"net", 175}, {"bat", 112}};
         for (const auto& [key, width] : widths) {
-            const StatBlock& block = panel->modules.at(key);
+            const StatBlock& block = row.block(key);
             QCOMPARE(block.width, width);
             QCOMPARE(block.widget->minimumWidth(), width);
             QCOMPARE(block.widget->maximumWidth(), width);
@@ -187,16 +198,45 @@ private slots:
             block.bar->setValue(50);
             block.val->setText(QStringLiteral("1%"));
         }
-        QVERIFY(panel->modules.at("disk").widget->parent() == nullptr);
-        QCOMPARE(panel->modules.at("cpu").widget->parentWidget(),
-                 static_cast<QWidget*>(panel->container));
-        QCOMPARE(panel->inner_layout->contentsMargins(), QMargins(25, 10, 25, 10));
+        QVERIFY(row.block("disk").widget->parent() == nullptr);
+        QCOMPARE(row.block("cpu").widget->parentWidget(), &row_owner);
+        QCOMPARE(layout->contentsMargins(), QMargins(25, 10, 25, 10));
+
+        // The same blocks in the panel, inside its backdrop.
+        auto rig = make_panel(dir, "{\"ui_scale\": 125, \"show_net\": true}");
+        SystemKorvel* panel = &rig->panel;
+        for (const char* key : {"cpu", "ram", "net", "bat"})
+            QCOMPARE(module_block(*panel, key)->width(), row.block(key).width);
+        QVERIFY(!module_block(*panel, "disk"));
+        QCOMPARE(module_block(*panel, "cpu")->parentWidget(),
+                 static_cast<QWidget*>(backdrop(*panel)));
+        QCOMPARE(row_layout(*panel)->contentsMargins(), QMargins(25, 10, 25, 10));
+    }
+
+    void row_rebuild_discards_every_old_block()
+    {
+        ConfigManager store(dir.filePath(QStringLiteral("row.json")).toStdString(), "{}");
+        QWidget row_owner;
+        auto* layout = new QHBoxLayout(&row_owner);
+        QPushButton button;
+        ModuleRow row(store, *layout, button);
+        row.rebuild();
+        QPointer<QWidget> old_cpu = row.block("cpu").widget;
+        QPointer<QWidget> old_disk = row.block("disk").widget;
+        row.rebuild();
+        QVERIFY(!old_cpu);
+        QVERIFY(!old_disk);
+        QCOMPARE(layout->indexOf(&button), layout->count() - 1);
     }
 
     void style_sheets()
     {
-        auto panel = make_panel(
-            dir, "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", \"ui_scale\": 125}");
+        // The disk module is on only so that its bar is in the panel to be
+        // looked at: its colour is the default one either way.
+        auto rig = make_panel(dir,
+                              "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", "
+                              "\"ui_scale\": 125, \"show_disk\": true}");
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(
             panel->styleSheet(),
             QStringLiteral(
@@ -206,19 +246,19 @@ private slots:
                 "QLabel#Value { font-weight: 400; font-size: 14px; color: rgba(255,255,255,200); } "
                 "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: "
                 "2px; }"));
-        QCOMPARE(panel->modules.at("ram").bar->styleSheet(),
+        QCOMPARE(module_bar(*panel, "ram")->styleSheet(),
                  QStringLiteral(
                      "QProgressBar::chunk { background-color: #123456; border-radius: 2px; }"));
-        QCOMPARE(panel->modules.at("disk").bar->styleSheet(),
+        QCOMPARE(module_bar(*panel, "disk")->styleSheet(),
                  QStringLiteral(
                      "QProgressBar::chunk { background-color: #ff9f43; border-radius: 2px; }"));
-        QCOMPARE(panel->settings_btn->styleSheet(),
+        QCOMPARE(settings_button(*panel)->styleSheet(),
                  QStringLiteral("QPushButton { background: transparent; border: none; color: "
                                 "rgba(255,255,255,200); "
                                 "font-size: 22px; border-radius: 27px; } "
                                 "QPushButton:hover { background: rgba(255,255,255,10); } "
                                 "QPushButton:pressed { background: rgba(255,255,255,16); }"));
-        QCOMPARE(panel->container->objectName(), QStringLiteral("MainWidget"));
+        QCOMPARE(panel->findChild<GlassContainer*>()->objectName(), QStringLiteral("MainWidget"));
     }
 
     void settings_button_sizes_data()
@@ -235,29 +275,29 @@ private slots:
         QFETCH(int, percent);
         QFETCH(int, side);
         QFETCH(QString, sheet_part);
-        auto panel = make_panel(dir);
-        panel->cfg.set("ui_scale", percent);
+        auto rig = make_panel(dir);
+        SystemKorvel* panel = &rig->panel;
+        rig->store.set("ui_scale", percent);
         panel->on_layout_changed();
-        QCOMPARE(panel->settings_btn->size(), QSize(side, side));
-        QVERIFY(panel->settings_btn->styleSheet().contains(sheet_part));
-        QCOMPARE(panel->settings_btn->text(), QStringLiteral("\u2699"));
+        QCOMPARE(settings_button(*panel)->size(), QSize(side, side));
+        QVERIFY(settings_button(*panel)->styleSheet().contains(sheet_part));
+        QCOMPARE(settings_button(*panel)->text(), QStringLiteral("\u2699"));
     }
 
     void rebuild_keeps_the_button_and_discards_old_blocks()
     {
-        auto panel = make_panel(dir);
-        QPointer<QPushButton> button = panel->settings_btn;
-        QPointer<QWidget> old_cpu = panel->modules.at("cpu").widget;
-        QPointer<QWidget> old_disk = panel->modules.at("disk").widget;
+        auto rig = make_panel(dir);
+        SystemKorvel* panel = &rig->panel;
+        QPointer<QPushButton> button = settings_button(*panel);
+        QPointer<QWidget> old_cpu = module_block(*panel, "cpu");
         panel->move(300, 200);
-        panel->modules.at("cpu").val->setText(QStringLiteral("5%"));
-        panel->cfg.set("show_net", true);
+        value_label(*panel, "cpu")->setText(QStringLiteral("5%"));
+        rig->store.set("show_net", true);
         panel->on_layout_changed();
         QVERIFY(button);
-        QCOMPARE(panel->settings_btn, button.data());
+        QCOMPARE(settings_button(*panel), button.data());
         QVERIFY(!old_cpu);
-        QVERIFY(!old_disk);
-        QCOMPARE(panel->modules.at("cpu").val->text(), QStringLiteral("--"));
+        QCOMPARE(value_label(*panel, "cpu")->text(), QStringLiteral("--"));
         QCOMPARE(panel->pos(), QPoint(300, 200)); // grows to the right
         QCOMPARE(panel->width(), 402 + 140 + 21);
         const int children = panel->findChildren<QObject*>().size();
@@ -268,22 +308,23 @@ private slots:
 
     void hover_shows_the_gear_without_resizing()
     {
-        auto panel = make_panel(dir);
+        auto rig = make_panel(dir);
+        SystemKorvel* panel = &rig->panel;
         QVERIFY(panel->isVisible());
-        QVERIFY(!panel->settings_btn->isVisible());
+        QVERIFY(!settings_button(*panel)->isVisible());
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(panel.get(), &enter);
-        QVERIFY(panel->settings_btn->isVisible());
+        QApplication::sendEvent(panel, &enter);
+        QVERIFY(settings_button(*panel)->isVisible());
         QCOMPARE(panel->size(), QSize(402, 60));
         panel->refresh_layout(); // a rebuild keeps it shown
         QCoreApplication::processEvents();
-        QVERIFY(panel->settings_btn->isVisible());
+        QVERIFY(settings_button(*panel)->isVisible());
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(panel.get(), &leave);
-        QVERIFY(!panel->settings_btn->isVisible());
+        QApplication::sendEvent(panel, &leave);
+        QVERIFY(!settings_button(*panel)->isVisible());
         panel->refresh_layout(); // nor shows it
         QCoreApplication::processEvents();
-        QVERIFY(!panel->settings_btn->isVisible());
+        QVERIFY(!settings_button(*panel)->isVisible());
     }
 
     void window_flags_follow_the_level_data()
@@ -300,9 +341,10 @@ private slots:
     {
         QFETCH(QByteArray, level);
         QFETCH(bool, on_top);
-        auto panel = make_panel(dir);
+        auto rig = make_panel(dir);
+        SystemKorvel* panel = &rig->panel;
         panel->setGeometry(120, 80, 402, 60);
-        panel->cfg.set("window_level", SettingValue::parse(level.constData()));
+        rig->store.set("window_level", SettingValue::parse(level.constData()));
         panel->apply_window_flags();
         const Qt::WindowFlags flags = panel->windowFlags();
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
@@ -348,12 +390,13 @@ private slots:
 
     void hand_edited_values_of_every_kind_start_the_panel()
     {
-        auto panel = make_panel(dir,
-                                "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
-                                "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
-                                "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
+        auto rig = make_panel(dir,
+                              "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
+                              "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
+                              "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(panel->size(), QSize(402, 60));
-        QCOMPARE(panel->modules.at("cpu").bar->styleSheet(),
+        QCOMPARE(module_bar(*panel, "cpu")->styleSheet(),
                  QStringLiteral("QProgressBar::chunk { background-color: ; border-radius: 2px; }"));
     }
 };

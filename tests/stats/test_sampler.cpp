@@ -1,4 +1,4 @@
-#include "scripted_stats.h"
+#include "support/scripted_stats.h"
 #include "settings/config_manager.h"
 #include "stats/sampler.h"
 

@@ -1,6 +1,7 @@
 #include "panel/system_korvel.h"
 #include "panel/native_window.h"
 #include "platform/win_zorder.h"
+#include "support/panel_fixture.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -346,10 +347,9 @@ void TestZOrderX11::panel_level_change()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    PanelServices services;
-    services.config_path = dir.filePath("korvel_v12_config.json").toStdString();
-    SystemKorvel panel(std::move(services));
-    panel.cfg.set("window_level", from.toStdString());
+    PanelRig rig(dir.filePath("korvel_v12_config.json").toStdString());
+    SystemKorvel& panel = rig.panel;
+    rig.store.set("window_level", from.toStdString());
     panel.apply_window_flags();
     panel.move(60, 20);
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -360,7 +360,7 @@ void TestZOrderX11::panel_level_change()
     const QRect geometry = panel.geometry();
 
     XErrorCounter x_errors;
-    panel.cfg.set("window_level", to.toStdString());
+    rig.store.set("window_level", to.toStdString());
     panel.apply_window_flags();
     QTRY_COMPARE(level_states_of(panel), states);
     QTRY_COMPARE(panel_side(panel, other), panel_above ? 1 : -1);
