@@ -1,5 +1,6 @@
-# Desktop entry, icon and the Debian package (`cpack` in a release build
-# directory). Only Linux desktops read the entry and the icon.
+# Desktop entry, icon, manual page, release notes, copyright and the Debian
+# package (`cpack` in a release build directory). Only Linux desktops read
+# the entry and the icon.
 if(NOT UNIX OR APPLE)
     return()
 endif()
@@ -9,10 +10,34 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvel.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvel.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# Who answers for the package: Debian's tools want a real mail domain. The
+# project has no domain of its own yet; a packager sets theirs here.
+set(KORVEL_MAINTAINER "The Korvel developers <maintainers@korvel.invalid>"
+    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
+
+# The manual page, the release notes and the licence, as Debian keeps them:
+# the first two compressed reproducibly (no name or time in the gzip header).
+set(KORVEL_DOC_DIR ${CMAKE_CURRENT_BINARY_DIR}/doc)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/korvel.1 ${KORVEL_DOC_DIR}/korvel.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog ${KORVEL_DOC_DIR}/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright ${KORVEL_DOC_DIR}/copyright @ONLY)
+find_program(KORVEL_GZIP gzip REQUIRED)
+foreach(doc korvel.1 changelog)
+    add_custom_command(OUTPUT ${KORVEL_DOC_DIR}/${doc}.gz
+        COMMAND ${KORVEL_GZIP} -9 -n -f -k ${KORVEL_DOC_DIR}/${doc}
+        DEPENDS ${KORVEL_DOC_DIR}/${doc}
+        COMMENT "Compressing ${doc}")
+    list(APPEND KORVEL_COMPRESSED_DOCS ${KORVEL_DOC_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(korvel_docs ALL DEPENDS ${KORVEL_COMPRESSED_DOCS})
+install(FILES ${KORVEL_DOC_DIR}/korvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${KORVEL_DOC_DIR}/changelog.gz ${KORVEL_DOC_DIR}/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvel)
+
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "korvel")
 set(CPACK_PACKAGE_VENDOR "Korvel")
-set(CPACK_PACKAGE_CONTACT "Korvel developers <korvel@localhost>")
+set(CPACK_PACKAGE_CONTACT "${KORVEL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Small translucent desktop panel with live system figures")
 set(CPACK_PACKAGE_DESCRIPTION
     "A frameless, translucent pill that floats near the top of the screen and\nshows CPU load, memory use, disk use, network throughput and battery\ncharge, refreshed once a second.")
@@ -20,6 +45,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Qt loads its platform plugin at run time, so no scan of the binary sees
 # it: qt6-qpa-plugins is always named. The linked libraries come from

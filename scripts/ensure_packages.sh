@@ -29,8 +29,8 @@ TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps openbox
 RELIABILITY_PACKAGES=(clang clang-14 libclang-rt-14-dev)
 # What scripts/package_test.sh needs besides the build packages: the
 # package's dependency scan, the desktop-entry checker, gio, which runs the
-# entry, and an X server to start the packaged binary on.
-PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils libglib2.0-bin xvfb xdotool x11-utils)
+# entry, an X server to start the packaged binary on, and lintian.
+PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils libglib2.0-bin xvfb xdotool x11-utils lintian)
 # What scripts/screenshots.sh needs besides the build packages: an X server
 # with a compositor and a backdrop, a window manager and a window for the
 # top-level shot, and the capture.

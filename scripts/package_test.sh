@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release preset, makes the Debian package and checks it without
-# installing anything: its files and Depends, that apt could satisfy the
-# dependencies here, that the desktop entry is valid and starts the panel in
-# the per-user data directory, and that the packaged binary, unpacked into a
-# scratch root, opens its window on an X server of its own and writes no file
-# at start-up. Writes only into build/release and a temporary directory.
+# installing anything: its files and Depends, lintian's verdict, that apt
+# could satisfy the dependencies here, that the desktop entry is valid and
+# starts the panel in the per-user data directory, and that the packaged
+# binary, unpacked into a scratch root, answers --version and opens its
+# window on an X server of its own, writing no file but its lock at start-up. Writes only into build/release and a temporary directory.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build/release"
@@ -26,10 +26,21 @@ KORVEL_BIN="$root/usr/bin/korvel"
 
 contents="$(dpkg-deb -c "$deb")"
 for path in ./usr/bin/korvel ./usr/share/applications/korvel.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/korvel.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/korvel.svg ./usr/share/man/man1/korvel.1.gz \
+    ./usr/share/doc/korvel/copyright ./usr/share/doc/korvel/changelog.gz; do
     check "package holds $path" grep -q " $path\$" <<<"$contents"
 done
 check "package holds nothing outside /usr" test -z "$(awk '{print $6}' <<<"$contents" | grep -v '^\./usr/' || true)"
+
+# Debian's own checker: no error and no warning (its informational notes
+# are shown, not counted).
+run_lintian() {
+    lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_DIR/lintian.log" 2>&1
+    local rc=$?
+    cat "$E2E_DIR/lintian.log"
+    return $rc
+}
+check "lintian finds no error and no warning" run_lintian
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
@@ -48,6 +59,10 @@ check "apt could install the package here" simulate_install
 dpkg-deb -x "$deb" "$root"
 entry="$root/usr/share/applications/korvel.desktop"
 check "desktop entry is valid" desktop-file-validate "$entry"
+check "the copyright file is machine-readable and names the MIT (Expat) licence" \
+    grep -q '^License: Expat' "$root/usr/share/doc/korvel/copyright"
+check "packaged --version gives the package's version" \
+    test "$(env -u DISPLAY "$KORVEL_BIN" --version)" = "korvel $(dpkg-deb -f "$deb" Version)"
 
 e2e_start_x 800x600
 
@@ -55,7 +70,8 @@ work="$E2E_DIR/work"; mkdir -p "$work"
 check "packaged binary opens its window" e2e_start_korvel "$work"
 sleep 1.5
 check "packaged binary still running" kill -0 "$KORVEL_PID"
-check "no file written at start-up" test -z "$(ls -A "$work")"
+# Only the lock that keeps a second panel off this settings file.
+check "no file but the lock written at start-up" test "$(ls -A "$work")" = korvel_v12_config.json.lock
 kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 
 # The menu's way in: the entry's command line as a desktop environment runs
@@ -85,6 +101,7 @@ if [ -n "$entry_pid" ]; then
     check "started in $data" test "$(readlink "/proc/$entry_pid/cwd")" = "$data"
     kill "$entry_pid" 2>/dev/null || true
 fi
-check "nothing written into the data directory at start-up" test -z "$(ls -A "$data" 2>/dev/null)"
+check "nothing written into the data directory at start-up" \
+    test -z "$(ls -A "$data" 2>/dev/null | grep -vxF korvel_v12_config.json.lock)"
 
 e2e_finish

@@ -33,7 +33,8 @@ geometry=$(e2e_settled_geometry "$KORVEL_WID" "199 40 402 60")
 echo "window: $geometry"
 check "the panel is 402x60 at 199 40" test "$geometry" = "199 40 402 60"
 sleep 1
-check "nothing is written at start-up" test -z "$(ls -A "$dir")"
+check "nothing but the panel's lock is written at start-up" \
+    test -z "$(ls -A "$dir" | grep -vxF "$SETTINGS.lock")"
 
 xdotool mousemove 220 70
 sleep 0.3

@@ -1,0 +1,128 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace {
+
+struct QtOption {
+    const char* name;
+    bool takes_value;
+};
+
+// The options that QGuiApplication, QApplication and the xcb platform
+// plugin take out of the arguments themselves.
+constexpr QtOption QT_OPTIONS[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"reverse", false},
+    {"session", true},
+    {"testability", false},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"qmljsdebugger", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+const QCommandLineOption HELP({QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Show this help and exit."));
+const QCommandLineOption VERSION({QStringLiteral("v"), QStringLiteral("version")},
+                                 QStringLiteral("Show the version and exit."));
+
+void add_qt_options(QCommandLineParser& parser)
+{
+    for (const QtOption& qt : QT_OPTIONS) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takes_value)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+CommandLine refused(const QString& why)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.error = why;
+    return line;
+}
+
+} // namespace
+
+CommandLine parse_command_line(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words: "-platform" is one option,
+    // not the letters p, l, a, ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(HELP);
+    parser.addOption(VERSION);
+    add_qt_options(parser);
+    if (!parser.parse(arguments))
+        return refused(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refused(QStringLiteral("Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().constFirst()));
+
+    CommandLine line;
+    if (parser.isSet(HELP))
+        line.action = CommandLine::Action::Help;
+    else if (parser.isSet(VERSION))
+        line.action = CommandLine::Action::Version;
+    line.platform = parser.value(QStringLiteral("platform"));
+    line.display_given = parser.isSet(QStringLiteral("display"));
+    return line;
+}
+
+QString usage_text()
+{
+    return QStringLiteral(
+        "Usage: korvel [--help | --version | Qt options such as -platform NAME]\n");
+}
+
+QString version_text()
+{
+    return QStringLiteral("korvel " KORVEL_VERSION "\n");
+}
+
+QString help_text()
+{
+    return usage_text() + QStringLiteral(R"(
+Korvel is a small desktop system monitor: a frameless, translucent panel
+near the top of the screen with CPU load, memory use, disk use, network
+throughput and battery charge, refreshed once a second. Right click it or
+use its gear button for the settings.
+
+Its settings file is korvel_v12_config.json in the directory korvel is
+started from; the desktop menu entry starts it in
+${XDG_DATA_HOME:-~/.local/share}/korvel. One panel runs per settings file:
+a second start in the same directory leaves the running panel alone.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+Qt's standard options (-platform, -display, -style, -reverse, ...) are
+handed to Qt.
+
+Environment:
+  DISPLAY          the X display to show the panel on
+  WAYLAND_DISPLAY  the Wayland socket, in XDG_RUNTIME_DIR
+  QT_QPA_PLATFORM  Qt's platform plugin: xcb, wayland, offscreen, ...
+  XDG_DATA_HOME    where the menu entry keeps the settings file
+and the other variables Qt reads (QT_SCALE_FACTOR, QT_STYLE_OVERRIDE, ...).
+)");
+}

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The real binary's command line and its one panel per settings file:
+# --help, --version and a refused option need no display and touch no file;
+# without a display it says so in one line; a second start in the same
+# directory leaves the running panel alone; a lock left by a killed panel
+# or one that cannot be made does not stop a start.
+source "$(dirname "$0")/lib.sh"
+SETTINGS=korvel_v12_config.json
+LOCK=$SETTINGS.lock
+
+# run_headless DIR ARGS...: the binary in DIR with no display of any kind,
+# QT_QPA_PLATFORM set only to $QPA, ended after $LIMIT seconds; sets RC, OUT
+# and ERR.
+run_headless() {
+    local dir="$1"
+    shift
+    mkdir -p "$E2E_DIR/runtime"
+    RC=0
+    (cd "$dir" && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
+        ${QPA:+QT_QPA_PLATFORM=$QPA} XDG_RUNTIME_DIR="$E2E_DIR/runtime" timeout "${LIMIT:-20}" "$KORVEL_BIN" "$@") \
+        >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+    OUT="$(cat "$E2E_DIR/out")"
+    ERR="$(cat "$E2E_DIR/err")"
+}
+lines() { printf '%s' "$1" | grep -c '' || true; }
+
+cli="$E2E_DIR/cli"; mkdir -p "$cli"
+run_headless "$cli" --help
+check "--help exits 0 (got $RC)" test "$RC" = 0
+check "--help prints the usage and the settings file" \
+    grep -q "korvel_v12_config.json" <<<"$OUT"
+check "--help prints nothing on stderr" test -z "$ERR"
+run_headless "$cli" --version
+check "--version exits 0 (got $RC)" test "$RC" = 0
+check "--version prints the name and version" grep -qx 'korvel [0-9][0-9.]*' <<<"$OUT"
+run_headless "$cli" --bogus
+check "--bogus exits 2 (got $RC)" test "$RC" = 2
+check "--bogus names the option and the usage on stderr" \
+    grep -q "bogus" <<<"$ERR"
+check "--bogus prints nothing on stdout" test -z "$OUT"
+run_headless "$cli" -platform offscreen --help
+check "--help among Qt's options exits 0" test "$RC" = 0
+check "no file written by the command line" test -z "$(ls -A "$cli")"
+
+run_headless "$cli"
+check "no display: exit 1 (got $RC)" test "$RC" = 1
+check "no display: one line on stderr (got $(lines "$ERR"))" test "$(lines "$ERR")" = 1
+check "no display: the line names what is missing" grep -q "no X display.*no Wayland socket" <<<"$ERR"
+check "no display: no advice to reinstall" bash -c '! grep -qi reinstall <<<"$1"' _ "$ERR"
+check "no display: no file written" test -z "$(ls -A "$cli")"
+# A display named but not there: Qt's own abort is turned into one line.
+gone=99
+while [ -e "/tmp/.X11-unix/X$gone" ]; do gone=$((gone + 1)); done
+RC=0
+(cd "$cli" && DISPLAY=":$gone" QT_QPA_PLATFORM=xcb timeout 20 "$KORVEL_BIN") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+ERR="$(cat "$E2E_DIR/err")"
+check "display gone: exit 1 (got $RC)" test "$RC" = 1
+check "display gone: one line naming it (got: $ERR)" \
+    test "$ERR" = "korvel: cannot open a display: could not connect to display :$gone"
+check "display gone: no file left" test -z "$(ls -A "$cli")"
+
+# A platform that needs no display, chosen by Qt's own option or variable,
+# still starts: it is running when timeout ends it.
+offscreen="$E2E_DIR/offscreen"; mkdir -p "$offscreen"
+LIMIT=2 run_headless "$offscreen" -platform offscreen
+check "-platform offscreen starts without a display (exit $RC, 124: still running)" test "$RC" = 124
+QPA=offscreen LIMIT=2 run_headless "$offscreen"
+check "QT_QPA_PLATFORM=offscreen starts without a display (exit $RC)" test "$RC" = 124
+
+e2e_start_x 800x600
+
+# start_panel DIR [PREFIX...]: the binary in DIR (through PREFIX), as
+# e2e_start_korvel does.
+start_panel() {
+    local dir="$1"
+    shift
+    (cd "$dir" && exec "$@" "$KORVEL_BIN") >"$E2E_DIR/korvel.log" 2>&1 &
+    KORVEL_PID=$!
+    E2E_PIDS+=("$KORVEL_PID")
+    e2e_korvel_window 100 --pid "$KORVEL_PID"
+}
+panels() { xdotool search --onlyvisible --class korvel 2>/dev/null | wc -l; }
+# second_start DIR: a start beside a running panel; sets RC and ERR.
+second_start() {
+    RC=0
+    (cd "$1" && timeout 20 "$KORVEL_BIN") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+    ERR="$(cat "$E2E_DIR/err")"
+}
+
+work="$E2E_DIR/work"; mkdir -p "$work"
+check "first panel appears" start_panel "$work"
+first=$KORVEL_PID
+check "it holds the lock beside the settings file" test -e "$work/$LOCK"
+second_start "$work"
+check "a second start exits 0 (got $RC)" test "$RC" = 0
+check "with one line on stderr (got: $ERR)" test "$(lines "$ERR")" = 1
+check "which says a panel is running" grep -q "already running" <<<"$ERR"
+sleep 0.5
+check "one panel on the screen (got $(panels))" test "$(panels)" = 1
+
+# The move of the running panel stays in its file; before the lock, the
+# second panel's first click wrote its own position back over it.
+xdotool mousemove 220 70 && sleep 0.3 && xdotool mousedown 1
+for step in 1 2 3 4 5; do xdotool mousemove $((220 + 20 * step)) $((70 + 16 * step)); sleep 0.05; done
+xdotool mouseup 1
+check "the drop is stored" e2e_wait_for_file "$work/$SETTINGS"
+sleep 0.3
+second_start "$work"
+xdotool mousemove 220 70 && sleep 0.3 && xdotool click 1
+sleep 0.5
+check "the moved position is kept" grep -q '"pos_x": 299' "$work/$SETTINGS"
+check "still one panel" test "$(panels)" = 1
+
+# A panel killed outright leaves its lock; the next start takes it over.
+kill -9 "$first"; wait "$first" 2>/dev/null || true
+check "the killed panel's lock is left behind" test -e "$work/$LOCK"
+check "a start after kill -9 shows the panel" start_panel "$work"
+check "where it was dropped" grep -q '"pos_x": 299' "$work/$SETTINGS"
+
+other="$E2E_DIR/other"; mkdir -p "$other"
+check "another directory has a panel of its own" start_panel "$other"
+check "two panels on the screen (got $(panels))" test "$(panels)" = 2
+kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
+
+# A directory where no lock can be made or taken over: made read-only by a
+# bind mount in a mount namespace of its own when root (who may write
+# anywhere else).
+for left_behind in "no lock" "a killed panel's lock"; do
+    readonly_dir="$(mktemp -d "$E2E_DIR/readonly.XXXX")"
+    [ "$left_behind" = "no lock" ] || printf '999999999\nkorvel\n\n' >"$readonly_dir/$LOCK"
+    if [ "$(id -u)" = 0 ]; then
+        check "a read-only directory with $left_behind does not stop the panel" \
+            start_panel "$readonly_dir" \
+            unshare -m sh -c 'mount --bind -o ro "$PWD" "$PWD" && cd "$PWD" && exec "$0"'
+    else
+        chmod a-w "$readonly_dir"
+        check "a read-only directory with $left_behind does not stop the panel" \
+            start_panel "$readonly_dir"
+        chmod u+w "$readonly_dir"
+    fi
+    kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
+done
+
+e2e_finish
