@@ -6,7 +6,7 @@
 
 void SystemKorvel::init_logic()
 {
-    timer = new QTimer(this);
+    auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("TickTimer"));
     connect(timer, &QTimer::timeout, this, &SystemKorvel::update_stats);
     timer->start(1000);

@@ -51,12 +51,12 @@ void SystemKorvel::init_ui()
     setAttribute(Qt::WA_TranslucentBackground, true);
     setAttribute(Qt::WA_NoSystemBackground, true);
 
-    main_layout = new QHBoxLayout(this);
+    auto* main_layout = new QHBoxLayout(this);
     main_layout->setContentsMargins(0, 0, 0, 0);
 
     container = new GlassContainer(cfg, this);
 
-    inner_layout = new QHBoxLayout(container);
+    auto* inner_layout = new QHBoxLayout(container);
     inner_layout->setContentsMargins(scale(20), scale(8), scale(20), scale(8));
     inner_layout->setSpacing(0);
 

@@ -9,9 +9,7 @@
 class ConfigManager;
 class GlassContainer;
 class ModuleRow;
-class QHBoxLayout;
 class QPushButton;
-class QTimer;
 class SystemStats;
 class WallClock;
 class WindowDrag;
@@ -64,10 +62,7 @@ private:
     WindowDrag* drag = nullptr;
     // The network baseline (`last_net_io`, `last_time`) lives in the sampler.
     Sampler sampler;
-    QHBoxLayout* main_layout = nullptr;
     GlassContainer* container = nullptr;
-    QHBoxLayout* inner_layout = nullptr;
     QPushButton* settings_btn = nullptr;
     std::unique_ptr<ModuleRow> row;
-    QTimer* timer = nullptr;
 };
