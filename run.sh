@@ -4,7 +4,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/ensure_packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}"
+ensure_step build
 cmake -S "$here" --preset release >/dev/null
 cmake --build "$here/build/release" --parallel 2
 exec "$here/build/release/korvel" "$@"

@@ -10,14 +10,14 @@
 #   package     the Debian package built, checked, unpacked and started
 #   windows     the whole program for Windows: Qt for Windows (built once),
 #               korvel.exe cross-built with mingw-w64, tests under Wine
-# Names given on the command line run only those steps. Every step runs even
-# when an earlier one fails; the exit status says whether all passed.
+# Names given on the command line run only those steps, and only their
+# packages are installed. Every step runs even when an earlier one fails; a
+# step whose commands are missing after the install fails at once, naming
+# the command and its package. The exit status says whether all passed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 source scripts/ensure_packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${RELIABILITY_PACKAGES[@]}" \
-    "${PACKAGE_TEST_PACKAGES[@]}" "${FORMAT_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 
 # Chained with &&: a step runs where errexit does not hold, and stale
 # binaries must never be tested after a failed build.
@@ -45,14 +45,17 @@ steps=("$@")
 for name in "${steps[@]}"; do
     step_command "$name" >/dev/null || { echo "unknown step: $name (steps: ${all_steps[*]})" >&2; exit 2; }
 done
+# The chosen steps' packages in one apt-get run; each step then checks its
+# commands before it starts.
+install_steps "${steps[@]}"
 
 failed=()
 summary=()
 for name in "${steps[@]}"; do
     echo "==== $name"
     started=$(date +%s)
-    # shellcheck disable=SC2046
-    if $(step_command "$name"); then result=passed; else result=FAILED; failed+=("$name"); fi
+    # shellcheck disable=SC2046,SC2091
+    if ensure_step "$name" && $(step_command "$name"); then result=passed; else result=FAILED; failed+=("$name"); fi
     summary+=("$(printf '%-11s %-6s %5d s' "$name" "$result" $(( $(date +%s) - started )))")
     echo "==== $name: $result"
 done

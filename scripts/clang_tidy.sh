@@ -7,6 +7,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath -m "${1:-$here/build/tidy}")"
 jobs="${TIDY_JOBS:-2}"
+source "$here/scripts/ensure_packages.sh"
+ensure_step tidy
 
 tidy="$(command -v clang-tidy-14 || command -v clang-tidy || true)"
 if [ -z "$tidy" ]; then

@@ -1,43 +1,223 @@
 #!/usr/bin/env bash
+# What each step of ./run.sh, ./test.sh and the scripts under scripts/
+# installs, and the commands it then calls. Source it, then:
+#
+#   ensure_step STEP...     installs the steps' missing packages, then checks
+#                           that every command they call is there; a missing
+#                           one stops it with one line naming the command and
+#                           its package
+#   install_steps STEP...   only the installing, in one apt-get run
+#   ensure_packages PKG...  installs whichever of the packages are missing
+#
+# A step is made of groups: STEP_GROUPS names them, and each group GROUP has
+# GROUP_PACKAGES, the Debian packages it installs (one a line: adding one is
+# a one-line edit), and GROUP_COMMANDS, the commands its scripts call, as
+# COMMAND:PACKAGE. Commands that every Debian system has (coreutils, grep,
+# sed, mawk, diffutils, util-linux, dpkg, apt, bash, dash) are not listed.
+# The two lists are kept apart on purpose: a package missing from a list is
+# then caught by the command check on a fresh machine.
+
 # ensure_packages PKG...: installs with apt-get whichever of the Debian
 # packages are not installed yet, through sudo when not root.
 ensure_packages() {
-    local missing=()
-    local pkg
+    local -A installed=()
+    local name status missing=() pkg
+    while read -r name status; do
+        [ "$status" = "install ok installed" ] && installed[$name]=1
+    done < <(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null || true)
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$pkg")
-        fi
+        [ -n "${installed[$pkg]:-}" ] || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "installing needs root or sudo" >&2; return 1; }
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the panel needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev nlohmann-json3-dev libgl-dev
-    libxcb1-dev libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core)
-# What the whole test suite needs besides: an X server and tools to drive it,
-# a small window manager, and the Windows cross-build run under Wine.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps openbox
-    g++-mingw-w64-x86-64-posix wine wine64 libbenchmark-dev)
-# The reliability checks: libFuzzer targets built with clang and its
-# sanitizer runtimes (scripts/fuzz.sh).
-RELIABILITY_PACKAGES=(clang clang-14 libclang-rt-14-dev)
-# What scripts/package_test.sh needs besides the build packages: the
-# package's dependency scan, the desktop-entry checker, gio, which runs the
-# entry, an X server to start the packaged binary on, and lintian.
-PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils libglib2.0-bin xvfb xdotool x11-utils lintian)
-# What scripts/screenshots.sh needs besides the build packages: an X server
-# with a compositor and a backdrop, a window manager and a window for the
-# top-level shot, and the capture.
-SCREENSHOT_PACKAGES=(xvfb xdotool x11-utils x11-apps openbox imagemagick xcompmgr hsetroot)
-# What scripts/build-qt-windows.sh and scripts/windows_app_tests.sh need
-# besides the test packages: Debian's source tools and Ninja for building Qt
-# for Windows.
-WINDOWS_PACKAGES=(dpkg-dev ninja-build xz-utils)
-# What scripts/check_format.sh and scripts/clang_tidy.sh need.
-FORMAT_PACKAGES=(clang-format-14 clang-tidy-14)
+# build: what building and starting the panel needs (./run.sh).
+BUILD_PACKAGES=(
+    cmake
+    make
+    g++
+    pkg-config
+    qt6-base-dev
+    nlohmann-json3-dev
+    libgl-dev
+    libxcb1-dev
+    libqt6gui6
+    libqt6widgets6
+    qt6-qpa-plugins
+    fonts-dejavu-core
+)
+BUILD_COMMANDS=(cmake:cmake make:make g++:g++ pkg-config:pkg-config)
+
+# test: an X server and the tools that drive and read it, and a small window
+# manager, for the suite's GUI and end-to-end tests (tests/e2e).
+TEST_PACKAGES=(
+    xvfb
+    xauth
+    xdotool
+    x11-utils
+    x11-apps
+    openbox
+)
+TEST_COMMANDS=(ctest:cmake Xvfb:xvfb xvfb-run:xvfb xauth:xauth xdotool:xdotool
+    xwininfo:x11-utils xprop:x11-utils xmessage:x11-utils xwd:x11-apps openbox:openbox)
+
+# fuzz: the libFuzzer targets, built with clang and its sanitizer runtimes
+# (scripts/fuzz.sh).
+RELIABILITY_PACKAGES=(
+    clang
+    clang-14
+    libclang-rt-14-dev
+)
+RELIABILITY_COMMANDS=(clang++:clang)
+
+# package: the Debian package made with CPack (dpkg-shlibdeps and file scan
+# the binary for its libraries), the desktop-entry checker, gio, which runs
+# the entry, an X server to start the packaged binary on, and lintian
+# (scripts/package_test.sh).
+PACKAGE_TEST_PACKAGES=(
+    dpkg-dev
+    file
+    desktop-file-utils
+    libglib2.0-bin
+    procps
+    xvfb
+    xdotool
+    x11-utils
+    lintian
+)
+PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-shlibdeps:dpkg-dev file:file
+    desktop-file-validate:desktop-file-utils gio:libglib2.0-bin pgrep:procps
+    Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian)
+
+# screenshots: an X server with a compositor and a backdrop, a window
+# manager and a window for the top-level shot, and the capture
+# (scripts/screenshots.sh).
+SCREENSHOT_PACKAGES=(
+    xvfb
+    xdotool
+    x11-utils
+    x11-apps
+    openbox
+    imagemagick
+    xcompmgr
+    hsetroot
+)
+SCREENSHOT_COMMANDS=(Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils xlogo:x11-apps
+    openbox:openbox import:imagemagick xcompmgr:xcompmgr hsetroot:hsetroot)
+
+# windows: mingw-w64 and Wine, Debian's source tools and Ninja for building
+# Qt for Windows, and an X server for the program's end-to-end test
+# (scripts/build-qt-windows.sh, scripts/windows_app_tests.sh).
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix
+    wine
+    wine64
+    dpkg-dev
+    ninja-build
+    xz-utils
+    xvfb
+    xdotool
+    x11-utils
+)
+WINDOWS_COMMANDS=(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine
+    wineserver:wine ninja:ninja-build dpkg-source:dpkg-dev xz:xz-utils ctest:cmake
+    Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils)
+
+# format: clang-format over the files git knows (scripts/check_format.sh).
+FORMAT_PACKAGES=(
+    clang-format-14
+    git
+)
+FORMAT_COMMANDS=(clang-format-14:clang-format-14 git:git)
+
+# tidy: clang-tidy over src/ (scripts/clang_tidy.sh).
+TIDY_PACKAGES=(
+    clang-tidy-14
+)
+TIDY_COMMANDS=(clang-tidy-14:clang-tidy-14)
+
+# bench: Google Benchmark and an X server with its tools (scripts/measure.sh).
+BENCH_PACKAGES=(
+    libbenchmark-dev
+    xvfb
+    xdotool
+)
+BENCH_COMMANDS=(Xvfb:xvfb xdotool:xdotool)
+
+# The groups each step is made of.
+declare -A STEP_GROUPS=(
+    [build]="BUILD"
+    [linux]="BUILD TEST"
+    [sanitizers]="BUILD TEST"
+    [fuzz]="BUILD RELIABILITY"
+    [format]="FORMAT"
+    [package]="BUILD PACKAGE_TEST"
+    [windows]="BUILD WINDOWS"
+    [screenshots]="BUILD SCREENSHOT"
+    [tidy]="BUILD TIDY"
+    [bench]="BUILD BENCH"
+)
+
+# step_groups STEP: the step's groups, one a line; fails on an unknown step.
+step_groups() {
+    if [ -z "${STEP_GROUPS[$1]+set}" ]; then
+        echo "ensure_packages.sh: unknown step '$1'" >&2
+        return 1
+    fi
+    printf '%s\n' ${STEP_GROUPS[$1]}
+}
+
+# step_packages STEP...: the packages of the steps, each once.
+step_packages() {
+    local step group
+    for step in "$@"; do
+        for group in $(step_groups "$step"); do
+            local -n list="${group}_PACKAGES"
+            printf '%s\n' "${list[@]}"
+            unset -n list
+        done
+    done | sort -u
+}
+
+install_steps() {
+    local step packages
+    for step in "$@"; do
+        step_groups "$step" >/dev/null || return 1
+    done
+    packages="$(step_packages "$@")"
+    # shellcheck disable=SC2086
+    ensure_packages $packages
+}
+
+# check_step_commands STEP: the first command of the step that is not on
+# PATH, named with its package, fails it.
+check_step_commands() {
+    local step="$1" group pair
+    for group in $(step_groups "$step"); do
+        local -n commands="${group}_COMMANDS"
+        for pair in "${commands[@]}"; do
+            if ! command -v "${pair%%:*}" >/dev/null 2>&1; then
+                echo "$step: command '${pair%%:*}' not found (Debian package: ${pair#*:})" >&2
+                return 1
+            fi
+        done
+        unset -n commands
+    done
+}
+
+ensure_step() {
+    local step
+    install_steps "$@" || return 1
+    for step in "$@"; do
+        check_step_commands "$step" || return 1
+    done
+}

@@ -11,7 +11,7 @@ seconds="${1:-60}"
 targets=(settings procfs)
 
 source "$root/scripts/ensure_packages.sh"
-ensure_packages "${RELIABILITY_PACKAGES[@]}"
+ensure_step fuzz
 
 cd "$root"
 cmake --preset fuzz >/dev/null

@@ -16,6 +16,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 duration="${1:-60}"
 settle=3
+source "$here/scripts/ensure_packages.sh"
+ensure_step bench
 
 cmake -S "$here" --preset bench >/dev/null
 cmake --build "$here/build/bench" --parallel 2 --target korvel bare_window >/dev/null

@@ -4,12 +4,13 @@
 # could satisfy the dependencies here, that the desktop entry is valid and
 # starts the panel in the per-user data directory, and that the packaged
 # binary, unpacked into a scratch root, answers --version and opens its
-# window on an X server of its own, writing no file but its lock at start-up. Writes only into build/release and a temporary directory.
+# window on an X server of its own, writing no file but its lock at
+# start-up. Writes only into build/release and a temporary directory.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build/release"
 source "$here/scripts/ensure_packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}"
+ensure_step package
 
 cmake -S "$here" --preset release >/dev/null
 cmake --build "$build" --parallel 2

@@ -9,11 +9,10 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$here/docs/screenshots"
 source "$here/scripts/ensure_packages.sh"
-ensure_packages "${SCREENSHOT_PACKAGES[@]}"
+ensure_step screenshots
 
 binary="${1:-}"
 if [ -z "$binary" ]; then
-    ensure_packages "${BUILD_PACKAGES[@]}"
     cmake -S "$here" --preset release >/dev/null
     cmake --build "$here/build/release" --parallel 2
     binary="$here/build/release/korvel"

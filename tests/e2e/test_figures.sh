@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The real binary shows live figures: within two seconds of start the CPU
-# block's picture changes while both cores are made busy.
+# The real binary shows live figures: within two seconds of start the
+# picture changes while both cores are made busy and half a gigabyte of
+# memory is held. The memory changes the RAM figure even on a machine whose
+# CPU figure already stands at 100 %.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 800x600
 
 dir="$E2E_DIR/figures"; mkdir -p "$dir"
-printf '{"show_ram": false, "show_bat": false}' >"$dir/korvel_v12_config.json"
+printf '{"show_bat": false}' >"$dir/korvel_v12_config.json"
 check "panel window appears" e2e_start_korvel "$dir"
 
 busy_pids=()
@@ -13,6 +15,9 @@ for core in 1 2; do
     timeout 1.6 sh -c 'while :; do :; done' &
     busy_pids+=($!)
 done
+# dd keeps its one 512 MiB buffer, written at every read, until it ends.
+timeout 1.6 dd if=/dev/zero of=/dev/null bs=512M count=1000000 2>/dev/null &
+busy_pids+=($!)
 declare -A seen=()
 for i in $(seq 1 10); do
     seen["$(xwd -id "$KORVEL_WID" -silent | md5sum | cut -d' ' -f1)"]=1
