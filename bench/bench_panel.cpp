@@ -2,6 +2,8 @@
 // texts, a settings write, a row rebuild, a backdrop paint, construction.
 #include "panel/glass_container.h"
 #include "panel/system_korvel.h"
+#include "platform/system_stats.h"
+#include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 #include "stats/sampler.h"
 
