@@ -25,7 +25,7 @@ public:
     double cpu_percent() override { return 37.9; }
     double memory_percent() override { return 61.2; }
     std::optional<double> system_disk_percent() override { return 48.3; }
-    NetCounters net_counters() override
+    std::optional<NetCounters> net_counters() override
     {
         counters.received += 153600;
         counters.sent += 20480;

@@ -9,10 +9,13 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -53,6 +56,21 @@ void paint_highlight(QPainter& painter, const QPainterPath& outline_path, const 
     const QRectF band = outline.adjusted(1.0, 1.0, -1.0, -(outline.height() * 0.55));
     painter.drawPath(rounded_rect_path(band, std::max(0, radius - 2)));
     painter.restore();
+}
+
+// How many device pixels a logical pixel spans, when that is a whole number
+// on whole device pixels. Only then can the kept pixels be copied as they
+// are; at ratios such as 1.25 or 1.5 (common on Windows laptops) the copy
+// would resample them, so those paint directly.
+std::optional<int> whole_pixel_ratio(const QTransform& to_device)
+{
+    const qreal ratio = to_device.m11();
+    const bool scale_only = to_device.type() <= QTransform::TxScale && to_device.m22() == ratio;
+    const auto whole = [](qreal value) { return value == std::floor(value); };
+    if (!scale_only || ratio < 1 || !whole(ratio) || !whole(to_device.dx()) ||
+        !whole(to_device.dy()))
+        return std::nullopt;
+    return static_cast<int>(ratio);
 }
 
 } // namespace
@@ -125,21 +143,22 @@ void GlassContainer::paintEvent(QPaintEvent* event)
 {
     // The settings are read at every paint, so a change shows at once.
     const BackdropLook look = current_look();
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (painted.size() != pixels || painted.devicePixelRatio() != ratio || painted_look != look) {
-        painted = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        painted.setDevicePixelRatio(ratio);
-        painted.fill(Qt::transparent);
-        QPainter image_painter(&painted);
-        paint_backdrop(image_painter, size(), look);
-        painted_look = look;
-    }
-
     QPainter painter(this);
-    for (const QRect& rect : event->region()) {
-        const QRectF source(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
-        painter.drawImage(rect, painted, source);
+    const std::optional<int> ratio = whole_pixel_ratio(painter.deviceTransform());
+    if (!ratio) {
+        paint_backdrop(painter, size(), look);
+    } else {
+        const QSize pixels = size() * *ratio;
+        if (painted.size() != pixels || painted_look != look) {
+            painted = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            painted.setDevicePixelRatio(*ratio);
+            painted.fill(Qt::transparent);
+            QPainter image_painter(&painted);
+            paint_backdrop(image_painter, size(), look);
+            painted_look = look;
+        }
+        for (const QRect& rect : event->region())
+            painter.drawImage(rect, painted, QRect(rect.topLeft() * *ratio, rect.size() * *ratio));
     }
     painter.end();
 

@@ -38,5 +38,10 @@ void SystemKorvel::open_settings_dialog()
 
 void SystemKorvel::contextMenuEvent(QContextMenuEvent*)
 {
+    // Where the platform opens the menu at the right press (X11), the menu
+    // takes the release, so a left drag under way ends here, as its release
+    // would have ended it. Where it opens at the release (Windows), the
+    // release has already ended the drag and this finds none.
+    end_drag();
     show_menu();
 }

@@ -73,6 +73,11 @@ void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
 
 void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
 {
+    end_drag();
+}
+
+void SystemKorvel::end_drag()
+{
     if (drag->release(cfg.get_truth(keys::LOCK_POSITION))) {
         cfg.set(keys::POS_X, x());
         cfg.set(keys::POS_Y, y());

@@ -53,6 +53,11 @@ void SystemKorvel::init_ui()
 
     auto* main_layout = new QHBoxLayout(this);
     main_layout->setContentsMargins(0, 0, 0, 0);
+    // The panel's size is the width formula's, set by every rebuild. Qt's
+    // default constraint would also hold the window at the row's minimum
+    // size: a rebuild could not shrink the panel below the old row, and a
+    // gear a pixel taller than the rounded height would stretch it.
+    main_layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     container = new GlassContainer(cfg, this);
 

@@ -55,6 +55,8 @@ protected:
 private:
     void init_ui();
     void init_logic();
+    // Stores the position when a drag is under way and unlocked; ends it.
+    void end_drag();
     void apply_settings_button_style();
     void apply_window_level();
 

@@ -212,10 +212,12 @@ std::optional<double> LinuxSystemStats::system_disk_percent()
     return disk_percent(root_);
 }
 
-NetCounters LinuxSystemStats::net_counters()
+std::optional<NetCounters> LinuxSystemStats::net_counters()
 {
     const auto text = net_dev_file_.read(buffer_, NET_DEV_LIMIT);
-    return text ? procfs::parse_net_dev(*text) : NetCounters{};
+    if (!text)
+        return std::nullopt;
+    return procfs::parse_net_dev(*text);
 }
 
 DIR* LinuxSystemStats::power_supply_dir(DirHandle& fresh)
@@ -272,4 +274,9 @@ std::optional<BatteryReading> LinuxSystemStats::battery()
 std::unique_ptr<SystemStats> make_system_stats()
 {
     return std::make_unique<LinuxSystemStats>("/");
+}
+
+const char* system_volume_name()
+{
+    return "/";
 }

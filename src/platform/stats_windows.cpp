@@ -212,11 +212,11 @@ std::optional<double> WindowsSystemStats::system_disk_percent()
     return disk_percent("C:\\");
 }
 
-NetCounters WindowsSystemStats::net_counters()
+std::optional<NetCounters> WindowsSystemStats::net_counters()
 {
     if (std::optional<NetCounters> counters = read_interface_table2())
-        return *counters;
-    return read_interface_table().value_or(NetCounters{});
+        return counters;
+    return read_interface_table();
 }
 
 std::optional<BatteryReading> WindowsSystemStats::battery()
@@ -230,4 +230,9 @@ std::optional<BatteryReading> WindowsSystemStats::battery()
 std::unique_ptr<SystemStats> make_system_stats()
 {
     return std::make_unique<WindowsSystemStats>();
+}
+
+const char* system_volume_name()
+{
+    return "C:";
 }

@@ -65,7 +65,7 @@ public:
     std::optional<double> system_disk_percent() override;
     // Share in use of the volume that holds `path` (UTF-8).
     std::optional<double> disk_percent(const std::string& path);
-    NetCounters net_counters() override;
+    std::optional<NetCounters> net_counters() override;
     std::optional<BatteryReading> battery() override;
 
 private:

@@ -20,7 +20,8 @@ struct BatteryReading {
 };
 
 // The system figures the panel shows. Every reading returns at once: none of
-// them waits over a measuring interval. Only the disk reading can fail; the
+// them waits over a measuring interval. The disk reading and the network
+// counters can fail (a count of 0 would read as a jump of the rate); the
 // others answer with a safe figure (0, no battery) when the system gives none.
 class SystemStats {
 public:
@@ -32,10 +33,15 @@ public:
     // Share of the space in use on the system's own volume: the one holding
     // the root directory, or Windows' system drive.
     virtual std::optional<double> system_disk_percent() = 0;
-    virtual NetCounters net_counters() = 0;
+    // Absent when the system gives no counters this time.
+    virtual std::optional<NetCounters> net_counters() = 0;
     // Absent when the machine has no battery.
     virtual std::optional<BatteryReading> battery() = 0;
 };
 
 // The facility of the operating system this build targets.
 std::unique_ptr<SystemStats> make_system_stats();
+
+// How users of this operating system name the volume that the disk figure
+// measures (the one that holds the system): "C:" on Windows, "/" elsewhere.
+const char* system_volume_name();

@@ -1,6 +1,7 @@
 #include "settings/config_manager.h"
 
 #include "platform/window_level.h"
+#include "settings/json_text.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -92,8 +93,8 @@ std::optional<SettingValue> parse_settings(std::string_view bytes)
         return std::nullopt;
     if (nests_deeper_than(bytes, MAX_NESTING))
         return std::nullopt;
-    SettingValue parsed = SettingValue::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
+    std::optional<SettingValue> parsed = read_json(bytes);
+    if (!parsed || !parsed->is_object())
         return std::nullopt;
     return parsed;
 }
@@ -140,7 +141,7 @@ SettingValue ConfigManager::parse_config(std::string_view content)
 
 std::string ConfigManager::serialize(const SettingValue& map)
 {
-    std::string text = map.dump(4, ' ', true, SettingValue::error_handler_t::replace);
+    std::string text = write_json(map);
     if (std::string(LINE_END) == "\n")
         return text;
     // Strings are escaped, so every raw line feed is a line break.

@@ -113,16 +113,20 @@ std::optional<ModuleFigures> Sampler::read_module(Module module)
 ModuleFigures Sampler::network_figures()
 {
     const double now = clock.now();
-    const NetCounters net = stats.net_counters();
+    const std::optional<NetCounters> net = stats.net_counters();
+    // A failed read keeps the last good counters and their time, so the next
+    // good read measures from them instead of showing a jump from zero.
+    if (!net)
+        return ModuleFigures{};
     const double dt = now - last_time;
     ModuleFigures figures;
-    if (dt > 0) {
+    if (last_net_io && dt > 0) {
         // Signed differences: a counter that went down gives a negative rate,
         // never a huge positive one.
         const auto received =
-            static_cast<double>(static_cast<std::int64_t>(net.received - last_net_io.received));
+            static_cast<double>(static_cast<std::int64_t>(net->received - last_net_io->received));
         const auto sent =
-            static_cast<double>(static_cast<std::int64_t>(net.sent - last_net_io.sent));
+            static_cast<double>(static_cast<std::int64_t>(net->sent - last_net_io->sent));
         const double rx = received / dt;
         const double tx = sent / dt;
         figures.text = QStringLiteral("\u2193") + format_bytes(rx) + QStringLiteral(" \u2191") +

@@ -39,7 +39,8 @@ public:
 
     StatsSample take_sample(const ConfigManager& cfg);
 
-    NetCounters last_net_io;
+    // Absent until the system has given counters once.
+    std::optional<NetCounters> last_net_io;
     double last_time = 0.0;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/settings_dialog.h"
 
+#include "platform/system_stats.h"
 #include "platform/window_level.h"
 
 #include <QCheckBox>
@@ -24,20 +25,27 @@ namespace {
 constexpr std::array<WindowLevel, 3> LEVEL_ENTRIES{WindowLevel::BOTTOM, WindowLevel::NORMAL,
                                                    WindowLevel::TOP};
 
+// Every text here stands out from what it is drawn on by at least 4.5:1. A
+// style sheet's colour reaches only the widgets its rule names, so the check
+// boxes name their own (black on #1e1e1e otherwise), and the combo box's list
+// takes the box's colours (white on the default white otherwise); the
+// unselected tabs' grey is the nearest to the old #888 that reads on #2d2d2d.
 const char* const DIALOG_STYLE =
     "QDialog { background-color: #1e1e1e; color: white; font-family: 'Segoe UI'; } "
     "QLabel { color: #ddd; font-size: 14px; } "
     "QTabWidget::pane { border: 0; } "
-    "QTabBar::tab { background: #2d2d2d; color: #888; padding: 10px; min-width: 90px; } "
+    "QTabBar::tab { background: #2d2d2d; color: #999; padding: 10px; min-width: 90px; } "
     "QTabBar::tab:selected { background: #3d3d3d; color: white; border-bottom: 2px solid #5ca4ff; "
     "} "
-    "QCheckBox { spacing: 10px; font-size: 14px; } "
+    "QCheckBox { spacing: 10px; font-size: 14px; color: #ddd; } "
     "QCheckBox::indicator { width: 18px; height: 18px; border-radius: 4px; border: 1px solid #555; "
     "} "
     "QCheckBox::indicator:checked { background-color: #5ca4ff; border-color: #5ca4ff; } "
     "QPushButton { padding: 5px; border-radius: 5px; background: #333; color: white; } "
     "QComboBox { background: #333; border: 1px solid #555; padding: 5px; color: white; } "
-    "QComboBox::drop-down { border: 0; }";
+    "QComboBox::drop-down { border: 0; } "
+    "QComboBox QAbstractItemView { background: #333; color: white; "
+    "selection-background-color: #555; }";
 
 QString color_button_sheet(const QString& colour)
 {
@@ -84,7 +92,8 @@ QWidget* SettingsDialog::build_modules_tab()
     auto* layout = new QVBoxLayout(page);
     add_toggle(layout, QStringLiteral("CPU Monitor"), keys::SHOW_CPU, true);
     add_toggle(layout, QStringLiteral("RAM Monitor"), keys::SHOW_RAM, true);
-    add_toggle(layout, QStringLiteral("Disk Usage (C:)"), keys::SHOW_DISK, true);
+    add_toggle(layout, QStringLiteral("Disk Usage (%1)").arg(QLatin1String(system_volume_name())),
+               keys::SHOW_DISK, true);
     add_toggle(layout, QStringLiteral("Network Traffic"), keys::SHOW_NET, true);
     add_toggle(layout, QStringLiteral("Battery Status"), keys::SHOW_BAT, true);
     layout->addStretch();

@@ -46,6 +46,32 @@ check "the file holds the defaults and the position, with CRLF line ends" \
     cmp "$E2E_DIR/expected.json" "$dir/$SETTINGS"
 
 kill "$KORVEL_PID" 2>/dev/null || true
+wait "$KORVEL_PID" 2>/dev/null || true
+
+# At 70 % the gear is a pixel taller than the row leaves it; the panel keeps
+# the width formula's size all the same, also while the pointer shows the
+# gear. A value the JSON library cannot hold as written (a lone surrogate, a
+# number past the double range) is read and kept through a rewrite.
+odd="$E2E_DIR/odd"; mkdir -p "$odd"
+printf '{"ui_scale": 70, "extra": "a\\ud800b", "big": 1e400}' >"$odd/$SETTINGS"
+check "korvel.exe starts at 70 %" start_exe "$odd"
+geometry=$(e2e_settled_geometry "$KORVEL_WID" "259 28 282 42")
+check "the panel is 282x42 at 259 28 (got $geometry)" test "$geometry" = "259 28 282 42"
+xdotool mousemove 500 50
+sleep 1
+geometry=$(e2e_settled_geometry "$KORVEL_WID" "259 28 282 42")
+check "the gear shown keeps it 282x42 (got $geometry)" test "$geometry" = "259 28 282 42"
+xdotool mousemove 300 50
+sleep 0.3
+xdotool click 1
+sleep 1
+expected_settings 259 28 | sed -e 's/"ui_scale": 100/"ui_scale": 70/' \
+    -e 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "extra": "a\\ud800b",\n    "big": 1.7976931348623157e+308/' |
+    sed 's/$/\r/' | head -c -1 >"$E2E_DIR/expected-odd.json"
+check "the file keeps the other values, the surrogate and the largest double" \
+    cmp "$E2E_DIR/expected-odd.json" "$odd/$SETTINGS"
+
+kill "$KORVEL_PID" 2>/dev/null || true
 wineserver -k >/dev/null 2>&1 || true
 wait "$KORVEL_PID" 2>/dev/null || true
 e2e_finish

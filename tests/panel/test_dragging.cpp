@@ -1,10 +1,13 @@
 // Dragging the panel with the mouse and storing where it was dropped.
+#include "support/modal_helpers.h"
 #include "support/panel_fixture.h"
 #include "support/panel_parts.h"
 #include "support/settings_write_counter.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
@@ -51,6 +54,8 @@ class TestDragging : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { quiet_offscreen_warnings(); }
+
     void drag_moves_with_the_pointer_and_stores_at_release()
     {
         PanelFixture fixture;
@@ -150,21 +155,45 @@ private slots:
         QCOMPARE(writes.take(), 0);
     }
 
+    // A right press during a left drag keeps the anchor; the drag ends, and
+    // the position is stored, where the right click's menu opens: at the
+    // release where the platform opens it there (Windows), at the press
+    // where it opens there (X11), since the menu then takes the release.
+    void right_click_during_a_drag_ends_it_data()
+    {
+        QTest::addColumn<bool>("menu_at_press");
+        QTest::newRow("menu at the release") << false;
+        QTest::newRow("menu at the press") << true;
+    }
     void right_click_during_a_drag_ends_it()
     {
+        QFETCH(bool, menu_at_press);
         PanelFixture fixture;
         SystemKorvel& panel = *fixture.panel;
         SettingsWriteCounter writes(fixture.settings_path);
         const QPoint start = panel.pos();
         const QPoint grab = start + QPoint(10, 10);
+        const QPoint right = grab + QPoint(27, 9);
         press(panel, grab, Qt::LeftButton, Qt::LeftButton);
         move(panel, grab + QPoint(20, 3));
-        press(panel, grab + QPoint(27, 9), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        press(panel, right, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
         QCOMPARE(drag_anchor(panel), std::optional<QPoint>(grab + QPoint(20, 3)));
         QCOMPARE(writes.take(), 0);
 
-        release(panel, grab + QPoint(27, 9), Qt::RightButton, Qt::LeftButton);
-        QCOMPARE(writes.take(), 2);
+        auto open_menu = [&] {
+            auto closed = when_shown<QMenu>([](QMenu* menu) { menu->close(); }, true);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, panel.mapFromGlobal(right), right);
+            QApplication::sendEvent(&panel, &event);
+            QVERIFY(*closed);
+        };
+        if (menu_at_press) {
+            open_menu(); // the menu takes the release
+        } else {
+            release(panel, right, Qt::RightButton, Qt::LeftButton);
+            QCOMPARE(writes.take(), 2);
+            open_menu();
+        }
+        QCOMPARE(writes.take(), menu_at_press ? 2 : 0);
         QCOMPARE(fixture.settings_text(), file_with_position(start + QPoint(20, 3)));
         QVERIFY(!drag_anchor(panel));
 

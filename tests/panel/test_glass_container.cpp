@@ -325,6 +325,50 @@ private slots:
         QCOMPARE(partial.copy(QRect(QPoint(0, 0), strip.size())), direct.copy(strip));
         QCOMPARE(partial.pixelColor(strip.width() + 10, 30).alpha(), 0);
     }
+
+    // At any device pixel ratio, a repaint shows exactly the pixels of a
+    // direct paint, whole and in part, also after the kept painting was made
+    // at another ratio. (The suite also runs with QT_SCALE_FACTOR 1.5, so
+    // that the frame's own screen has a fractional ratio.)
+    void repaints_equal_a_direct_paint_at_every_ratio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+            QTest::addRow("%g", ratio) << ratio;
+    }
+    void repaints_equal_a_direct_paint_at_every_ratio()
+    {
+        QFETCH(qreal, ratio);
+        ConfigManager cfg(dir.filePath(QStringLiteral("ratio.json")).toStdString());
+        GlassContainer frame(cfg);
+        frame.resize(WIDTH, HEIGHT);
+        auto canvas = [&] {
+            QImage image((QSizeF(frame.size()) * ratio).toSize(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        QImage direct = canvas();
+        QPainter painter(&direct);
+        paint_backdrop(painter, frame.size(),
+                       BackdropLook{18, hex_to_qcolor("#0a0a0a", 150), true});
+        painter.end();
+
+        for (int paint = 0; paint < 2; ++paint) { // made afresh, then kept
+            QImage whole = canvas();
+            frame.render(&whole);
+            QVERIFY(whole == direct);
+        }
+        // A strip whose edges fall on whole device pixels at every ratio here.
+        const QRect strip(100, 0, 48, HEIGHT);
+        const QRect device_strip(QPointF(strip.topLeft() * ratio).toPoint(),
+                                 (QSizeF(strip.size()) * ratio).toSize());
+        QImage partial = canvas();
+        frame.render(&partial, QPoint(), QRegion(strip));
+        QVERIFY(partial.copy(QRect(QPoint(0, 0), device_strip.size())) ==
+                direct.copy(device_strip));
+    }
 };
 
 QTEST_MAIN(TestGlassContainer)

@@ -6,6 +6,7 @@
 #include "support/panel_fixture.h"
 #include "support/panel_parts.h"
 #include "support/scripted_stats.h"
+#include "support/settled_geometry.h"
 
 #include <QEnterEvent>
 #include <QFrame>
@@ -18,9 +19,31 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
+
+// The width formula's `scale`, worked out here on its own: base pixels at
+// `percent`, rounded half to even.
+int scaled(double base, int percent)
+{
+    return static_cast<int>(std::nearbyint(base * (percent / 100.0)));
+}
+
+// The panel's size by the width formula, for the widths of the shown modules.
+QSize formula_size(int percent, std::initializer_list<int> module_bases)
+{
+    int width =
+        scaled(30, percent) + scaled(6, percent) + scaled(44, percent) + scaled(10, percent);
+    int shown = 0;
+    for (int base : module_bases) {
+        width += scaled(base, percent);
+        if (shown++ > 0)
+            width += 2 * scaled(10, percent) + scaled(1, percent);
+    }
+    return QSize(width, scaled(60, percent));
+}
 
 // A panel over a settings file in a temporary directory and a scripted facility.
 std::unique_ptr<PanelRig> make_panel(const QTemporaryDir& dir, const QByteArray& settings = {})
@@ -136,6 +159,59 @@ private slots:
         QVERIFY(panel->isVisible());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("korvel_v12_config.json"))) ||
                 settings.size());
+    }
+
+    // Every scale the dialog offers, as the window ends up: at start (gear
+    // hidden), with the pointer over it (gear shown) and after it left.
+    void settled_size_at_every_scale_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent = 70; percent <= 160; ++percent)
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    void settled_size_at_every_scale()
+    {
+        QFETCH(int, percent);
+        auto rig = make_panel(dir, "{\"ui_scale\": " + QByteArray::number(percent) + "}");
+        SystemKorvel* panel = &rig->panel;
+        const QSize expected = formula_size(percent, {90, 90, 90});
+        QCOMPARE(settled_size(*panel), expected);
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(panel, &enter);
+        QVERIFY(settings_button(*panel)->isVisible());
+        QCOMPARE(settled_size(*panel), expected);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(panel, &leave);
+        QVERIFY(!settings_button(*panel)->isVisible());
+        QCOMPARE(settled_size(*panel), expected);
+    }
+
+    // Rebuilds that shrink the row must shrink the window, also after the
+    // old row's layout has settled, and scale jumps go both ways.
+    void settled_size_after_rebuilds()
+    {
+        auto rig = make_panel(dir, "{\"ui_scale\": 160, \"show_net\": true}");
+        SystemKorvel* panel = &rig->panel;
+        QCOMPARE(settled_size(*panel), formula_size(160, {90, 90, 140, 90}));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(panel, &enter); // the gear shows throughout
+        const std::tuple<const char*, int, QSize> steps[] = {
+            {"ui_scale", 70, formula_size(70, {90, 90, 140, 90})},
+            {"show_net", 0, formula_size(70, {90, 90, 90})},
+            {"show_cpu", 0, formula_size(70, {90, 90})},
+            {"ui_scale", 160, formula_size(160, {90, 90})},
+            {"show_ram", 0, formula_size(160, {90})},
+            {"show_bat", 0, formula_size(160, {})},
+            {"show_net", 1, formula_size(160, {140})},
+            {"ui_scale", 121, formula_size(121, {140})},
+        };
+        for (const auto& [key, value, expected] : steps) {
+            rig->store.set(key, value);
+            panel->on_layout_changed();
+            QCOMPARE(settled_size(*panel), expected);
+        }
     }
 
     void row_items_data()

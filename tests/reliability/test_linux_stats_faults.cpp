@@ -52,7 +52,7 @@ QByteArray garbage()
 struct Figures {
     double cpu = 0.0;
     double memory = 0.0;
-    NetCounters net;
+    std::optional<NetCounters> net;
     std::optional<BatteryReading> battery;
 };
 
@@ -155,8 +155,8 @@ void TestLinuxStatsFaults::broken_file()
         if (!file.endsWith("meminfo"))
             QCOMPARE(figures.memory, intact.memory);
         if (!file.endsWith("net/dev")) {
-            QCOMPARE(figures.net.received, intact.net.received);
-            QCOMPARE(figures.net.sent, intact.net.sent);
+            QCOMPARE(figures.net->received, intact.net->received);
+            QCOMPARE(figures.net->sent, intact.net->sent);
         }
         if (!file.startsWith("sys/"))
             QVERIFY(same_battery(figures.battery, intact.battery));
@@ -165,9 +165,12 @@ void TestLinuxStatsFaults::broken_file()
             continue;
         if (file.endsWith("meminfo"))
             QCOMPARE(figures.memory, 0.0);
+        // Counters that cannot be read are absent rather than zero, which
+        // would read as a jump of the rate.
         if (file.endsWith("net/dev")) {
-            QCOMPARE(figures.net.received, quint64(0));
-            QCOMPARE(figures.net.sent, quint64(0));
+            QCOMPARE(figures.net.has_value(), fault != "directory" && fault != "missing");
+            QCOMPARE(figures.net.value_or(NetCounters{}).received, quint64(0));
+            QCOMPARE(figures.net.value_or(NetCounters{}).sent, quint64(0));
         }
         if (file.endsWith("BAT0/type"))
             QVERIFY(!figures.battery);
@@ -184,13 +187,13 @@ void TestLinuxStatsFaults::counters_that_start_again()
     QVERIFY(write_file(root.filePath("proc/net/dev"),
                        " eth0: 5000000 10 0 0 0 0 0 0 7000000 10 0 0 0 0 0 0\n"));
     LinuxSystemStats stats(local_path(root.path()));
-    QCOMPARE(stats.net_counters().received, quint64(5000000));
+    QCOMPARE(stats.net_counters().value().received, quint64(5000000));
 
     QVERIFY(write_file(root.filePath("proc/stat"), STAT_RESET));
     QVERIFY(
         write_file(root.filePath("proc/net/dev"), " eth0: 100 1 0 0 0 0 0 0 200 1 0 0 0 0 0 0\n"));
     QCOMPARE(stats.cpu_percent(), 0.0);
-    const NetCounters after_reset = stats.net_counters();
+    const NetCounters after_reset = stats.net_counters().value();
     QCOMPARE(after_reset.received, quint64(100));
     QCOMPARE(after_reset.sent, quint64(200));
 

@@ -189,6 +189,73 @@ private slots:
         QCOMPARE(read_written(path()), expected);
     }
 
+    // Valid JSON that nlohmann-json cannot hold as it stands: the file is
+    // read, every other key and value survives a rewrite, and the value is
+    // written back as near as the file's form allows (a lone surrogate as its
+    // escape, a number past the double range as the largest finite double of
+    // its sign). Text that is not JSON still gives the defaults.
+    void values_the_parser_cannot_hold_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("expected"); // after a set of pos_y; "" for the defaults
+        const QByteArray scale_120 = default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120");
+        auto with_extra = [](QByteArray file, const QByteArray& lines) {
+            return file.replace("\"#7158e2\"\n}", "\"#7158e2\",\n" + lines + "\n}");
+        };
+        QTest::newRow("lone high surrogate")
+            << QByteArray(R"({"extra": "a\ud800b", "ui_scale": 120, "last": [1, "\u00e9"]})")
+            << with_extra(scale_120,
+                          "    \"extra\": \"a\\ud800b\",\n    \"last\": [\n        1,\n"
+                          "        \"\\u00e9\"\n    ]");
+        QTest::newRow("lone low surrogate in a key, upper-case digits")
+            << QByteArray(R"({"\uDC00k": 1, "ui_scale": 120})")
+            << with_extra(scale_120, "    \"\\udc00k\": 1");
+        QTest::newRow("beside a pair and other escapes")
+            << QByteArray(R"({"x": "\ud800\ud83d\ude00\udbff\\udc00\n\/\ud800\u0041"})")
+            << with_extra(DEFAULT_FILE, R"(    "x": "\ud800\ud83d\ude00\udbff\\udc00\n/\ud800A")");
+        QTest::newRow("as a known key's value, nested deep")
+            << QByteArray(R"({"bg_color": "\ud800", "x": [{"k": ["\udfff"]}]})")
+            << with_extra(default_file_with("\"#0a0a0a\"", R"("\ud800")"),
+                          "    \"x\": [\n        {\n            \"k\": [\n"
+                          "                \"\\udfff\"\n            ]\n        }\n    ]");
+        QTest::newRow("number past the double range")
+            << QByteArray(
+                   R"({"ui_scale": 120, "big": 1e400, "small": -12.5E+399, "list": [1e999]})")
+            << with_extra(scale_120,
+                          "    \"big\": 1.7976931348623157e+308,\n"
+                          "    \"small\": -1.7976931348623157e+308,\n"
+                          "    \"list\": [\n        1.7976931348623157e+308\n    ]");
+        QTest::newRow("whole number of 400 digits") << "{\"big\": -" + QByteArray(400, '9') +
+                "}" << with_extra(DEFAULT_FILE, "    \"big\": -1.7976931348623157e+308");
+        QTest::newRow("tiny number and texts that look like the others")
+            << QByteArray(R"({"tiny": 1e-400, "text": "1e400", "escaped": "\\ud800"})")
+            << with_extra(DEFAULT_FILE,
+                          R"(    "tiny": 0.0,)"
+                          "\n"
+                          R"(    "text": "1e400",)"
+                          "\n"
+                          R"(    "escaped": "\\ud800")");
+        QTest::newRow("not JSON: a control character beside it")
+            << QByteArray("{\"x\": \"\\ud800\x01\"}") << QByteArray();
+        QTest::newRow("not JSON: a bad escape beside it")
+            << QByteArray(R"({"x": "\ud800\q"})") << QByteArray();
+        QTest::newRow("not JSON: no number") << QByteArray(R"({"x": 1e400e})") << QByteArray();
+        QTest::newRow("not JSON: raw surrogate bytes")
+            << QByteArray("{\"x\": \"\xED\xA0\x80\"}") << QByteArray();
+    }
+    void values_the_parser_cannot_hold()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, expected);
+        write_all(path(), content);
+        ConfigManager cfg(spath());
+        QCOMPARE(read_all(path()), content);
+        cfg.set("pos_y", -1);
+        QCOMPARE(read_written(path()), expected.isEmpty() ? QByteArray(DEFAULT_FILE) : expected);
+        // What was written reads back as the same settings.
+        QVERIFY(ConfigManager(spath()).entries() == cfg.entries());
+    }
+
     void get_gives_null_and_extra_keys()
     {
         write_all(path(), "{\"bg_color\": null, \"extra\": [1]}");

@@ -112,7 +112,7 @@ private slots:
         stats.net = {5, 6};
         Sampler sampler(stats, clock);
         QCOMPARE(stats.calls, std::vector<std::string>{"net"});
-        QCOMPARE(sampler.last_net_io.received, 5u);
+        QCOMPARE(sampler.last_net_io->received, 5u);
         QCOMPARE(sampler.last_time, 1000.0);
     }
 
@@ -165,7 +165,7 @@ private slots:
         clock.time += 5;
         blocks->take(sampler.take_sample(*cfg));
         QVERIFY(stats.calls.empty());
-        QCOMPARE(sampler.last_net_io.received, 100u);
+        QCOMPARE(sampler.last_net_io->received, 100u);
         QCOMPARE(sampler.last_time, 1000.0);
         for (const char* key : {"cpu", "ram", "disk", "net", "bat"})
             QCOMPARE(blocks->text(key), QStringLiteral("--"));
@@ -219,8 +219,47 @@ private slots:
         blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("net"), text);
         QCOMPARE(blocks->bar("net"), bar);
-        QCOMPARE(sampler.last_net_io.received, rx1);
+        QCOMPARE(sampler.last_net_io->received, rx1);
         QCOMPARE(sampler.last_time, clock.time);
+    }
+
+    // A read of the counters that fails keeps the last good counters and
+    // their time: no jump is shown, and the next good read gives the average
+    // since them. Received counts, one a second, -1 for a failed read; the
+    // first is the start-up baseline.
+    void failed_counter_reads_show_no_jump_data()
+    {
+        QTest::addColumn<QList<qint64>>("received");
+        QTest::addColumn<QStringList>("texts");
+        const QString k2 = QStringLiteral("\u21932.0K \u21910.0");
+        QTest::newRow("one failed read")
+            << QList<qint64>{1 << 30, (1 << 30) + 2048, -1, (1 << 30) + 6144}
+            << QStringList{k2, k2, k2};
+        QTest::newRow("several in a row")
+            << QList<qint64>{4096, -1, -1, -1, 4096 + 4 * 2048, 4096 + 5 * 2048}
+            << QStringList{"--", "--", "--", k2, k2};
+        QTest::newRow("none at start-up")
+            << QList<qint64>{-1, 1 << 30, (1 << 30) + 2048, -1, (1 << 30) + 6144}
+            << QStringList{"--", k2, k2, k2};
+    }
+    void failed_counter_reads_show_no_jump()
+    {
+        QFETCH(QList<qint64>, received);
+        QFETCH(QStringList, texts);
+        only("show_net");
+        auto script = [&](qint64 count) {
+            stats.net_fails = count < 0;
+            stats.net = {static_cast<std::uint64_t>(std::max<qint64>(count, 0)), 0};
+        };
+        script(received.front());
+        Sampler sampler(stats, clock);
+        for (int tick = 1; tick < received.size(); ++tick) {
+            script(received[tick]);
+            clock.time += 1;
+            blocks->take(sampler.take_sample(*cfg));
+            QCOMPARE(blocks->text("net"), texts[tick - 1]);
+            QVERIFY(blocks->bar("net") <= 0);
+        }
     }
 
     void clock_set_back_shows_nothing_but_renews_the_baseline()

@@ -13,6 +13,7 @@ public:
     double memory = 0.0;
     std::optional<double> disk;
     NetCounters net;
+    bool net_fails = false; // the counters cannot be read
     std::optional<BatteryReading> battery_state;
     std::vector<std::string> calls;
 
@@ -31,9 +32,11 @@ public:
         calls.push_back("disk");
         return disk;
     }
-    NetCounters net_counters() override
+    std::optional<NetCounters> net_counters() override
     {
         calls.push_back("net");
+        if (net_fails)
+            return std::nullopt;
         return net;
     }
     std::optional<BatteryReading> battery() override

@@ -4,7 +4,9 @@
 #include "support/modal_helpers.h"
 #include "support/panel_fixture.h"
 #include "support/panel_parts.h"
+#include "support/settled_geometry.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -13,13 +15,21 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -56,6 +66,77 @@ QPushButton* colour_button(QWidget* dialog, const QString& label)
             return qobject_cast<QPushButton*>(shown->buddy());
     }
     return nullptr;
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QRgb pixel)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+        0.0722 * channel(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text as drawn in `area` of a grab: its background is the
+// area's most common colour, its ink the pixel that stands out most.
+double text_contrast(const QImage& grab, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[grab.pixel(x, y)];
+    }
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    double strongest = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        strongest = std::max(strongest, contrast(it.key(), background));
+    return strongest;
+}
+
+// Where each text of the dialog's current page is drawn, in dialog
+// coordinates, by what it says.
+QList<QPair<QString, QRect>> text_areas(QDialog* dialog)
+{
+    QList<QPair<QString, QRect>> areas;
+    auto add = [&](const QString& text, QWidget* widget, const QRect& local) {
+        if (widget->isVisible())
+            areas << qMakePair(text, QRect(widget->mapTo(dialog, local.topLeft()), local.size()));
+    };
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        add(label->text(), label, label->contentsRect());
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        add(box->text(), box,
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box));
+    }
+    auto* tab_bar = dialog->findChild<QTabBar*>();
+    for (int i = 0; i < tab_bar->count(); ++i)
+        add(tab_bar->tabText(i), tab_bar, tab_bar->tabRect(i));
+    for (QComboBox* combo : dialog->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        add(combo->currentText(), combo,
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                           QStyle::SC_ComboBoxEditField, combo));
+    }
+    for (QSpinBox* spin : dialog->findChildren<QSpinBox*>())
+        add(spin->text(), spin->findChild<QLineEdit*>(), spin->findChild<QLineEdit*>()->rect());
+    return areas;
 }
 
 void send_right_click(QWidget* target)
@@ -234,6 +315,80 @@ private slots:
         QVERIFY(*colour_ran);
         QVERIFY2(panel_style.contains("#123456"), qPrintable(panel_style));
         QVERIFY(panel->findChildren<SettingsDialog*>().isEmpty());
+    }
+
+    // Every change in the open dialog leaves the panel at the width formula's
+    // size, to the pixel, once the event loop has settled: switching modules
+    // off shrinks it, and the scale jumps both ways in one step.
+    void dialog_changes_resize_the_panel_exactly()
+    {
+        QList<QSize> sizes;
+        auto ran = when_shown<SettingsDialog>([&](SettingsDialog* dialog) {
+            sizes << settled_size(*panel);
+            for (const char* text : {"CPU Monitor", "RAM Monitor", "CPU Monitor", "RAM Monitor"}) {
+                check_box(dialog, text)->click();
+                sizes << settled_size(*panel);
+            }
+            for (int percent : {160, 70, 160}) {
+                dialog->scale_spin->setValue(percent);
+                sizes << settled_size(*panel);
+            }
+            dialog->reject();
+        });
+        panel->open_settings_dialog();
+        QVERIFY(*ran);
+        const QList<QSize> expected{{402, 60}, {291, 60}, {180, 60}, {291, 60},
+                                    {402, 60}, {644, 96}, {282, 42}, {644, 96}};
+        QCOMPARE(sizes, expected);
+    }
+
+    // Every text of the dialog, as drawn over the panel that opened it, stands
+    // out from what it is drawn on by at least 4.5:1. The panel's titles are
+    // set black here, so that its style sheet reaching the dialog would show.
+    void dialog_texts_are_readable()
+    {
+        rig->store.set("text_color", "#000000");
+        panel->apply_styles();
+        QStringList seen;
+        QStringList unreadable;
+        auto ran = when_shown<SettingsDialog>([&](SettingsDialog* dialog) {
+            auto* tabs = dialog->findChild<QTabWidget*>();
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                const QImage grab = dialog->grab().toImage();
+                for (const auto& [text, area] : text_areas(dialog)) {
+                    const double ratio = text_contrast(grab, area);
+                    seen << text;
+                    if (ratio < 4.5)
+                        unreadable << QStringLiteral("%1 %2:1").arg(text).arg(ratio, 0, 'f', 2);
+                }
+            }
+            // The window level's list, open.
+            dialog->level_combo->showPopup();
+            QCoreApplication::processEvents();
+            QAbstractItemView* list = dialog->level_combo->view();
+            const QImage list_grab = list->grab().toImage();
+            for (int row = 0; row < dialog->level_combo->count(); ++row) {
+                const QString text = dialog->level_combo->itemText(row);
+                const QRect area = list->visualRect(list->model()->index(row, 0))
+                                       .translated(list->viewport()->mapTo(list, QPoint())) &
+                    list_grab.rect();
+                const double ratio = text_contrast(list_grab, area);
+                seen << text;
+                if (ratio < 4.5)
+                    unreadable << QStringLiteral("%1 %2:1").arg(text).arg(ratio, 0, 'f', 2);
+            }
+            dialog->level_combo->hidePopup();
+            dialog->reject();
+        });
+        panel->open_settings_dialog();
+        QVERIFY(*ran);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+        for (const char* text : {"CPU Monitor", "Battery Status", "Enable Fake Glass",
+                                 "Lock Widget Position", "Window Level:", "Size Scale:", "Modules",
+                                 "Colors", "Bat Color", "100%", "Always on Top"})
+            QVERIFY2(seen.contains(QString::fromLatin1(text)), text);
     }
 
     void repeated_openings_leave_nothing_behind()

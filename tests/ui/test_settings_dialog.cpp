@@ -23,6 +23,13 @@ namespace {
 
 const char* const FILE_NAME = "korvel_v12_config.json";
 
+// The disk figure is the system volume's, named as the system's users know it.
+#ifdef Q_OS_WIN
+const char* const DISK_LABEL = "Disk Usage (C:)";
+#else
+const char* const DISK_LABEL = "Disk Usage (/)";
+#endif
+
 QWidget* field_for_label(QWidget& dialog, const QString& text)
 {
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -260,7 +267,7 @@ private slots:
                                  << "false" << layout;
         QTest::newRow("ram off") << "RAM Monitor" << 0 << "show_ram"
                                  << "false" << layout;
-        QTest::newRow("disk on") << "Disk Usage (C:)" << 1 << "show_disk"
+        QTest::newRow("disk on") << DISK_LABEL << 1 << "show_disk"
                                  << "true" << layout;
         QTest::newRow("net on") << "Network Traffic" << 1 << "show_net"
                                 << "true" << layout;
@@ -334,7 +341,7 @@ private slots:
     {
         open_dialog("{\"show_disk\": true, \"show_net\": true}");
         for (const char* label :
-             {"CPU Monitor", "RAM Monitor", "Disk Usage (C:)", "Network Traffic", "Battery Status"})
+             {"CPU Monitor", "RAM Monitor", DISK_LABEL, "Network Traffic", "Battery Status"})
             check_box(*dialog, label)->click();
         for (const char* key : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
             QCOMPARE(stored_in_file(key), QStringLiteral("false"));

@@ -114,7 +114,8 @@ void TestLinuxStats::fixture_tree()
     // The file has not changed since the first sample.
     QCOMPARE(stats.cpu_percent(), 0.0);
     QCOMPARE(stats.memory_percent(), memory);
-    const NetCounters counters = stats.net_counters();
+    // A tree without /proc/net/dev gives no counters: 0 in the table.
+    const NetCounters counters = stats.net_counters().value_or(NetCounters{});
     QCOMPARE(static_cast<qulonglong>(counters.received), received);
     QCOMPARE(static_cast<qulonglong>(counters.sent), sent);
     const auto battery = stats.battery();
@@ -187,13 +188,13 @@ void TestLinuxStats::this_machine_read_repeatedly()
 {
     LinuxSystemStats stats("/");
     LinuxSystemStats fresh_stats("/");
-    NetCounters previous = stats.net_counters();
+    NetCounters previous = stats.net_counters().value();
     for (int reading = 0; reading < 3; ++reading) {
         const double memory = stats.memory_percent();
         QVERIFY2(memory > 0.0 && memory <= 100.0, qPrintable(QString::number(memory)));
         const double cpu = stats.cpu_percent();
         QVERIFY(cpu >= 0.0 && cpu <= 100.0);
-        const NetCounters counters = stats.net_counters();
+        const NetCounters counters = stats.net_counters().value();
         QVERIFY(counters.received >= previous.received && counters.sent >= previous.sent);
         previous = counters;
         QCOMPARE(stats.battery().has_value(), fresh_stats.battery().has_value());

@@ -115,11 +115,12 @@ void path_outside_ascii(WindowsSystemStats& stats)
 
 void network_counters_only_grow(WindowsSystemStats& stats)
 {
-    const NetCounters first = stats.net_counters();
+    const std::optional<NetCounters> first = stats.net_counters();
     Sleep(50);
-    const NetCounters second = stats.net_counters();
-    QVERIFY(second.received >= first.received);
-    QVERIFY(second.sent >= first.sent);
+    const std::optional<NetCounters> second = stats.net_counters();
+    QVERIFY(first && second);
+    QVERIFY(second->received >= first->received);
+    QVERIFY(second->sent >= first->sent);
 }
 
 void battery_reading(WindowsSystemStats& stats)
