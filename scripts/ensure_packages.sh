@@ -115,8 +115,10 @@ SCREENSHOT_COMMANDS=(Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils xlogo:x11-apps
     openbox:openbox import:imagemagick xcompmgr:xcompmgr hsetroot:hsetroot)
 
 # windows: mingw-w64 and Wine, Debian's source tools and Ninja for building
-# Qt for Windows, and an X server for the program's end-to-end test
-# (scripts/build-qt-windows.sh, scripts/windows_app_tests.sh).
+# Qt for Windows, an X server for the program's end-to-end test, and what
+# makes and reads the zip and the installer: NSIS, the icon made from the
+# SVG, resources and shortcuts read back (scripts/build-qt-windows.sh,
+# scripts/windows_app_tests.sh, tests/e2e/test_windows_installer.sh).
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix
     wine
@@ -127,8 +129,16 @@ WINDOWS_PACKAGES=(
     xvfb
     xdotool
     x11-utils
+    nsis
+    icoutils
+    librsvg2-bin
+    zip
+    unzip
+    liblnk-utils
 )
 WINDOWS_COMMANDS=(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine
+    makensis:nsis icotool:icoutils wrestool:icoutils rsvg-convert:librsvg2-bin zip:zip unzip:unzip
+    lnkinfo:liblnk-utils
     wineserver:wine ninja:ninja-build dpkg-source:dpkg-dev xz:xz-utils ctest:cmake
     Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils)
 

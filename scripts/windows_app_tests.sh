@@ -3,8 +3,10 @@
 # cache), cross-builds korvel.exe and its tests against it, deploys the
 # folder a Windows user runs (build/windows/korvel-windows), then runs the
 # QtTest suites and an end-to-end test of korvel.exe under Wine on a private
-# Xvfb, in a temporary Wine prefix removed afterwards. Nothing here opens a
-# socket. Exits non-zero when a step fails.
+# Xvfb, in a temporary Wine prefix removed afterwards; last it makes the
+# portable zip and the installer (target korvel_windows_packages) and tests
+# both under Wine (tests/e2e/test_windows_installer.sh, in a prefix of its
+# own). Nothing here opens a socket. Exits non-zero when a step fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -22,7 +24,8 @@ cmake --build --preset windows
 echo "== windows program: korvel.exe and tests built after $(elapsed)"
 ls build/windows/korvel-windows build/windows/korvel-windows/platforms
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko prompts, and nothing run here writes the host's menus.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine_root="$(mktemp -d)"
 export WINEPREFIX="$wine_root/prefix" TMPDIR="$wine_root/tmp"
 mkdir "$WINEPREFIX" "$TMPDIR"
@@ -51,5 +54,24 @@ if [ "$status" -eq 0 ]; then
     echo "== windows program tests (Wine): passed in $(elapsed)"
 else
     echo "== windows program tests (Wine): FAILED after $(elapsed)"
+fi
+
+# The zip and the installer, each named after the project's version.
+packages_status=0
+if cmake --build --preset windows --target korvel_windows_packages; then
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)"
+    zip_file="build/windows/korvel-$version-windows-x64.zip"
+    setup_file="build/windows/korvel-$version-windows-x64-setup.exe"
+    ls -l "$zip_file" "$setup_file"
+    bash tests/e2e/test_windows_installer.sh "$setup_file" "$zip_file" build/windows/korvel-windows ||
+        packages_status=$?
+else
+    packages_status=1
+fi
+if [ "$packages_status" -eq 0 ]; then
+    echo "== windows zip and installer (Wine): passed in $(elapsed)"
+else
+    echo "== windows zip and installer (Wine): FAILED after $(elapsed)"
+    status=1
 fi
 exit "$status"

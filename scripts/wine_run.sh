@@ -37,6 +37,14 @@ prepare_prefix() {
 }
 
 export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko prompts unless the caller says otherwise, and never the
+# menu builder, which would write the host's desktop menus for any shortcut
+# a program makes.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES-mscoree,mshtml=}"
+case "$WINEDLLOVERRIDES" in
+    *winemenubuilder.exe=d*) ;;
+    *) WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d" ;;
+esac
 WINE="$(find_wine)"
 if [ -z "${WINEPREFIX:-}" ]; then
     # The wineserver keeps its socket under $TMPDIR: both go in one
