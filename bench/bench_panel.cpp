@@ -2,6 +2,8 @@
 // texts, a settings write, a row rebuild, a backdrop paint, construction.
 #include "panel/glass_container.h"
 #include "panel/system_korvel.h"
+#include "platform/system_stats.h"
+#include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 #include "stats/sampler.h"
 
@@ -22,7 +24,7 @@ public:
     NetCounters counters;
     double cpu_percent() override { return 37.9; }
     double memory_percent() override { return 61.2; }
-    std::optional<double> disk_percent(const std::string&) override { return 48.3; }
+    std::optional<double> system_disk_percent() override { return 48.3; }
     std::optional<NetCounters> net_counters() override
     {
         counters.received += 153600;
@@ -43,13 +45,24 @@ QString settings_path(const QTemporaryDir& dir)
     return dir.filePath(QStringLiteral("korvel_v12_config.json"));
 }
 
-std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir)
+// The panel with the store, statistics and clock it is handed; members in
+// the order they must outlive each other.
+struct BenchPanel {
+    ConfigManager store;
+    FixedStats stats;
+    SteppingClock clock;
+    SystemKorvel panel;
+
+    explicit BenchPanel(const QTemporaryDir& dir)
+        : store(settings_path(dir).toStdString())
+        , panel(store, stats, clock)
+    {
+    }
+};
+
+std::unique_ptr<BenchPanel> make_panel(const QTemporaryDir& dir)
 {
-    PanelServices services;
-    services.config_path = settings_path(dir).toStdString();
-    services.stats = std::make_unique<FixedStats>();
-    services.clock = std::make_unique<SteppingClock>();
-    return std::make_unique<SystemKorvel>(std::move(services));
+    return std::make_unique<BenchPanel>(dir);
 }
 
 void all_modules_on(ConfigManager& cfg)
@@ -71,11 +84,11 @@ BENCHMARK(BM_format_bytes);
 void BM_update_stats_all_modules(benchmark::State& state)
 {
     QTemporaryDir dir;
-    auto panel = make_panel(dir);
-    all_modules_on(panel->cfg);
-    panel->on_layout_changed();
+    auto bench = make_panel(dir);
+    all_modules_on(bench->store);
+    bench->panel.on_layout_changed();
     for (auto _ : state)
-        panel->update_stats();
+        bench->panel.update_stats();
 }
 BENCHMARK(BM_update_stats_all_modules);
 
@@ -95,11 +108,11 @@ BENCHMARK(BM_config_set)
 void BM_refresh_layout(benchmark::State& state)
 {
     QTemporaryDir dir;
-    auto panel = make_panel(dir);
-    panel->cfg.set("ui_scale", static_cast<int>(state.range(0)));
-    panel->on_layout_changed();
+    auto bench = make_panel(dir);
+    bench->store.set("ui_scale", static_cast<int>(state.range(0)));
+    bench->panel.on_layout_changed();
     for (auto _ : state)
-        panel->refresh_layout();
+        bench->panel.refresh_layout();
 }
 BENCHMARK(BM_refresh_layout)->Arg(100)->Arg(160)->Unit(benchmark::kMicrosecond);
 
@@ -129,8 +142,8 @@ void BM_panel_construction(benchmark::State& state)
 {
     QTemporaryDir dir;
     for (auto _ : state) {
-        auto panel = make_panel(dir);
-        benchmark::DoNotOptimize(panel.get());
+        auto bench = make_panel(dir);
+        benchmark::DoNotOptimize(bench.get());
     }
 }
 BENCHMARK(BM_panel_construction)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@ void read_one_tick(SystemStats& stats)
 {
     benchmark::DoNotOptimize(stats.cpu_percent());
     benchmark::DoNotOptimize(stats.memory_percent());
-    benchmark::DoNotOptimize(stats.disk_percent("C://"));
+    benchmark::DoNotOptimize(stats.system_disk_percent());
     benchmark::DoNotOptimize(stats.net_counters());
     benchmark::DoNotOptimize(stats.battery());
 }
@@ -42,7 +42,7 @@ void BM_memory(benchmark::State& state)
 }
 void BM_disk(benchmark::State& state)
 {
-    run_reading(state, [](SystemStats& s) { return s.disk_percent("C://"); });
+    run_reading(state, [](SystemStats& s) { return s.system_disk_percent(); });
 }
 void BM_net(benchmark::State& state)
 {

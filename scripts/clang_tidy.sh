@@ -21,7 +21,8 @@ if [ ! -f "$build/compile_commands.json" ]; then
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 fi
 # Moc's generated sources must exist for the compile commands to hold.
-cmake --build "$build" --target korvel_core_autogen --parallel "$jobs" >/dev/null
+cmake --build "$build" --parallel "$jobs" --target korvel_app_autogen korvel_panel_autogen \
+    korvel_ui_autogen korvel_stats_autogen korvel_settings_autogen >/dev/null
 
 # The sources of src/ in the compile database: the Linux build's files.
 mapfile -t sources < <(grep -o '"file": *"[^"]*"' "$build/compile_commands.json" |

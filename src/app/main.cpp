@@ -3,12 +3,15 @@
 #include "app/instance_lock.h"
 #include "app/platform_guard.h"
 #include "panel/system_korvel.h"
+#include "platform/system_stats.h"
+#include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -81,7 +84,10 @@ int main(int argc, char* argv[])
     PlatformStartGuard guard([&lock] { lock.release(); });
     QApplication app(argc, argv);
     guard.finish();
-    SystemKorvel panel;
+    ConfigManager cfg;
+    const std::unique_ptr<SystemStats> stats = make_system_stats();
+    SystemWallClock clock;
+    SystemKorvel panel(cfg, *stats, clock);
     panel.show();
     return app.exec();
 }

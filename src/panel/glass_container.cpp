@@ -108,10 +108,10 @@ BackdropLook GlassContainer::current_look() const
     // Any radius past half the height paints the same semicircular ends; the
     // upper bound only keeps a hand-edited value from overflowing an int.
     look.radius = static_cast<int>(
-        clamp<std::int64_t>(cfg.get_int("border_radius"), 0, std::numeric_limits<int>::max()));
-    const int alpha = static_cast<int>(clamp<std::int64_t>(cfg.get_int("bg_opacity"), 0, 255));
-    look.base = hex_to_qcolor(cfg.get_text("bg_color"), alpha);
-    look.glass = cfg.get_truth("fake_glass");
+        clamp<std::int64_t>(cfg.get_int(keys::BORDER_RADIUS), 0, std::numeric_limits<int>::max()));
+    const int alpha = static_cast<int>(clamp<std::int64_t>(cfg.get_int(keys::BG_OPACITY), 0, 255));
+    look.base = hex_to_qcolor(cfg.get_text(keys::BG_COLOR), alpha);
+    look.glass = cfg.get_truth(keys::FAKE_GLASS);
     return look;
 }
 

@@ -37,13 +37,13 @@ class GlassContainer : public QFrame {
 public:
     explicit GlassContainer(ConfigManager& cfg, QWidget* parent = nullptr);
 
-    ConfigManager& cfg;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     BackdropLook current_look() const;
+
+    ConfigManager& cfg;
 
     // The pill as last painted: a tick repaints only the few pixels under
     // the figures that changed, and copying them from here costs far less

@@ -1,7 +1,8 @@
-#include "panel/module_table.h"
-#include "panel/system_korvel.h"
+#include "panel/module_row.h"
 
-#include "panel/glass_container.h"
+#include "panel/ui_scale.h"
+#include "settings/config_manager.h"
+#include "stats/module_table.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,7 +14,27 @@
 
 #include <vector>
 
-StatBlock SystemKorvel::create_stat_block(const QString& title, int width)
+ModuleRow::ModuleRow(const ConfigManager& cfg, QHBoxLayout& layout, QPushButton& settings_button)
+    : cfg(cfg)
+    , layout(layout)
+    , settings_btn(settings_button)
+{
+}
+
+ModuleRow::~ModuleRow()
+{
+    // Blocks of switched-off modules have no parent; deleting a widget that
+    // has one is just as safe.
+    for (auto& [key, block] : modules)
+        delete block.widget;
+}
+
+int ModuleRow::scale(double value) const
+{
+    return scale_pixels(cfg, value);
+}
+
+StatBlock ModuleRow::create_stat_block(const QString& title, int width) const
 {
     auto* widget = new QWidget;
     widget->setFixedWidth(width);
@@ -43,7 +64,7 @@ StatBlock SystemKorvel::create_stat_block(const QString& title, int width)
     return StatBlock{widget, value_label, bar, width};
 }
 
-void SystemKorvel::clear_layout(QLayout* layout)
+void ModuleRow::clear_layout(QLayout* layout)
 {
     while (layout->count() > 0) {
         QLayoutItem* item = layout->takeAt(0);
@@ -51,24 +72,29 @@ void SystemKorvel::clear_layout(QLayout* layout)
             widget->setParent(nullptr);
             // Blocks and separators of the last rebuild are done with; the
             // settings button lives as long as the panel.
-            if (widget != settings_btn)
+            if (widget != &settings_btn)
                 delete widget;
         }
         delete item;
     }
 }
 
-void SystemKorvel::refresh_layout()
+void ModuleRow::discard_blocks()
 {
     std::vector<QPointer<QWidget>> old_blocks;
     for (auto& [key, block] : modules)
         old_blocks.emplace_back(block.widget);
     modules.clear();
-    clear_layout(inner_layout);
+    clear_layout(&layout);
     for (QPointer<QWidget>& unplaced : old_blocks)
         delete unplaced.data();
+}
 
-    inner_layout->setContentsMargins(scale(20), scale(8), scale(20), scale(8));
+int ModuleRow::rebuild()
+{
+    discard_blocks();
+
+    layout.setContentsMargins(scale(20), scale(8), scale(20), scale(8));
     const int module_std = scale(BASE_MODULE_STD);
     const int module_net = scale(BASE_MODULE_NET);
     int total_width = scale(BASE_PADDING);
@@ -76,7 +102,9 @@ void SystemKorvel::refresh_layout()
     std::vector<const StatBlock*> enabled;
     for (const ModuleInfo& module : MODULE_TABLE) {
         const int width = module.wide ? module_net : module_std;
-        modules[module.key] = create_stat_block(QString::fromLatin1(module.title), width);
+        StatBlock block = create_stat_block(QString::fromLatin1(module.title), width);
+        block.widget->setObjectName(QString::fromLatin1(module.key));
+        modules[module.key] = block;
     }
     for (const ModuleInfo& module : MODULE_TABLE) {
         if (!cfg.get_truth(module.visibility_key))
@@ -90,7 +118,7 @@ void SystemKorvel::refresh_layout()
     const int sep_h = scale(16);
     const int sep_pad = scale(10);
     for (std::size_t i = 0; i < enabled.size(); ++i) {
-        inner_layout->addWidget(enabled[i]->widget);
+        layout.addWidget(enabled[i]->widget);
         if (i + 1 == enabled.size())
             continue;
         auto* separator = new QFrame;
@@ -98,40 +126,29 @@ void SystemKorvel::refresh_layout()
         separator->setFixedSize(sep_w, sep_h);
         separator->setStyleSheet(
             QStringLiteral("background-color: rgba(255,255,255,18); border: none;"));
-        inner_layout->addSpacing(sep_pad);
-        inner_layout->addWidget(separator);
-        inner_layout->addSpacing(sep_pad);
+        layout.addSpacing(sep_pad);
+        layout.addWidget(separator);
+        layout.addSpacing(sep_pad);
         total_width += 2 * sep_pad + sep_w;
     }
 
-    inner_layout->addSpacing(scale(6));
-    inner_layout->addWidget(settings_btn);
-    total_width += scale(6) + settings_btn->width() + scale(10);
-
-    resize(total_width, scale(BASE_HEIGHT));
-    apply_styles();
-    container->update();
-    apply_window_level();
+    layout.addSpacing(scale(6));
+    layout.addWidget(&settings_btn);
+    return total_width + scale(6) + settings_btn.width() + scale(10);
 }
 
-void SystemKorvel::apply_styles()
+void ModuleRow::show(const StatsSample& sample) const
 {
-    // One-pass arg(): a setting text holding "%2" must not take a later slot.
-    const QString txt = QString::fromStdString(cfg.get_text("text_color"));
-    const int title_size = scale(12);
-    const int value_size = scale(11);
+    for (std::size_t i = 0; i < MODULE_COUNT; ++i) {
+        const auto block = modules.find(MODULE_TABLE[i].key);
+        if (sample[i] && block != modules.end())
+            show_figures(block->second, *sample[i]);
+    }
+}
+
+void ModuleRow::apply_bar_styles() const
+{
     const int bar_radius = scale(2);
-
-    setStyleSheet(
-        QStringLiteral(
-            "QLabel { color: %1; font-family: 'Segoe UI Variable Display', 'Segoe UI'; "
-            "background: transparent; } "
-            "QLabel#Title { font-weight: 700; font-size: %2px; } "
-            "QLabel#Value { font-weight: 400; font-size: %3px; color: rgba(255,255,255,200); } "
-            "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: %4px; }")
-            .arg(txt, QString::number(title_size), QString::number(value_size),
-                 QString::number(bar_radius)));
-
     for (const ModuleInfo& module : MODULE_TABLE) {
         auto it = modules.find(module.key);
         if (it == modules.end())
@@ -141,5 +158,4 @@ void SystemKorvel::apply_styles()
             QStringLiteral("QProgressBar::chunk { background-color: %1; border-radius: %2px; }")
                 .arg(colour, QString::number(bar_radius)));
     }
-    container->update();
 }

@@ -1,6 +1,8 @@
 #include "panel/system_korvel.h"
 
 #include "panel/ui_scale.h"
+#include "panel/window_drag.h"
+#include "settings/config_manager.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -33,8 +35,8 @@ int floor_half(int value)
 
 void SystemKorvel::load_position()
 {
-    const std::optional<SettingValue> stored_x = cfg.get("pos_x");
-    const std::optional<SettingValue> stored_y = cfg.get("pos_y");
+    const std::optional<SettingValue> stored_x = cfg.get(keys::POS_X);
+    const std::optional<SettingValue> stored_y = cfg.get(keys::POS_Y);
     const std::optional<std::int64_t> x = stored_x ? integer_reading(*stored_x) : std::nullopt;
     const std::optional<std::int64_t> y = stored_y ? integer_reading(*stored_y) : std::nullopt;
     // A hand-edited position that is no number counts as none stored.
@@ -59,18 +61,14 @@ void SystemKorvel::center_top()
 
 void SystemKorvel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        old_pos = event->globalPosition().toPoint();
+    drag->press(event->button(), event->globalPosition().toPoint());
 }
 
 void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!old_pos || cfg.get_truth("lock_position"))
-        return;
-    const QPoint cursor = event->globalPosition().toPoint();
-    const QPoint delta = cursor - *old_pos;
-    move(x() + delta.x(), y() + delta.y());
-    old_pos = cursor;
+    const bool locked = cfg.get_truth(keys::LOCK_POSITION);
+    if (const std::optional<QPoint> delta = drag->move(event->globalPosition().toPoint(), locked))
+        move(x() + delta->x(), y() + delta->y());
 }
 
 void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
@@ -80,9 +78,8 @@ void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
 
 void SystemKorvel::end_drag()
 {
-    if (old_pos && !cfg.get_truth("lock_position")) {
-        cfg.set("pos_x", x());
-        cfg.set("pos_y", y());
+    if (drag->release(cfg.get_truth(keys::LOCK_POSITION))) {
+        cfg.set(keys::POS_X, x());
+        cfg.set(keys::POS_Y, y());
     }
-    old_pos.reset();
 }

@@ -1,10 +1,13 @@
 #include "panel/system_korvel.h"
 
+#include "panel/module_row.h"
+
 #include <QTimer>
 
 void SystemKorvel::init_logic()
 {
-    timer = new QTimer(this);
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("TickTimer"));
     connect(timer, &QTimer::timeout, this, &SystemKorvel::update_stats);
     timer->start(1000);
     QTimer::singleShot(100, this, &SystemKorvel::update_stats);
@@ -12,5 +15,5 @@ void SystemKorvel::init_logic()
 
 void SystemKorvel::update_stats()
 {
-    sampler.update_stats(cfg, modules);
+    row->show(sampler.take_sample(cfg));
 }

@@ -6,8 +6,9 @@
 class QLabel;
 class QProgressBar;
 class QWidget;
+struct ModuleFigures;
 
-// One module's block in the row: the sampler writes `val` and `bar`.
+// One module's block in the row.
 struct StatBlock {
     QWidget* widget = nullptr;
     QLabel* val = nullptr;
@@ -16,3 +17,7 @@ struct StatBlock {
 };
 
 using StatBlockMap = std::map<std::string, StatBlock>;
+
+// Puts a tick's figures into the block; a part the figures leave empty
+// keeps what the block showed.
+void show_figures(const StatBlock& block, const ModuleFigures& figures);

@@ -1,62 +1,30 @@
 #include "panel/system_korvel.h"
 
 #include "panel/glass_container.h"
+#include "panel/module_row.h"
+#include "panel/native_window.h"
 #include "panel/ui_scale.h"
-#include "platform/win_zorder.h"
+#include "panel/window_drag.h"
+#include "settings/config_manager.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
-
-#include <utility>
 
 namespace {
 
-std::unique_ptr<SystemStats> or_platform_stats(std::unique_ptr<SystemStats> stats)
+// The stored window level; a text that names none counts as "normal".
+WindowLevel stored_level(const ConfigManager& cfg)
 {
-    return stats ? std::move(stats) : make_system_stats();
-}
-
-std::unique_ptr<WallClock> or_system_clock(std::unique_ptr<WallClock> clock)
-{
-    return clock ? std::move(clock) : std::make_unique<SystemWallClock>();
-}
-
-// Platforms that draw into memory only: their window ids are counters, not
-// handles, and on Windows such a number may name some other program's window.
-bool has_native_windows()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-// Qt on X11 replaces the native window when the stays-on-top flag changes,
-// and the widget's winId() goes on naming the old one; its QWindow always
-// holds the live one. 0 where there is no native window.
-std::uintptr_t live_window_handle(QWidget& widget)
-{
-    if (!has_native_windows())
-        return 0;
-    const QWindow* window = widget.windowHandle();
-    return static_cast<std::uintptr_t>(window ? window->winId() : widget.winId());
+    return parse_window_level(cfg.get_text(keys::WINDOW_LEVEL)).value_or(WindowLevel::NORMAL);
 }
 
 } // namespace
 
-SystemKorvel::SystemKorvel()
-    : SystemKorvel(PanelServices{})
-{
-}
-
-SystemKorvel::SystemKorvel(PanelServices services)
+SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& clock)
     : QWidget(nullptr)
-    , cfg(services.config_path)
-    , old_pos(std::nullopt)
-    , stats(or_platform_stats(std::move(services.stats)))
-    , clock(or_system_clock(std::move(services.clock)))
-    , sampler(*stats, *clock)
+    , cfg(cfg)
+    , drag(new WindowDrag(this))
+    , sampler(stats, clock)
 {
     init_ui();
     apply_window_flags();
@@ -67,10 +35,9 @@ SystemKorvel::SystemKorvel(PanelServices services)
 
 SystemKorvel::~SystemKorvel()
 {
-    // Blocks of switched-off modules and a button outside the row have no
-    // parent; deleting a widget that has one is just as safe.
-    for (auto& [key, block] : modules)
-        delete block.widget;
+    row.reset();
+    // A button outside the row has no parent; deleting a widget that has
+    // one is just as safe.
     delete settings_btn;
 }
 
@@ -84,7 +51,7 @@ void SystemKorvel::init_ui()
     setAttribute(Qt::WA_TranslucentBackground, true);
     setAttribute(Qt::WA_NoSystemBackground, true);
 
-    main_layout = new QHBoxLayout(this);
+    auto* main_layout = new QHBoxLayout(this);
     main_layout->setContentsMargins(0, 0, 0, 0);
     // The panel's size is the width formula's, set by every rebuild. Qt's
     // default constraint would also hold the window at the row's minimum
@@ -94,19 +61,21 @@ void SystemKorvel::init_ui()
 
     container = new GlassContainer(cfg, this);
 
-    inner_layout = new QHBoxLayout(container);
+    auto* inner_layout = new QHBoxLayout(container);
     inner_layout->setContentsMargins(scale(20), scale(8), scale(20), scale(8));
     inner_layout->setSpacing(0);
 
     main_layout->addWidget(container);
 
     settings_btn = new QPushButton(QStringLiteral("\u2699"));
+    settings_btn->setObjectName(QStringLiteral("SettingsButton"));
     settings_btn->setCursor(Qt::PointingHandCursor);
     connect(settings_btn, &QPushButton::clicked, this, &SystemKorvel::show_menu);
     settings_btn->hide();
     const int hit = scale(44);
     settings_btn->setFixedSize(hit, hit);
     apply_settings_button_style();
+    row = std::make_unique<ModuleRow>(cfg, *inner_layout, *settings_btn);
 
     apply_styles();
 }
@@ -128,20 +97,20 @@ void SystemKorvel::apply_settings_button_style()
 
 void SystemKorvel::apply_window_flags()
 {
-    const std::string level = cfg.get_text("window_level");
+    const WindowLevel level = stored_level(cfg);
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::Tool;
-    if (level == "top")
+    if (level == WindowLevel::TOP)
         flags |= Qt::WindowStaysOnTopHint;
     const QRect geometry_before = geometry();
     setWindowFlags(flags);
     setGeometry(geometry_before);
     show();
-    WinZOrder::apply(live_window_handle(*this), level);
+    WinZOrder::apply(native_window_of(*this), level);
 }
 
 void SystemKorvel::apply_window_level()
 {
-    WinZOrder::apply(live_window_handle(*this), cfg.get_text("window_level"));
+    WinZOrder::apply(native_window_of(*this), stored_level(cfg));
 }
 
 void SystemKorvel::on_layout_changed()
@@ -160,4 +129,34 @@ void SystemKorvel::enterEvent(QEnterEvent*)
 void SystemKorvel::leaveEvent(QEvent*)
 {
     settings_btn->hide();
+}
+
+void SystemKorvel::refresh_layout()
+{
+    const int width = row->rebuild();
+    resize(width, scale(BASE_HEIGHT));
+    apply_styles();
+    container->update();
+    apply_window_level();
+}
+
+void SystemKorvel::apply_styles()
+{
+    // One-pass arg(): a setting text holding "%2" must not take a later slot.
+    const QString txt = QString::fromStdString(cfg.get_text(keys::TEXT_COLOR));
+    const int title_size = scale(12);
+    const int value_size = scale(11);
+    const int bar_radius = scale(2);
+
+    setStyleSheet(
+        QStringLiteral(
+            "QLabel { color: %1; font-family: 'Segoe UI Variable Display', 'Segoe UI'; "
+            "background: transparent; } "
+            "QLabel#Title { font-weight: 700; font-size: %2px; } "
+            "QLabel#Value { font-weight: 400; font-size: %3px; color: rgba(255,255,255,200); } "
+            "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: %4px; }")
+            .arg(txt, QString::number(title_size), QString::number(value_size),
+                 QString::number(bar_radius)));
+    row->apply_bar_styles();
+    container->update();
 }

@@ -1,76 +1,48 @@
 #pragma once
 
-#include "panel/stat_block.h"
-#include "platform/system_stats.h"
-#include "platform/wall_clock.h"
-#include "settings/config_manager.h"
 #include "stats/sampler.h"
 
-#include <QPoint>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
-#include <string>
 
+class ConfigManager;
 class GlassContainer;
-class QHBoxLayout;
-class QLayout;
+class ModuleRow;
 class QPushButton;
-class QTimer;
-
-// What the panel reads and measures with; tests hand in their own.
-struct PanelServices {
-    std::string config_path = ConfigManager::DEFAULT_FILENAME;
-    std::unique_ptr<SystemStats> stats; // the platform's own when null
-    std::unique_ptr<WallClock> clock; // the system clock when null
-};
+class SystemStats;
+class WallClock;
+class WindowDrag;
 
 // The panel: a frameless, translucent pill with a row of stat blocks and a
-// settings button at its right end.
+// settings button at its right end. Its parts carry object names: the
+// backdrop "MainWidget", the button "SettingsButton", each module's block
+// its module key, the tick timer "TickTimer", the drag "PanelDrag".
 class SystemKorvel : public QWidget {
     Q_OBJECT
 
 public:
-    SystemKorvel();
-    explicit SystemKorvel(PanelServices services);
-    ~SystemKorvel() override;
-
-    int scale(double value) const;
-
-    void init_ui();
-    void apply_window_flags();
-
-    StatBlock create_stat_block(const QString& title, int width);
-    void clear_layout(QLayout* layout);
-    void refresh_layout();
-    void apply_styles();
-
-    void init_logic();
-    void update_stats();
-
-    void show_menu();
-    void open_settings_dialog();
-
-    void on_layout_changed();
-
-    void load_position();
-    void center_top();
-
-    ConfigManager cfg;
-    std::optional<QPoint> old_pos;
-
-    static constexpr int BASE_MODULE_STD = 90;
-    static constexpr int BASE_MODULE_NET = 140;
-    static constexpr int BASE_PADDING = 30;
     static constexpr int BASE_HEIGHT = 60;
 
-    StatBlockMap modules;
-    QHBoxLayout* main_layout = nullptr;
-    GlassContainer* container = nullptr;
-    QHBoxLayout* inner_layout = nullptr;
-    QPushButton* settings_btn = nullptr;
-    QTimer* timer = nullptr;
+    // The store, the statistics and the clock belong to the caller and
+    // outlive the panel. The panel shows itself.
+    SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& clock);
+    ~SystemKorvel() override;
+
+    // A base size at 100 % in pixels under the current `ui_scale`.
+    int scale(double value) const;
+
+    // What the settings dialog's three signals run.
+    void apply_styles();
+    void on_layout_changed();
+    void apply_window_flags();
+
+    void refresh_layout();
+    void update_stats();
+    void show_menu();
+    void open_settings_dialog();
+    void load_position();
+    void center_top();
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -81,15 +53,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void init_ui();
+    void init_logic();
     // Stores the position when a drag is under way and unlocked; ends it.
     void end_drag();
     void apply_settings_button_style();
     void apply_window_level();
 
-    std::unique_ptr<SystemStats> stats;
-    std::unique_ptr<WallClock> clock;
-
-public:
+    ConfigManager& cfg;
+    WindowDrag* drag = nullptr;
     // The network baseline (`last_net_io`, `last_time`) lives in the sampler.
     Sampler sampler;
+    GlassContainer* container = nullptr;
+    QPushButton* settings_btn = nullptr;
+    std::unique_ptr<ModuleRow> row;
 };

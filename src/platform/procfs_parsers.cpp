@@ -97,20 +97,22 @@ std::optional<CpuTimes> parse_cpu_times(std::string_view stat)
     return std::nullopt;
 }
 
+CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after)
+{
+    CpuTimeStep step;
+    for (std::size_t i = 0; i < CpuTimes::COUNT; ++i) {
+        const std::uint64_t field_step =
+            after.fields[i] > before.fields[i] ? after.fields[i] - before.fields[i] : 0;
+        step.elapsed += field_step;
+        if (i == CpuTimes::IDLE || i == CpuTimes::IOWAIT)
+            step.idle += field_step;
+    }
+    return step;
+}
+
 double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
 {
-    std::uint64_t total = 0;
-    std::uint64_t idle = 0;
-    for (std::size_t i = 0; i < CpuTimes::COUNT; ++i) {
-        const std::uint64_t step =
-            after.fields[i] > before.fields[i] ? after.fields[i] - before.fields[i] : 0;
-        total += step;
-        if (i == CpuTimes::IDLE || i == CpuTimes::IOWAIT)
-            idle += step;
-    }
-    if (total == 0)
-        return 0.0;
-    return clamp_percent(static_cast<double>(total - idle) / static_cast<double>(total) * 100.0);
+    return busy_share_percent(step_between(before, after));
 }
 
 MemInfo parse_meminfo(std::string_view meminfo)

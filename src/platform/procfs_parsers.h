@@ -4,6 +4,7 @@
 // arithmetic over it. Nothing here touches a file, so every rule can be
 // checked on a string.
 
+#include "platform/cpu_share.h"
 #include "platform/system_stats.h"
 
 #include <array>
@@ -27,9 +28,12 @@ struct CpuTimes {
 
 std::optional<CpuTimes> parse_cpu_times(std::string_view stat);
 
-// Busy share of the jiffies between two samples, 0 to 100. Each field's
-// difference is clamped at zero (iowait is known to step backwards), and no
-// elapsed jiffies give 0.
+// The jiffies between two samples, idle and iowait counted as idle. Each
+// field's difference is clamped at zero: iowait is known to step backwards.
+CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after);
+
+// Busy share of the jiffies between two samples, 0 to 100; no elapsed
+// jiffies give 0.
 double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after);
 
 // The /proc/meminfo fields the memory figure needs, in kB.

@@ -27,15 +27,6 @@ std::string under_root(const std::string& root, const char* relative)
     return root + relative;
 }
 
-// The panel names the system drive as Windows does; here that drive is the
-// volume of the root directory.
-bool names_system_drive(std::string_view path)
-{
-    if (path.size() < 2 || (path[0] != 'C' && path[0] != 'c') || path[1] != ':')
-        return false;
-    return path.find_first_not_of("/\\", 2) == std::string_view::npos;
-}
-
 bool on_kernel_file_system(int fd)
 {
     struct statfs file_system { };
@@ -187,7 +178,7 @@ LinuxSystemStats::LinuxSystemStats(std::string root)
     , meminfo_file_(under_root(root_, "proc/meminfo"))
     , net_dev_file_(under_root(root_, "proc/net/dev"))
     , power_supply_path_(under_root(root_, "sys/class/power_supply"))
-    , last_cpu_times_(read_cpu_times())
+    , cpu_share_(read_cpu_times())
 {
 }
 
@@ -199,14 +190,7 @@ std::optional<procfs::CpuTimes> LinuxSystemStats::read_cpu_times()
 
 double LinuxSystemStats::cpu_percent()
 {
-    const auto times = read_cpu_times();
-    if (!times)
-        return 0.0;
-    // Without an earlier sample this one only becomes the next baseline.
-    const double percent =
-        last_cpu_times_ ? procfs::cpu_busy_percent(*last_cpu_times_, *times) : 0.0;
-    last_cpu_times_ = times;
-    return percent;
+    return cpu_share_.next(read_cpu_times());
 }
 
 double LinuxSystemStats::memory_percent()
@@ -217,11 +201,15 @@ double LinuxSystemStats::memory_percent()
 
 std::optional<double> LinuxSystemStats::disk_percent(const std::string& path)
 {
-    const std::string& volume_path = names_system_drive(path) ? root_ : path;
     struct statvfs volume { };
-    if (::statvfs(volume_path.c_str(), &volume) != 0)
+    if (::statvfs(path.c_str(), &volume) != 0)
         return std::nullopt;
     return procfs::disk_used_percent(volume.f_blocks, volume.f_bfree, volume.f_bavail);
+}
+
+std::optional<double> LinuxSystemStats::system_disk_percent()
+{
+    return disk_percent(root_);
 }
 
 std::optional<NetCounters> LinuxSystemStats::net_counters()

@@ -63,9 +63,10 @@ public:
 
     double cpu_percent() override;
     double memory_percent() override;
-    // "C:" with any trailing slashes or backslashes names the root
-    // directory's volume; any other path is taken as it is.
-    std::optional<double> disk_percent(const std::string& path) override;
+    // The volume of the root directory.
+    std::optional<double> system_disk_percent() override;
+    // Share in use of the volume that holds `path`.
+    std::optional<double> disk_percent(const std::string& path);
     std::optional<NetCounters> net_counters() override;
     std::optional<BatteryReading> battery() override;
 
@@ -83,6 +84,5 @@ private:
     TickFile net_dev_file_;
     std::string power_supply_path_;
     DirHandle kept_power_supply_dir_;
-    // The sample the next CPU reading measures from.
-    std::optional<procfs::CpuTimes> last_cpu_times_;
+    CpuBusyShare<procfs::CpuTimes> cpu_share_;
 };

@@ -20,15 +20,16 @@ bool is_loopback(IFTYPE type)
 
 } // namespace
 
+CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after)
+{
+    // The kernel time includes the idle time.
+    return CpuTimeStep{growth(before.kernel, after.kernel) + growth(before.user, after.user),
+                       growth(before.idle, after.idle)};
+}
+
 double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
 {
-    const std::uint64_t idle = growth(before.idle, after.idle);
-    const std::uint64_t total =
-        growth(before.kernel, after.kernel) + growth(before.user, after.user);
-    if (total == 0)
-        return 0.0;
-    const std::uint64_t busy = total > idle ? total - idle : 0;
-    return 100.0 * static_cast<double>(busy) / static_cast<double>(total);
+    return busy_share_percent(step_between(before, after));
 }
 
 double used_percent(std::uint64_t total, std::uint64_t available)
@@ -174,19 +175,13 @@ std::optional<NetCounters> read_interface_table()
 } // namespace
 
 WindowsSystemStats::WindowsSystemStats()
-    : last_cpu_times(read_cpu_times())
+    : cpu_share(read_cpu_times())
 {
 }
 
 double WindowsSystemStats::cpu_percent()
 {
-    const std::optional<CpuTimes> now = read_cpu_times();
-    if (!now)
-        return 0.0;
-    const double percent =
-        last_cpu_times ? win_stats::cpu_busy_percent(*last_cpu_times, *now) : 0.0;
-    last_cpu_times = now;
-    return percent;
+    return cpu_share.next(read_cpu_times());
 }
 
 double WindowsSystemStats::memory_percent()
@@ -210,6 +205,11 @@ std::optional<double> WindowsSystemStats::disk_percent(const std::string& path)
     if (total.QuadPart == 0)
         return std::nullopt;
     return win_stats::used_percent(total.QuadPart, total_free.QuadPart);
+}
+
+std::optional<double> WindowsSystemStats::system_disk_percent()
+{
+    return disk_percent("C:\\");
 }
 
 std::optional<NetCounters> WindowsSystemStats::net_counters()

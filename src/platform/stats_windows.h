@@ -3,6 +3,7 @@
 // The Windows statistics facility, with its decisions split from the system
 // calls so that they can be checked against made-up readings.
 
+#include "platform/cpu_share.h"
 #include "platform/system_stats.h"
 
 #ifndef NOMINMAX
@@ -27,6 +28,10 @@ struct CpuTimes {
     std::uint64_t kernel = 0;
     std::uint64_t user = 0;
 };
+
+// The time between two readings and its idle part; a counter that went
+// backwards counts as no time.
+CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after);
 
 // Busy share of the time between two readings, 0 to 100; 0 when no time
 // passed or a counter went backwards.
@@ -56,11 +61,13 @@ public:
 
     double cpu_percent() override;
     double memory_percent() override;
-    std::optional<double> disk_percent(const std::string& path) override;
+    // The system drive, C:.
+    std::optional<double> system_disk_percent() override;
+    // Share in use of the volume that holds `path` (UTF-8).
+    std::optional<double> disk_percent(const std::string& path);
     std::optional<NetCounters> net_counters() override;
     std::optional<BatteryReading> battery() override;
 
 private:
-    // Absent until the system has answered once.
-    std::optional<win_stats::CpuTimes> last_cpu_times;
+    CpuBusyShare<win_stats::CpuTimes> cpu_share;
 };

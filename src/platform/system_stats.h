@@ -30,8 +30,9 @@ public:
     // Busy share of all CPUs since the previous call (or since construction).
     virtual double cpu_percent() = 0;
     virtual double memory_percent() = 0;
-    // Share of the space in use on the volume that holds `path`.
-    virtual std::optional<double> disk_percent(const std::string& path) = 0;
+    // Share of the space in use on the system's own volume: the one holding
+    // the root directory, or Windows' system drive.
+    virtual std::optional<double> system_disk_percent() = 0;
     // Absent when the system gives no counters this time.
     virtual std::optional<NetCounters> net_counters() = 0;
     // Absent when the machine has no battery.

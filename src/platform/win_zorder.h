@@ -1,12 +1,22 @@
 #pragma once
 
+#include "platform/window_level.h"
+
 #include <cstdint>
-#include <string>
+
+// xcb's connection type, as xcb.h declares it.
+struct xcb_connection_t;
+
+// A native window as the stacking call needs it: on X11 the connection it
+// was made on and its id, on Windows its HWND (and no connection).
+struct NativeWindow {
+    xcb_connection_t* x11_connection = nullptr;
+    std::uintptr_t id = 0;
+};
 
 // Places the panel's native window in the stacking order for its window
-// level: "top" keeps it above ordinary windows, "bottom" puts it behind all
-// of them, anything else ("normal" included) takes the always-on-top state
-// away. Failures are silent.
+// level: TOP keeps it above ordinary windows, BOTTOM puts it behind all of
+// them, NORMAL takes the always-on-top state away. Failures are silent.
 class WinZOrder {
 public:
     static constexpr std::intptr_t HWND_TOPMOST = -1;
@@ -18,16 +28,19 @@ public:
     static constexpr unsigned SWP_SHOWWINDOW = 0x0040;
     static constexpr unsigned FLAGS = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW;
 
-    // The insert-after value for a level: exact, case-sensitive match.
-    static std::intptr_t insert_after_for(const std::string& level)
+    // The insert-after value for a level.
+    static std::intptr_t insert_after_for(WindowLevel level)
     {
-        if (level == "top")
+        switch (level) {
+        case WindowLevel::TOP:
             return HWND_TOPMOST;
-        if (level == "bottom")
+        case WindowLevel::BOTTOM:
             return HWND_BOTTOM;
+        case WindowLevel::NORMAL:
+            break;
+        }
         return HWND_NOTOPMOST;
     }
 
-    // hwnd is the native window handle (the widget's winId()).
-    static void apply(std::uintptr_t hwnd, const std::string& level);
+    static void apply(const NativeWindow& window, WindowLevel level);
 };

@@ -5,13 +5,13 @@
 #endif
 #include <windows.h>
 
-void WinZOrder::apply(std::uintptr_t hwnd, const std::string& level)
+void WinZOrder::apply(const NativeWindow& window, WindowLevel level)
 {
     try {
         const auto insert_after = reinterpret_cast<HWND>(insert_after_for(level));
         // A window that is gone or not ours just stays where it is: the
         // panel has no better answer to a failed placement than none.
-        (void)SetWindowPos(reinterpret_cast<HWND>(hwnd), insert_after, 0, 0, 0, 0, FLAGS);
+        (void)SetWindowPos(reinterpret_cast<HWND>(window.id), insert_after, 0, 0, 0, 0, FLAGS);
     } catch (...) {
         // The panel's caller runs inside Qt's event handlers; nothing may escape.
     }

@@ -1,8 +1,5 @@
 #include "platform/win_zorder.h"
 
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
-
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -47,16 +44,6 @@ constexpr std::uint32_t STATE_REMOVE = 0;
 constexpr std::uint32_t STATE_ADD = 1;
 constexpr std::uint32_t SOURCE_APPLICATION = 1;
 constexpr std::uint32_t MAX_STATES = 64;
-
-xcb_connection_t* x11_connection()
-{
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    return connection && !xcb_connection_has_error(connection) ? connection : nullptr;
-}
 
 std::optional<AtomTable> intern_atoms(xcb_connection_t* connection)
 {
@@ -178,11 +165,11 @@ bool on_top(const std::vector<xcb_atom_t>& states, const AtomTable& atoms)
     return contains(states, atoms[STATE_ABOVE]) || contains(states, atoms[STATE_STAYS_ON_TOP]);
 }
 
-LevelPlan plan_for(const std::string& level, const WindowFacts& facts, const AtomTable& atoms)
+LevelPlan plan_for(WindowLevel level, const WindowFacts& facts, const AtomTable& atoms)
 {
-    if (level == "top")
+    if (level == WindowLevel::TOP)
         return {{atoms[STATE_BELOW]}, atoms[STATE_ABOVE], Restack::RAISE};
-    if (level == "bottom")
+    if (level == WindowLevel::BOTTOM)
         return {
             {atoms[STATE_ABOVE], atoms[STATE_STAYS_ON_TOP]}, atoms[STATE_BELOW], Restack::LOWER};
     // Leaving the always-on-top group puts the panel at the top of the
@@ -248,7 +235,7 @@ void restack(xcb_connection_t* connection, xcb_window_t window, Restack how)
     xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
 }
 
-void apply_level(xcb_connection_t* connection, xcb_window_t window, const std::string& level)
+void apply_level(xcb_connection_t* connection, xcb_window_t window, WindowLevel level)
 {
     const AtomTable* atoms = atoms_for(connection);
     if (!atoms)
@@ -276,11 +263,11 @@ void apply_level(xcb_connection_t* connection, xcb_window_t window, const std::s
 
 } // namespace
 
-void WinZOrder::apply(std::uintptr_t hwnd, const std::string& level)
+void WinZOrder::apply(const NativeWindow& window, WindowLevel level)
 {
-    xcb_connection_t* connection = x11_connection();
-    // X window ids are 32 bits wide; a larger handle names no window.
-    if (!connection || hwnd > UINT32_MAX)
+    xcb_connection_t* connection = window.x11_connection;
+    // X window ids are 32 bits wide; a larger id names no window.
+    if (!connection || xcb_connection_has_error(connection) || window.id > UINT32_MAX)
         return;
-    apply_level(connection, static_cast<xcb_window_t>(hwnd), level);
+    apply_level(connection, static_cast<xcb_window_t>(window.id), level);
 }

@@ -1,5 +1,6 @@
 #include "settings/config_manager.h"
 
+#include "platform/window_level.h"
 #include "settings/json_text.h"
 
 #include <QByteArray>
@@ -19,26 +20,26 @@ const SettingValue& DEFAULT_CONFIG()
 {
     static const SettingValue defaults = [] {
         SettingValue map = SettingValue::object();
-        map["show_cpu"] = true;
-        map["show_ram"] = true;
-        map["show_disk"] = false;
-        map["show_net"] = false;
-        map["show_bat"] = true;
-        map["bg_color"] = "#0a0a0a";
-        map["bg_opacity"] = 150;
-        map["text_color"] = "#ffffff";
-        map["border_radius"] = 18;
-        map["fake_glass"] = true;
-        map["window_level"] = "bottom";
-        map["lock_position"] = false;
-        map["pos_x"] = -1;
-        map["pos_y"] = -1;
-        map["ui_scale"] = 100;
-        map["cpu_color"] = "#ff4d4d";
-        map["ram_color"] = "#00e676";
-        map["disk_color"] = "#ff9f43";
-        map["net_color"] = "#17c0eb";
-        map["bat_color"] = "#7158e2";
+        map[keys::SHOW_CPU.name()] = true;
+        map[keys::SHOW_RAM.name()] = true;
+        map[keys::SHOW_DISK.name()] = false;
+        map[keys::SHOW_NET.name()] = false;
+        map[keys::SHOW_BAT.name()] = true;
+        map[keys::BG_COLOR.name()] = "#0a0a0a";
+        map[keys::BG_OPACITY.name()] = 150;
+        map[keys::TEXT_COLOR.name()] = "#ffffff";
+        map[keys::BORDER_RADIUS.name()] = 18;
+        map[keys::FAKE_GLASS.name()] = true;
+        map[keys::WINDOW_LEVEL.name()] = window_level_text(WindowLevel::BOTTOM);
+        map[keys::LOCK_POSITION.name()] = false;
+        map[keys::POS_X.name()] = -1;
+        map[keys::POS_Y.name()] = -1;
+        map[keys::UI_SCALE.name()] = 100;
+        map[keys::CPU_COLOR.name()] = "#ff4d4d";
+        map[keys::RAM_COLOR.name()] = "#00e676";
+        map[keys::DISK_COLOR.name()] = "#ff9f43";
+        map[keys::NET_COLOR.name()] = "#17c0eb";
+        map[keys::BAT_COLOR.name()] = "#7158e2";
         return map;
     }();
     return defaults;

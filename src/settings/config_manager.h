@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/setting_keys.h"
 #include "settings/setting_value.h"
 
 #include <cstdint>

@@ -3,9 +3,6 @@
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 
-#include <QLabel>
-#include <QProgressBar>
-
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -50,24 +47,16 @@ QString shortest_real(double value)
     return result;
 }
 
-// QProgressBar::setValue repaints the bar at once, outside the one paint
-// that the tick's label changes share. With the bar's updates held back for
-// the call, the change joins that paint instead. A value outside the range
-// or equal to the current one changes nothing, as with setValue itself.
-void set_bar(QProgressBar* bar, int value)
+// A bar shows 0..100; any other value leaves it as it was.
+std::optional<int> bar_value(int value)
 {
-    if (value == bar->value() || value < bar->minimum() || value > bar->maximum())
-        return;
-    bar->setUpdatesEnabled(false);
-    bar->setValue(value);
-    bar->setUpdatesEnabled(true); // schedules an ordinary update
+    return value >= 0 && value <= 100 ? std::optional<int>(value) : std::nullopt;
 }
 
-void show_percent(const StatBlock& block, double reading)
+ModuleFigures percent_figures(double reading)
 {
     const int percent = truncate_percent(reading);
-    set_bar(block.bar, percent);
-    block.val->setText(QString::number(percent) + QLatin1Char('%'));
+    return ModuleFigures{QString::number(percent) + QLatin1Char('%'), bar_value(percent)};
 }
 
 } // namespace
@@ -91,38 +80,46 @@ Sampler::Sampler(SystemStats& stats, WallClock& clock)
 {
 }
 
-void Sampler::update_stats(const ConfigManager& cfg, const StatBlockMap& modules)
+StatsSample Sampler::take_sample(const ConfigManager& cfg)
 {
-    // Modules that are off cost nothing: neither a reading nor a widget update.
-    auto shown = [&](const char* key, const char* visibility_key) -> const StatBlock* {
-        if (!cfg.get_truth(visibility_key))
-            return nullptr;
-        auto it = modules.find(key);
-        return it == modules.end() ? nullptr : &it->second;
-    };
-    if (const StatBlock* cpu = shown("cpu", "show_cpu"))
-        show_percent(*cpu, stats.cpu_percent());
-    if (const StatBlock* ram = shown("ram", "show_ram"))
-        show_percent(*ram, stats.memory_percent());
-    if (const StatBlock* disk = shown("disk", "show_disk")) {
-        if (std::optional<double> used = stats.disk_percent("C://"))
-            show_percent(*disk, *used);
+    // Modules that are off cost nothing: no reading is taken for them.
+    StatsSample sample;
+    for (std::size_t i = 0; i < MODULE_COUNT; ++i) {
+        if (cfg.get_truth(MODULE_TABLE[i].visibility_key))
+            sample[i] = read_module(static_cast<Module>(i));
     }
-    if (const StatBlock* net = shown("net", "show_net"))
-        update_network(*net);
-    if (const StatBlock* bat = shown("bat", "show_bat"))
-        update_battery(*bat);
+    return sample;
 }
 
-void Sampler::update_network(const StatBlock& block)
+std::optional<ModuleFigures> Sampler::read_module(Module module)
+{
+    switch (module) {
+    case Module::CPU:
+        return percent_figures(stats.cpu_percent());
+    case Module::RAM:
+        return percent_figures(stats.memory_percent());
+    case Module::DISK:
+        if (std::optional<double> used = stats.system_disk_percent())
+            return percent_figures(*used);
+        return ModuleFigures{};
+    case Module::NET:
+        return network_figures();
+    case Module::BAT:
+        return battery_figures();
+    }
+    return std::nullopt;
+}
+
+ModuleFigures Sampler::network_figures()
 {
     const double now = clock.now();
     const std::optional<NetCounters> net = stats.net_counters();
     // A failed read keeps the last good counters and their time, so the next
     // good read measures from them instead of showing a jump from zero.
     if (!net)
-        return;
+        return ModuleFigures{};
     const double dt = now - last_time;
+    ModuleFigures figures;
     if (last_net_io && dt > 0) {
         // Signed differences: a counter that went down gives a negative rate,
         // never a huge positive one.
@@ -132,30 +129,28 @@ void Sampler::update_network(const StatBlock& block)
             static_cast<double>(static_cast<std::int64_t>(net->sent - last_net_io->sent));
         const double rx = received / dt;
         const double tx = sent / dt;
-        block.val->setText(QStringLiteral("\u2193") + format_bytes(rx) + QStringLiteral(" \u2191") +
-                           format_bytes(tx));
+        figures.text = QStringLiteral("\u2193") + format_bytes(rx) + QStringLiteral(" \u2191") +
+            format_bytes(tx);
         const double load = (rx + tx) / NET_FULL_SCALE * 100;
         if (load >= 100)
-            set_bar(block.bar, 100);
+            figures.bar = 100;
         else if (load > -1)
-            set_bar(block.bar, static_cast<int>(std::trunc(load)));
+            figures.bar = static_cast<int>(std::trunc(load));
     }
     last_net_io = net;
     last_time = now;
+    return figures;
 }
 
-void Sampler::update_battery(const StatBlock& block)
+ModuleFigures Sampler::battery_figures()
 {
     const std::optional<BatteryReading> battery = stats.battery();
-    if (!battery) {
-        set_bar(block.bar, 100);
-        block.val->setText(QStringLiteral("AC"));
-        return;
-    }
-    set_bar(block.bar, truncate_percent(battery->percent));
+    if (!battery)
+        return ModuleFigures{QStringLiteral("AC"), 100};
     const QString percent = battery->percent_is_whole
         ? QString::number(truncate_percent(battery->percent))
         : shortest_real(battery->percent);
-    block.val->setText(percent + QStringLiteral("% ") +
-                       (battery->power_plugged ? QStringLiteral("\u26a1") : QString()));
+    return ModuleFigures{percent + QStringLiteral("% ") +
+                             (battery->power_plugged ? QStringLiteral("\u26a1") : QString()),
+                         bar_value(truncate_percent(battery->percent))};
 }

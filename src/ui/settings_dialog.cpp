@@ -1,6 +1,7 @@
 #include "ui/settings_dialog.h"
 
 #include "platform/system_stats.h"
+#include "platform/window_level.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -20,8 +21,9 @@
 
 namespace {
 
-// The stored texts of the level combo's entries, by index.
-constexpr std::array<const char*, 3> LEVEL_TEXTS{"bottom", "normal", "top"};
+// The level combo's entries, by index.
+constexpr std::array<WindowLevel, 3> LEVEL_ENTRIES{WindowLevel::BOTTOM, WindowLevel::NORMAL,
+                                                   WindowLevel::TOP};
 
 // Every text here stands out from what it is drawn on by at least 4.5:1. A
 // style sheet's colour reaches only the widgets its rule names, so the check
@@ -88,12 +90,12 @@ QWidget* SettingsDialog::build_modules_tab()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    add_toggle(layout, QStringLiteral("CPU Monitor"), "show_cpu", true);
-    add_toggle(layout, QStringLiteral("RAM Monitor"), "show_ram", true);
+    add_toggle(layout, QStringLiteral("CPU Monitor"), keys::SHOW_CPU, true);
+    add_toggle(layout, QStringLiteral("RAM Monitor"), keys::SHOW_RAM, true);
     add_toggle(layout, QStringLiteral("Disk Usage (%1)").arg(QLatin1String(system_volume_name())),
-               "show_disk", true);
-    add_toggle(layout, QStringLiteral("Network Traffic"), "show_net", true);
-    add_toggle(layout, QStringLiteral("Battery Status"), "show_bat", true);
+               keys::SHOW_DISK, true);
+    add_toggle(layout, QStringLiteral("Network Traffic"), keys::SHOW_NET, true);
+    add_toggle(layout, QStringLiteral("Battery Status"), keys::SHOW_BAT, true);
     layout->addStretch();
     return page;
 }
@@ -106,24 +108,24 @@ QWidget* SettingsDialog::build_design_tab()
     build_level_combo();
     form->addRow(QStringLiteral("Window Level:"), level_combo);
 
-    add_toggle(form, QStringLiteral("Enable Fake Glass"), "fake_glass");
-    add_toggle(form, QStringLiteral("Lock Widget Position"), "lock_position");
+    add_toggle(form, QStringLiteral("Enable Fake Glass"), keys::FAKE_GLASS);
+    add_toggle(form, QStringLiteral("Lock Widget Position"), keys::LOCK_POSITION);
 
     opacity_slider = new QSlider(Qt::Horizontal);
     opacity_slider->setRange(0, 255);
-    show_stored_integer(opacity_slider, cfg, "bg_opacity");
+    show_stored_integer(opacity_slider, cfg, keys::BG_OPACITY);
     connect(opacity_slider, &QSlider::valueChanged, this,
-            [this](int value) { update_style_setting("bg_opacity", value); });
+            [this](int value) { update_style_setting(keys::BG_OPACITY, value); });
     form->addRow(QStringLiteral("Tint / Opacity:"), opacity_slider);
 
-    radius_spin = make_spin_box("border_radius", 0, 40);
+    radius_spin = make_spin_box(keys::BORDER_RADIUS, 0, 40);
     connect(radius_spin, &QSpinBox::valueChanged, this,
-            [this](int value) { update_style_setting("border_radius", value); });
+            [this](int value) { update_style_setting(keys::BORDER_RADIUS, value); });
     form->addRow(QStringLiteral("Corner Radius:"), radius_spin);
 
-    scale_spin = make_spin_box("ui_scale", 70, 160, QStringLiteral("%"));
+    scale_spin = make_spin_box(keys::UI_SCALE, 70, 160, QStringLiteral("%"));
     connect(scale_spin, &QSpinBox::valueChanged, this,
-            [this](int value) { update_layout_setting("ui_scale", value); });
+            [this](int value) { update_layout_setting(keys::UI_SCALE, value); });
     form->addRow(QStringLiteral("Size Scale:"), scale_spin);
 
     return page;
@@ -141,12 +143,13 @@ void SettingsDialog::build_level_combo()
 
 int SettingsDialog::stored_level_index(const ConfigManager& cfg)
 {
-    const std::optional<SettingValue> stored = cfg.get("window_level");
+    const std::optional<SettingValue> stored = cfg.get(keys::WINDOW_LEVEL);
     if (!stored || !stored->is_string())
         return 0;
-    const auto& text = stored->get_ref<const std::string&>();
-    for (std::size_t i = 0; i < LEVEL_TEXTS.size(); ++i) {
-        if (text == LEVEL_TEXTS[i])
+    const std::optional<WindowLevel> level =
+        parse_window_level(stored->get_ref<const std::string&>());
+    for (std::size_t i = 0; level && i < LEVEL_ENTRIES.size(); ++i) {
+        if (*level == LEVEL_ENTRIES[i])
             return static_cast<int>(i);
     }
     return 0;
@@ -166,19 +169,19 @@ QWidget* SettingsDialog::build_colors_tab()
 {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    add_color_picker(form, QStringLiteral("Background Tint"), "bg_color");
-    add_color_picker(form, QStringLiteral("Text Color"), "text_color");
+    add_color_picker(form, QStringLiteral("Background Tint"), keys::BG_COLOR);
+    add_color_picker(form, QStringLiteral("Text Color"), keys::TEXT_COLOR);
 
     // Sets the general colours apart from the module colours.
     auto* spacer = new QFrame;
     spacer->setFrameShape(QFrame::NoFrame);
     form->addRow(spacer);
 
-    add_color_picker(form, QStringLiteral("CPU Color"), "cpu_color");
-    add_color_picker(form, QStringLiteral("RAM Color"), "ram_color");
-    add_color_picker(form, QStringLiteral("Disk Color"), "disk_color");
-    add_color_picker(form, QStringLiteral("Net Color"), "net_color");
-    add_color_picker(form, QStringLiteral("Bat Color"), "bat_color");
+    add_color_picker(form, QStringLiteral("CPU Color"), keys::CPU_COLOR);
+    add_color_picker(form, QStringLiteral("RAM Color"), keys::RAM_COLOR);
+    add_color_picker(form, QStringLiteral("Disk Color"), keys::DISK_COLOR);
+    add_color_picker(form, QStringLiteral("Net Color"), keys::NET_COLOR);
+    add_color_picker(form, QStringLiteral("Bat Color"), keys::BAT_COLOR);
     return page;
 }
 
@@ -240,8 +243,8 @@ void SettingsDialog::update_layout_setting(const std::string& key, const Setting
 
 void SettingsDialog::update_level_setting(int index)
 {
-    if (index < 0 || index >= static_cast<int>(LEVEL_TEXTS.size()))
+    if (index < 0 || index >= static_cast<int>(LEVEL_ENTRIES.size()))
         return;
-    cfg.set("window_level", LEVEL_TEXTS[index]);
+    cfg.set(keys::WINDOW_LEVEL, window_level_text(LEVEL_ENTRIES[static_cast<std::size_t>(index)]));
     emit level_updated();
 }

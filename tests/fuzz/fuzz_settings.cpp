@@ -71,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int level_index = SettingsDialog::stored_level_index(cfg);
     require(level_index >= 0 && level_index <= 2);
-    static_cast<void>(WinZOrder::insert_after_for(cfg.get_text("window_level")));
+    // The level as the panel reads it: any text but the three is "normal".
+    const WindowLevel level =
+        parse_window_level(cfg.get_text(keys::WINDOW_LEVEL)).value_or(WindowLevel::NORMAL);
+    static_cast<void>(WinZOrder::insert_after_for(level));
 
     const std::string written = ConfigManager::serialize(entries);
     require(is_ascii(written));

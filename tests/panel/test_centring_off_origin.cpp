@@ -1,6 +1,6 @@
 // Centring on a primary screen that does not sit at the global origin, as
 // with a second monitor to its left or above it.
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 
 #include <QApplication>
 #include <QFile>

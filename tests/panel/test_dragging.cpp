@@ -1,7 +1,8 @@
 // Dragging the panel with the mouse and storing where it was dropped.
-#include "panel_fixture.h"
-#include "settings_write_counter.h"
-#include "../ui/modal_helpers.h"
+#include "support/modal_helpers.h"
+#include "support/panel_fixture.h"
+#include "support/panel_parts.h"
+#include "support/settings_write_counter.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -65,19 +66,19 @@ private slots:
         const QPoint grab = start + QPoint(30, 20);
 
         press(panel, grab, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(panel.old_pos, std::optional<QPoint>(grab));
+        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(grab));
         move(panel, grab + QPoint(15, -4));
         QCOMPARE(panel.pos(), start + QPoint(15, -4));
         move(panel, grab + QPoint(-240, 35));
         QCOMPARE(panel.pos(), start + QPoint(-240, 35));
-        QCOMPARE(panel.old_pos, std::optional<QPoint>(grab + QPoint(-240, 35)));
+        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(grab + QPoint(-240, 35)));
         QCOMPARE(writes.take(), 0);
         QVERIFY(!fixture.settings_exist());
 
         release(panel, grab + QPoint(-240, 35), Qt::LeftButton, NONE);
         QCOMPARE(writes.take(), 2);
         QCOMPARE(fixture.settings_text(), file_with_position(start + QPoint(-240, 35)));
-        QVERIFY(!panel.old_pos);
+        QVERIFY(!drag_anchor(panel));
 
         move(panel, grab + QPoint(100, 100));
         QCOMPARE(panel.pos(), start + QPoint(-240, 35));
@@ -107,10 +108,8 @@ private slots:
         release(panel, grab + QPoint(-1 - start.x(), 60), Qt::LeftButton, NONE);
         QCOMPARE(fixture.settings_text(), file_with_position(QPoint(-1, start.y() + 60)));
 
-        PanelServices services;
-        services.config_path = fixture.settings_path.toStdString();
-        SystemKorvel restarted(std::move(services));
-        QCOMPARE(restarted.pos(), start);
+        PanelRig restarted(fixture.settings_path.toStdString());
+        QCOMPARE(restarted.panel.pos(), start);
     }
 
     void press_at_the_global_origin_starts_a_drag()
@@ -119,7 +118,7 @@ private slots:
         SystemKorvel& panel = *fixture.panel;
         const QPoint start = panel.pos();
         press(panel, QPoint(0, 0), Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(panel.old_pos, std::optional<QPoint>(QPoint(0, 0)));
+        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(QPoint(0, 0)));
         move(panel, QPoint(10, 7));
         QCOMPARE(panel.pos(), start + QPoint(10, 7));
     }
@@ -131,7 +130,7 @@ private slots:
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(300.6, 49.4),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&panel, &event);
-        QCOMPARE(panel.old_pos, std::optional<QPoint>(QPoint(301, 49)));
+        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(QPoint(301, 49)));
     }
 
     void other_buttons_start_no_drag_data()
@@ -149,7 +148,7 @@ private slots:
         SettingsWriteCounter writes(fixture.settings_path);
         const QPoint start = panel.pos();
         press(panel, start + QPoint(5, 5), button, button);
-        QVERIFY(!panel.old_pos);
+        QVERIFY(!drag_anchor(panel));
         move(panel, start + QPoint(50, 50), button);
         QCOMPARE(panel.pos(), start);
         release(panel, start + QPoint(50, 50), button, NONE);
@@ -178,7 +177,7 @@ private slots:
         press(panel, grab, Qt::LeftButton, Qt::LeftButton);
         move(panel, grab + QPoint(20, 3));
         press(panel, right, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
-        QCOMPARE(panel.old_pos, std::optional<QPoint>(grab + QPoint(20, 3)));
+        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(grab + QPoint(20, 3)));
         QCOMPARE(writes.take(), 0);
 
         auto open_menu = [&] {
@@ -196,7 +195,7 @@ private slots:
         }
         QCOMPARE(writes.take(), menu_at_press ? 2 : 0);
         QCOMPARE(fixture.settings_text(), file_with_position(start + QPoint(20, 3)));
-        QVERIFY(!panel.old_pos);
+        QVERIFY(!drag_anchor(panel));
 
         move(panel, grab + QPoint(90, 40));
         release(panel, grab + QPoint(90, 40), Qt::LeftButton, NONE);
@@ -214,9 +213,9 @@ private slots:
         press(panel, QPoint(130, 40), Qt::LeftButton, Qt::LeftButton);
         move(panel, QPoint(200, 90));
         QCOMPARE(panel.pos(), QPoint(120, 30));
-        QCOMPARE(panel.old_pos, std::optional<QPoint>(QPoint(130, 40)));
+        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(QPoint(130, 40)));
         release(panel, QPoint(200, 90), Qt::LeftButton, NONE);
-        QVERIFY(!panel.old_pos);
+        QVERIFY(!drag_anchor(panel));
         QCOMPARE(writes.take(), 0);
         QCOMPARE(fixture.settings_text(), content);
     }
@@ -230,7 +229,7 @@ private slots:
 
         press(panel, start, Qt::LeftButton, Qt::LeftButton);
         move(panel, start + QPoint(10, 0));
-        panel.cfg.set("lock_position", "yes");
+        fixture.store().set("lock_position", "yes");
         QCOMPARE(writes.take(), 1);
         move(panel, start + QPoint(80, 0));
         QCOMPARE(panel.pos(), start + QPoint(10, 0));
@@ -239,13 +238,13 @@ private slots:
 
         // Unlocked while the button is held: the drag goes on from the anchor.
         press(panel, start, Qt::LeftButton, Qt::LeftButton);
-        panel.cfg.set("lock_position", 0);
+        fixture.store().set("lock_position", 0);
         move(panel, start + QPoint(5, 5));
         QCOMPARE(panel.pos(), start + QPoint(15, 5));
         QCOMPARE(writes.take(), 1);
         release(panel, start + QPoint(5, 5), Qt::LeftButton, NONE);
         QCOMPARE(writes.take(), 2);
-        QCOMPARE(panel.cfg.get("pos_x"), std::optional<SettingValue>(start.x() + 15));
+        QCOMPARE(fixture.store().get("pos_x"), std::optional<SettingValue>(start.x() + 15));
     }
 
     // Through the window, as the platform delivers it: the second press comes
@@ -259,7 +258,7 @@ private slots:
         QTest::mouseDClick(panel.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 30));
         QCOMPARE(writes.take(), 4);
         QCOMPARE(fixture.settings_text(), file_with_position(panel.pos()));
-        QVERIFY(!panel.old_pos);
+        QVERIFY(!drag_anchor(panel));
     }
 
     void settings_button_takes_its_own_left_press()
@@ -267,21 +266,21 @@ private slots:
         PanelFixture fixture;
         SystemKorvel& panel = *fixture.panel;
         SettingsWriteCounter writes(fixture.settings_path);
-        panel.settings_btn->show();
-        QVERIFY(panel.isAncestorOf(panel.settings_btn));
+        settings_button(panel)->show();
+        QVERIFY(panel.isAncestorOf(settings_button(panel)));
 
-        QTest::mousePress(panel.settings_btn, Qt::LeftButton);
-        QVERIFY(!panel.old_pos);
+        QTest::mousePress(settings_button(panel), Qt::LeftButton);
+        QVERIFY(!drag_anchor(panel));
         // Let go off the button, so that it does not open the menu.
-        send_mouse(panel.settings_btn, QEvent::MouseButtonRelease,
-                   panel.settings_btn->mapToGlobal(QPoint(-30, -30)), Qt::LeftButton, NONE);
+        send_mouse(settings_button(panel), QEvent::MouseButtonRelease,
+                   settings_button(panel)->mapToGlobal(QPoint(-30, -30)), Qt::LeftButton, NONE);
         QCOMPARE(writes.take(), 0);
 
         // A label in the row passes its press on to the panel.
-        QLabel* value_label = panel.modules.at("cpu").val;
-        QTest::mousePress(value_label, Qt::LeftButton);
-        QVERIFY(panel.old_pos);
-        QTest::mouseRelease(value_label, Qt::LeftButton);
+        QLabel* cpu_value = value_label(panel, "cpu");
+        QTest::mousePress(cpu_value, Qt::LeftButton);
+        QVERIFY(drag_anchor(panel));
+        QTest::mouseRelease(cpu_value, Qt::LeftButton);
         QCOMPARE(writes.take(), 2);
     }
 };

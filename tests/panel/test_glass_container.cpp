@@ -1,7 +1,7 @@
 // The painted backdrop, judged by the pixels a person would see.
 #include "panel/glass_container.h"
 #include "settings/config_manager.h"
-#include "../settings/setting_value_text.h"
+#include "support/setting_value_text.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,12 @@
 #include "panel/glass_container.h"
-#include "platform/win_zorder.h"
+#include "panel/module_row.h"
 #include "panel/system_korvel.h"
+#include "platform/win_zorder.h"
 
-#include "../stats/scripted_stats.h"
-#include "settled_geometry.h"
+#include "support/panel_fixture.h"
+#include "support/panel_parts.h"
+#include "support/scripted_stats.h"
+#include "support/settled_geometry.h"
 
 #include <QEnterEvent>
 #include <QFrame>
@@ -43,7 +46,7 @@ QSize formula_size(int percent, std::initializer_list<int> module_bases)
 }
 
 // A panel over a settings file in a temporary directory and a scripted facility.
-std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir, const QByteArray& settings = {})
+std::unique_ptr<PanelRig> make_panel(const QTemporaryDir& dir, const QByteArray& settings = {})
 {
     const QString path = dir.filePath(QStringLiteral("korvel_v12_config.json"));
     QFile::remove(path);
@@ -52,11 +55,8 @@ std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir, const QByteAr
         if (file.open(QIODevice::WriteOnly))
             file.write(settings);
     }
-    PanelServices services;
-    services.config_path = path.toStdString();
-    services.stats = std::make_unique<ScriptedStats>();
-    services.clock = std::make_unique<ScriptedClock>();
-    return std::make_unique<SystemKorvel>(std::move(services));
+    return std::make_unique<PanelRig>(path.toStdString(), std::make_unique<ScriptedStats>(),
+                                      std::make_unique<ScriptedClock>());
 }
 
 // The row as a list of tokens: a block's title, "|" for a separator,
@@ -64,10 +64,11 @@ std::unique_ptr<SystemKorvel> make_panel(const QTemporaryDir& dir, const QByteAr
 QStringList describe_row(const SystemKorvel& panel)
 {
     QStringList items;
-    for (int i = 0; i < panel.inner_layout->count(); ++i) {
-        QLayoutItem* item = panel.inner_layout->itemAt(i);
+    QLayout* row = row_layout(panel);
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem* item = row->itemAt(i);
         if (QWidget* widget = item->widget()) {
-            if (widget == panel.settings_btn)
+            if (widget == settings_button(panel))
                 items << QStringLiteral("gear");
             else if (qobject_cast<QFrame*>(widget) && !widget->findChild<QLabel*>())
                 items << QStringLiteral("|");
@@ -124,7 +125,8 @@ private slots:
         QFETCH(QByteArray, ui_scale);
         QFETCH(double, base);
         QFETCH(int, pixels);
-        auto panel = make_panel(dir, "{\"ui_scale\": " + ui_scale + "}");
+        auto rig = make_panel(dir, "{\"ui_scale\": " + ui_scale + "}");
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(panel->scale(base), pixels);
     }
 
@@ -151,7 +153,8 @@ private slots:
     {
         QFETCH(QByteArray, settings);
         QFETCH(QSize, size);
-        auto panel = make_panel(dir, settings);
+        auto rig = make_panel(dir, settings);
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(panel->size(), size);
         QVERIFY(panel->isVisible());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("korvel_v12_config.json"))) ||
@@ -169,18 +172,19 @@ private slots:
     void settled_size_at_every_scale()
     {
         QFETCH(int, percent);
-        auto panel = make_panel(dir, "{\"ui_scale\": " + QByteArray::number(percent) + "}");
+        auto rig = make_panel(dir, "{\"ui_scale\": " + QByteArray::number(percent) + "}");
+        SystemKorvel* panel = &rig->panel;
         const QSize expected = formula_size(percent, {90, 90, 90});
         QCOMPARE(settled_size(*panel), expected);
 
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(panel.get(), &enter);
-        QVERIFY(panel->settings_btn->isVisible());
+        QApplication::sendEvent(panel, &enter);
+        QVERIFY(settings_button(*panel)->isVisible());
         QCOMPARE(settled_size(*panel), expected);
 
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(panel.get(), &leave);
-        QVERIFY(!panel->settings_btn->isVisible());
+        QApplication::sendEvent(panel, &leave);
+        QVERIFY(!settings_button(*panel)->isVisible());
         QCOMPARE(settled_size(*panel), expected);
     }
 
@@ -188,10 +192,11 @@ private slots:
     // old row's layout has settled, and scale jumps go both ways.
     void settled_size_after_rebuilds()
     {
-        auto panel = make_panel(dir, "{\"ui_scale\": 160, \"show_net\": true}");
+        auto rig = make_panel(dir, "{\"ui_scale\": 160, \"show_net\": true}");
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(settled_size(*panel), formula_size(160, {90, 90, 140, 90}));
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(panel.get(), &enter); // the gear shows throughout
+        QApplication::sendEvent(panel, &enter); // the gear shows throughout
         const std::tuple<const char*, int, QSize> steps[] = {
             {"ui_scale", 70, formula_size(70, {90, 90, 140, 90})},
             {"show_net", 0, formula_size(70, {90, 90, 90})},
@@ -203,7 +208,7 @@ private slots:
             {"ui_scale", 121, formula_size(121, {140})},
         };
         for (const auto& [key, value, expected] : steps) {
-            panel->cfg.set(key, value);
+            rig->store.set(key, value);
             panel->on_layout_changed();
             QCOMPARE(settled_size(*panel), expected);
         }
@@ -236,19 +241,27 @@ private slots:
     {
         QFETCH(QByteArray, settings);
         QFETCH(QStringList, items);
-        auto panel = make_panel(dir, settings);
+        auto rig = make_panel(dir, settings);
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(describe_row(*panel), items);
-        QCOMPARE(panel->modules.size(), std::size_t(5));
-        QCOMPARE(panel->inner_layout->spacing(), 0);
+        QCOMPARE(row_layout(*panel)->spacing(), 0);
     }
 
     void blocks_are_built_for_every_module()
     {
-        auto panel = make_panel(dir, "{\"ui_scale\": 125, \"show_net\": true}");
+        // The row on its own: the blocks of modules that are off are built
+        // too, outside the widget tree.
+        ConfigManager store(dir.filePath(QStringLiteral("row.json")).toStdString(),
+                            "{\"ui_scale\": 125, \"show_net\": true}");
+        QWidget row_owner;
+        auto* layout = new QHBoxLayout(&row_owner);
+        QPushButton button;
+        ModuleRow row(store, *layout, button);
+        row.rebuild();
         const std::pair<const char*, int> widths[] = {
             {"cpu", 112}, {"ram", 112}, {"disk", 112}, {"net", 175}, {"bat", 112}};
         for (const auto& [key, width] : widths) {
-            const StatBlock& block = panel->modules.at(key);
+            const StatBlock& block = row.block(key);
             QCOMPARE(block.width, width);
             QCOMPARE(block.widget->minimumWidth(), width);
             QCOMPARE(block.widget->maximumWidth(), width);
@@ -261,16 +274,45 @@ private slots:
             block.bar->setValue(50);
             block.val->setText(QStringLiteral("1%"));
         }
-        QVERIFY(panel->modules.at("disk").widget->parent() == nullptr);
-        QCOMPARE(panel->modules.at("cpu").widget->parentWidget(),
-                 static_cast<QWidget*>(panel->container));
-        QCOMPARE(panel->inner_layout->contentsMargins(), QMargins(25, 10, 25, 10));
+        QVERIFY(row.block("disk").widget->parent() == nullptr);
+        QCOMPARE(row.block("cpu").widget->parentWidget(), &row_owner);
+        QCOMPARE(layout->contentsMargins(), QMargins(25, 10, 25, 10));
+
+        // The same blocks in the panel, inside its backdrop.
+        auto rig = make_panel(dir, "{\"ui_scale\": 125, \"show_net\": true}");
+        SystemKorvel* panel = &rig->panel;
+        for (const char* key : {"cpu", "ram", "net", "bat"})
+            QCOMPARE(module_block(*panel, key)->width(), row.block(key).width);
+        QVERIFY(!module_block(*panel, "disk"));
+        QCOMPARE(module_block(*panel, "cpu")->parentWidget(),
+                 static_cast<QWidget*>(backdrop(*panel)));
+        QCOMPARE(row_layout(*panel)->contentsMargins(), QMargins(25, 10, 25, 10));
+    }
+
+    void row_rebuild_discards_every_old_block()
+    {
+        ConfigManager store(dir.filePath(QStringLiteral("row.json")).toStdString(), "{}");
+        QWidget row_owner;
+        auto* layout = new QHBoxLayout(&row_owner);
+        QPushButton button;
+        ModuleRow row(store, *layout, button);
+        row.rebuild();
+        QPointer<QWidget> old_cpu = row.block("cpu").widget;
+        QPointer<QWidget> old_disk = row.block("disk").widget;
+        row.rebuild();
+        QVERIFY(!old_cpu);
+        QVERIFY(!old_disk);
+        QCOMPARE(layout->indexOf(&button), layout->count() - 1);
     }
 
     void style_sheets()
     {
-        auto panel = make_panel(
-            dir, "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", \"ui_scale\": 125}");
+        // The disk module is on only so that its bar is in the panel to be
+        // looked at: its colour is the default one either way.
+        auto rig = make_panel(dir,
+                              "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", "
+                              "\"ui_scale\": 125, \"show_disk\": true}");
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(
             panel->styleSheet(),
             QStringLiteral(
@@ -280,19 +322,19 @@ private slots:
                 "QLabel#Value { font-weight: 400; font-size: 14px; color: rgba(255,255,255,200); } "
                 "QProgressBar { background: rgba(255,255,255,14); border: none; border-radius: "
                 "2px; }"));
-        QCOMPARE(panel->modules.at("ram").bar->styleSheet(),
+        QCOMPARE(module_bar(*panel, "ram")->styleSheet(),
                  QStringLiteral(
                      "QProgressBar::chunk { background-color: #123456; border-radius: 2px; }"));
-        QCOMPARE(panel->modules.at("disk").bar->styleSheet(),
+        QCOMPARE(module_bar(*panel, "disk")->styleSheet(),
                  QStringLiteral(
                      "QProgressBar::chunk { background-color: #ff9f43; border-radius: 2px; }"));
-        QCOMPARE(panel->settings_btn->styleSheet(),
+        QCOMPARE(settings_button(*panel)->styleSheet(),
                  QStringLiteral("QPushButton { background: transparent; border: none; color: "
                                 "rgba(255,255,255,200); "
                                 "font-size: 22px; border-radius: 27px; } "
                                 "QPushButton:hover { background: rgba(255,255,255,10); } "
                                 "QPushButton:pressed { background: rgba(255,255,255,16); }"));
-        QCOMPARE(panel->container->objectName(), QStringLiteral("MainWidget"));
+        QCOMPARE(panel->findChild<GlassContainer*>()->objectName(), QStringLiteral("MainWidget"));
     }
 
     void settings_button_sizes_data()
@@ -309,29 +351,29 @@ private slots:
         QFETCH(int, percent);
         QFETCH(int, side);
         QFETCH(QString, sheet_part);
-        auto panel = make_panel(dir);
-        panel->cfg.set("ui_scale", percent);
+        auto rig = make_panel(dir);
+        SystemKorvel* panel = &rig->panel;
+        rig->store.set("ui_scale", percent);
         panel->on_layout_changed();
-        QCOMPARE(panel->settings_btn->size(), QSize(side, side));
-        QVERIFY(panel->settings_btn->styleSheet().contains(sheet_part));
-        QCOMPARE(panel->settings_btn->text(), QStringLiteral("\u2699"));
+        QCOMPARE(settings_button(*panel)->size(), QSize(side, side));
+        QVERIFY(settings_button(*panel)->styleSheet().contains(sheet_part));
+        QCOMPARE(settings_button(*panel)->text(), QStringLiteral("\u2699"));
     }
 
     void rebuild_keeps_the_button_and_discards_old_blocks()
     {
-        auto panel = make_panel(dir);
-        QPointer<QPushButton> button = panel->settings_btn;
-        QPointer<QWidget> old_cpu = panel->modules.at("cpu").widget;
-        QPointer<QWidget> old_disk = panel->modules.at("disk").widget;
+        auto rig = make_panel(dir);
+        SystemKorvel* panel = &rig->panel;
+        QPointer<QPushButton> button = settings_button(*panel);
+        QPointer<QWidget> old_cpu = module_block(*panel, "cpu");
         panel->move(300, 200);
-        panel->modules.at("cpu").val->setText(QStringLiteral("5%"));
-        panel->cfg.set("show_net", true);
+        value_label(*panel, "cpu")->setText(QStringLiteral("5%"));
+        rig->store.set("show_net", true);
         panel->on_layout_changed();
         QVERIFY(button);
-        QCOMPARE(panel->settings_btn, button.data());
+        QCOMPARE(settings_button(*panel), button.data());
         QVERIFY(!old_cpu);
-        QVERIFY(!old_disk);
-        QCOMPARE(panel->modules.at("cpu").val->text(), QStringLiteral("--"));
+        QCOMPARE(value_label(*panel, "cpu")->text(), QStringLiteral("--"));
         QCOMPARE(panel->pos(), QPoint(300, 200)); // grows to the right
         QCOMPARE(panel->width(), 402 + 140 + 21);
         const int children = panel->findChildren<QObject*>().size();
@@ -342,22 +384,23 @@ private slots:
 
     void hover_shows_the_gear_without_resizing()
     {
-        auto panel = make_panel(dir);
+        auto rig = make_panel(dir);
+        SystemKorvel* panel = &rig->panel;
         QVERIFY(panel->isVisible());
-        QVERIFY(!panel->settings_btn->isVisible());
+        QVERIFY(!settings_button(*panel)->isVisible());
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(panel.get(), &enter);
-        QVERIFY(panel->settings_btn->isVisible());
+        QApplication::sendEvent(panel, &enter);
+        QVERIFY(settings_button(*panel)->isVisible());
         QCOMPARE(panel->size(), QSize(402, 60));
         panel->refresh_layout(); // a rebuild keeps it shown
         QCoreApplication::processEvents();
-        QVERIFY(panel->settings_btn->isVisible());
+        QVERIFY(settings_button(*panel)->isVisible());
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(panel.get(), &leave);
-        QVERIFY(!panel->settings_btn->isVisible());
+        QApplication::sendEvent(panel, &leave);
+        QVERIFY(!settings_button(*panel)->isVisible());
         panel->refresh_layout(); // nor shows it
         QCoreApplication::processEvents();
-        QVERIFY(!panel->settings_btn->isVisible());
+        QVERIFY(!settings_button(*panel)->isVisible());
     }
 
     void window_flags_follow_the_level_data()
@@ -374,9 +417,10 @@ private slots:
     {
         QFETCH(QByteArray, level);
         QFETCH(bool, on_top);
-        auto panel = make_panel(dir);
+        auto rig = make_panel(dir);
+        SystemKorvel* panel = &rig->panel;
         panel->setGeometry(120, 80, 402, 60);
-        panel->cfg.set("window_level", SettingValue::parse(level.constData()));
+        rig->store.set("window_level", SettingValue::parse(level.constData()));
         panel->apply_window_flags();
         const Qt::WindowFlags flags = panel->windowFlags();
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
@@ -388,22 +432,47 @@ private slots:
 
     void insert_after_values()
     {
-        QCOMPARE(WinZOrder::insert_after_for("top"), WinZOrder::HWND_TOPMOST);
-        QCOMPARE(WinZOrder::insert_after_for("bottom"), WinZOrder::HWND_BOTTOM);
-        QCOMPARE(WinZOrder::insert_after_for("normal"), WinZOrder::HWND_NOTOPMOST);
-        QCOMPARE(WinZOrder::insert_after_for("TOP"), WinZOrder::HWND_NOTOPMOST);
-        QCOMPARE(WinZOrder::insert_after_for(""), WinZOrder::HWND_NOTOPMOST);
+        // Each stored text as the panel reads it: any but the three is "normal".
+        auto insert_after = [](const char* text) {
+            return WinZOrder::insert_after_for(
+                parse_window_level(text).value_or(WindowLevel::NORMAL));
+        };
+        QCOMPARE(insert_after("top"), WinZOrder::HWND_TOPMOST);
+        QCOMPARE(insert_after("bottom"), WinZOrder::HWND_BOTTOM);
+        QCOMPARE(insert_after("normal"), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(insert_after("TOP"), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(insert_after(""), WinZOrder::HWND_NOTOPMOST);
         QCOMPARE(WinZOrder::FLAGS, 83u);
+    }
+
+    void level_texts_read_back_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("is_level");
+        for (const char* level : {"bottom", "normal", "top"})
+            QTest::newRow(level) << level << true;
+        for (const char* other : {"Top", " top", "top ", "", "above"})
+            QTest::addRow("'%s'", other) << other << false;
+    }
+    void level_texts_read_back()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, is_level);
+        const std::optional<WindowLevel> level = parse_window_level(text.toStdString());
+        QCOMPARE(level.has_value(), is_level);
+        if (level)
+            QCOMPARE(QString::fromLatin1(window_level_text(*level)), text);
     }
 
     void hand_edited_values_of_every_kind_start_the_panel()
     {
-        auto panel = make_panel(dir,
-                                "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
-                                "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
-                                "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
+        auto rig = make_panel(dir,
+                              "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
+                              "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
+                              "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
+        SystemKorvel* panel = &rig->panel;
         QCOMPARE(panel->size(), QSize(402, 60));
-        QCOMPARE(panel->modules.at("cpu").bar->styleSheet(),
+        QCOMPARE(module_bar(*panel, "cpu")->styleSheet(),
                  QStringLiteral("QProgressBar::chunk { background-color: ; border-radius: 2px; }"));
     }
 };

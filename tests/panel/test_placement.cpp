@@ -1,6 +1,6 @@
 // Where the panel stands after start-up: the stored place, or centred near
 // the top of the primary screen.
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 // file is either the old one whole or the new one whole.
 
 #include "settings/config_manager.h"
-#include "../settings/setting_value_text.h"
+#include "support/setting_value_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,10 @@
 #include "panel/system_korvel.h"
 #include "ui/settings_dialog.h"
 
-#include "../stats/scripted_stats.h"
-#include "../ui/modal_helpers.h"
+#include "support/scripted_stats.h"
+#include "support/modal_helpers.h"
+#include "support/panel_fixture.h"
+#include "support/panel_parts.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -62,7 +64,8 @@ class TestSoak : public QObject {
 
 private:
     QTemporaryDir dir;
-    std::unique_ptr<SystemKorvel> panel;
+    std::unique_ptr<PanelRig> rig;
+    SystemKorvel* panel = nullptr;
     ScriptedStats* stats = nullptr;
     ScriptedClock* clock = nullptr;
     int tick_count = 0;
@@ -120,19 +123,22 @@ private slots:
         auto scripted_clock = std::make_unique<ScriptedClock>();
         stats = scripted_stats.get();
         clock = scripted_clock.get();
-        PanelServices services;
-        services.config_path = dir.filePath(QStringLiteral("korvel_v12_config.json")).toStdString();
-        services.stats = std::move(scripted_stats);
-        services.clock = std::move(scripted_clock);
-        panel = std::make_unique<SystemKorvel>(std::move(services));
+        rig = std::make_unique<PanelRig>(
+            dir.filePath(QStringLiteral("korvel_v12_config.json")).toStdString(),
+            std::move(scripted_stats), std::move(scripted_clock));
+        panel = &rig->panel;
         // No timer tick may interleave: the test drives every one.
-        panel->timer->stop();
+        tick_timer(*panel)->stop();
         for (const char* key : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
-            panel->cfg.set(key, true);
+            rig->store.set(key, true);
         rebuild();
     }
 
-    void cleanupTestCase() { panel.reset(); }
+    void cleanupTestCase()
+    {
+        panel = nullptr;
+        rig.reset();
+    }
 
     void long_run_gathers_nothing()
     {
@@ -151,7 +157,7 @@ private slots:
               objects_after, resident_before / 1024, resident_after / 1024);
         QCOMPARE(objects_after, objects_before);
         QCOMPARE(QApplication::topLevelWidgets().size(), top_levels_before);
-        QCOMPARE(panel->modules.size(), std::size_t(5));
+        QCOMPARE(blocks_in_row(*panel), 5);
         if (UNDER_SANITIZER)
             QSKIP("resident size under a sanitizer says nothing about leaks");
         QVERIFY(resident_before > 0);

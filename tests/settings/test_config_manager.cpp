@@ -1,5 +1,5 @@
 #include "settings/config_manager.h"
-#include "setting_value_text.h"
+#include "support/setting_value_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,33 +1,43 @@
-#include "scripted_stats.h"
+#include "support/scripted_stats.h"
 #include "settings/config_manager.h"
 #include "stats/sampler.h"
 
-#include <QLabel>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
 
-// Five blocks as the row makes them: "--" and an empty bar of 0..100.
-struct Blocks {
-    std::vector<std::unique_ptr<QLabel>> labels;
-    std::vector<std::unique_ptr<QProgressBar>> bars;
-    StatBlockMap map;
+// What the five blocks show, as the row keeps it from tick to tick: "--"
+// and an unset bar (-1) at first, and each part of a sample's figures
+// replacing what was shown.
+struct Shown {
+    std::map<std::string, QString> texts;
+    std::map<std::string, int> bars;
 
-    Blocks()
+    Shown()
     {
-        for (const char* key : {"cpu", "ram", "disk", "net", "bat"}) {
-            labels.push_back(std::make_unique<QLabel>(QStringLiteral("--")));
-            bars.push_back(std::make_unique<QProgressBar>());
-            bars.back()->setRange(0, 100);
-            map[key] = StatBlock{nullptr, labels.back().get(), bars.back().get(), 90};
+        for (const ModuleInfo& module : MODULE_TABLE) {
+            texts[module.key] = QStringLiteral("--");
+            bars[module.key] = -1;
         }
     }
-    QString text(const char* key) const { return map.at(key).val->text(); }
-    int bar(const char* key) const { return map.at(key).bar->value(); }
+    void take(const StatsSample& sample)
+    {
+        for (std::size_t i = 0; i < MODULE_COUNT; ++i) {
+            if (!sample[i])
+                continue;
+            if (sample[i]->text)
+                texts[MODULE_TABLE[i].key] = *sample[i]->text;
+            if (sample[i]->bar)
+                bars[MODULE_TABLE[i].key] = *sample[i]->bar;
+        }
+    }
+    QString text(const char* key) const { return texts.at(key); }
+    int bar(const char* key) const { return bars.at(key); }
 };
 
 } // namespace
@@ -39,7 +49,7 @@ class TestSampler : public QObject {
     std::unique_ptr<ConfigManager> cfg;
     ScriptedStats stats;
     ScriptedClock clock;
-    std::unique_ptr<Blocks> blocks;
+    std::unique_ptr<Shown> blocks;
 
     void only(const char* key)
     {
@@ -53,7 +63,7 @@ private slots:
         cfg = std::make_unique<ConfigManager>(dir.filePath("settings.json").toStdString());
         stats = ScriptedStats();
         clock = ScriptedClock();
-        blocks = std::make_unique<Blocks>();
+        blocks = std::make_unique<Shown>();
     }
 
     void format_bytes_table_data()
@@ -124,12 +134,12 @@ private slots:
         stats.cpu = stats.memory = reading;
         stats.disk = reading;
         Sampler sampler(stats, clock);
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         for (const char* key : {"cpu", "ram", "disk"}) {
             QCOMPARE(blocks->bar(key), bar);
             QCOMPARE(blocks->text(key), text);
         }
-        QCOMPARE(stats.last_disk_path, std::string("C://"));
+        QCOMPARE(std::count(stats.calls.begin(), stats.calls.end(), "disk"), 1);
     }
 
     void failing_disk_keeps_its_block_and_the_tick_goes_on()
@@ -138,7 +148,7 @@ private slots:
             cfg->set(key, true);
         Sampler sampler(stats, clock);
         clock.time += 1;
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("disk"), QStringLiteral("--"));
         QCOMPARE(blocks->bar("disk"), -1); // never set: Qt's reset state
         QCOMPARE(blocks->text("net"), QStringLiteral("\u21930.0 \u21910.0"));
@@ -153,7 +163,7 @@ private slots:
         stats.calls.clear();
         stats.net = {999, 999};
         clock.time += 5;
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QVERIFY(stats.calls.empty());
         QCOMPARE(sampler.last_net_io->received, 100u);
         QCOMPARE(sampler.last_time, 1000.0);
@@ -203,10 +213,10 @@ private slots:
         only("show_net");
         stats.net = {rx0, tx0};
         Sampler sampler(stats, clock);
-        blocks->map["net"].bar->setValue(55);
+        blocks->bars["net"] = 55;
         stats.net = {rx1, tx1};
         clock.time += dt;
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("net"), text);
         QCOMPARE(blocks->bar("net"), bar);
         QCOMPARE(sampler.last_net_io->received, rx1);
@@ -246,7 +256,7 @@ private slots:
         for (int tick = 1; tick < received.size(); ++tick) {
             script(received[tick]);
             clock.time += 1;
-            sampler.update_stats(*cfg, blocks->map);
+            blocks->take(sampler.take_sample(*cfg));
             QCOMPARE(blocks->text("net"), texts[tick - 1]);
             QVERIFY(blocks->bar("net") <= 0);
         }
@@ -259,12 +269,12 @@ private slots:
         Sampler sampler(stats, clock);
         stats.net = {1024 * 1024, 0};
         clock.time -= 3600;
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("net"), QStringLiteral("--"));
         QCOMPARE(sampler.last_time, clock.time);
         stats.net = {1024 * 1024 + 2048, 0};
         clock.time += 1;
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("net"), QStringLiteral("\u21932.0K \u21910.0"));
     }
 
@@ -275,9 +285,9 @@ private slots:
         Sampler sampler(stats, clock);
         clock.time += 60;
         stats.net = {60 * 2048, 0};
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         only("show_net");
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("net"), QStringLiteral("\u21932.0K \u21910.0"));
     }
 
@@ -307,7 +317,7 @@ private slots:
         if (present)
             stats.battery_state = BatteryReading{percent, whole, plugged};
         Sampler sampler(stats, clock);
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("bat"), text);
         QCOMPARE(blocks->bar("bat"), bar);
     }
@@ -317,10 +327,10 @@ private slots:
         only("show_cpu");
         stats.cpu = std::nan("");
         Sampler sampler(stats, clock);
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("cpu"), QStringLiteral("0%"));
         stats.cpu = 1e300;
-        sampler.update_stats(*cfg, blocks->map);
+        blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->bar("cpu"), 0); // out of range: the bar keeps its value
     }
 };

@@ -1,8 +1,10 @@
 #include "panel/system_korvel.h"
 #include "ui/settings_dialog.h"
 
-#include "../panel/settled_geometry.h"
-#include "modal_helpers.h"
+#include "support/modal_helpers.h"
+#include "support/panel_fixture.h"
+#include "support/panel_parts.h"
+#include "support/settled_geometry.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -151,25 +153,26 @@ class TestPanelMenu : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<SystemKorvel> panel;
+    std::unique_ptr<PanelRig> rig;
+    SystemKorvel* panel = nullptr;
 
     QString path() const { return dir->filePath(QStringLiteral("korvel_v12_config.json")); }
 
     QPoint menu_anchor() const
     {
-        return panel->settings_btn->mapToGlobal(QPoint(0, panel->settings_btn->height()));
+        return settings_button(*panel)->mapToGlobal(QPoint(0, settings_button(*panel)->height()));
     }
 
     void build_panel()
     {
-        PanelServices services;
-        services.config_path = path().toStdString();
-        panel = std::make_unique<SystemKorvel>(std::move(services));
+        rig = std::make_unique<PanelRig>(path().toStdString());
+        panel = &rig->panel;
     }
 
     bool in_row(const char* module) const
     {
-        return panel->inner_layout->indexOf(panel->modules.at(module).widget) >= 0;
+        QWidget* block = module_block(*panel, module);
+        return block && row_layout(*panel)->indexOf(block) >= 0;
     }
 
 private slots:
@@ -182,7 +185,8 @@ private slots:
 
     void cleanup()
     {
-        panel.reset();
+        panel = nullptr;
+        rig.reset();
         dir.reset();
     }
 
@@ -199,7 +203,7 @@ private slots:
     void menu_opens_at_button_corner()
     {
         QFETCH(QString, opened_by);
-        panel->settings_btn->setVisible(opened_by == "button");
+        settings_button(*panel)->setVisible(opened_by == "button");
         // Let the row settle around the shown or hidden button first.
         QApplication::processEvents();
         const QPoint anchor = menu_anchor();
@@ -212,19 +216,19 @@ private slots:
             true);
 
         if (opened_by == "button")
-            panel->settings_btn->click();
+            settings_button(*panel)->click();
         else if (opened_by == "panel")
-            send_right_click(panel.get());
+            send_right_click(panel);
         else if (opened_by == "bar")
-            send_right_click(panel->modules.at("cpu").bar);
+            send_right_click(module_bar(*panel, "cpu"));
         else if (opened_by == "title")
-            send_right_click(panel->modules.at("ram").widget->findChild<QLabel*>("Title"));
+            send_right_click(module_block(*panel, "ram")->findChild<QLabel*>("Title"));
         else
             panel->show_menu();
 
         QVERIFY(*ran);
         QCOMPARE(seen.position, anchor);
-        QCOMPARE(seen.parent, panel.get());
+        QCOMPARE(seen.parent, panel);
         QCOMPARE(seen.entries, (QStringList{"Settings", "Exit"}));
         QCOMPARE(
             seen.style.simplified(),
@@ -256,7 +260,7 @@ private slots:
         QVERIFY(*menu_ran);
         QVERIFY(*dialog_ran);
         QCOMPARE(title, QStringLiteral("Korvel Settings"));
-        QCOMPARE(parent, panel.get());
+        QCOMPARE(parent, panel);
         QVERIFY(panel->findChildren<SettingsDialog*>().isEmpty());
         QVERIFY(panel->findChildren<QMenu*>().isEmpty());
         QVERIFY(!QFileInfo::exists(path()));
@@ -343,7 +347,7 @@ private slots:
     // set black here, so that its style sheet reaching the dialog would show.
     void dialog_texts_are_readable()
     {
-        panel->cfg.set("text_color", "#000000");
+        rig->store.set("text_color", "#000000");
         panel->apply_styles();
         QStringList seen;
         QStringList unreadable;
@@ -423,7 +427,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        panel.reset();
+        panel = nullptr;
+        rig.reset();
         build_panel();
 
         auto ran = when_shown<QMenu>(
@@ -433,7 +438,7 @@ private slots:
                 QTest::keyClick(menu, Qt::Key_Return);
             },
             true);
-        QTimer::singleShot(0, panel.get(), [this] { panel->show_menu(); });
+        QTimer::singleShot(0, panel, [this] { panel->show_menu(); });
         // Should the entry not end the loop, this does, with another result.
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); });
         const int result = QApplication::exec();

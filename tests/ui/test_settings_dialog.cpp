@@ -1,6 +1,6 @@
 #include "ui/settings_dialog.h"
 
-#include "modal_helpers.h"
+#include "support/modal_helpers.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

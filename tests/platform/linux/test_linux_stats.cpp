@@ -59,7 +59,6 @@ private slots:
     void cpu_without_a_first_sample();
     void battery_plugged_in_later();
     void this_machine_read_repeatedly();
-    void system_drive_data();
     void system_drive();
     void system_drive_is_the_root_directory();
     void disk_of_other_paths();
@@ -210,22 +209,10 @@ void TestLinuxStats::this_machine_read_repeatedly()
     QVERIFY(stats.cpu_percent() > 0.0);
 }
 
-void TestLinuxStats::system_drive_data()
-{
-    QTest::addColumn<QString>("path");
-
-    QTest::newRow("C://") << "C://";
-    QTest::newRow("C:/") << "C:/";
-    QTest::newRow("C:\\") << "C:\\";
-    QTest::newRow("c:") << "c:";
-}
-
 void TestLinuxStats::system_drive()
 {
-    QFETCH(QString, path);
-
     LinuxSystemStats stats("/");
-    const auto share = stats.disk_percent(path.toStdString());
+    const auto share = stats.system_disk_percent();
     QVERIFY(share);
     QVERIFY(*share >= 0.0 && *share <= 100.0);
     // Other processes write to the disk meanwhile.
@@ -234,10 +221,10 @@ void TestLinuxStats::system_drive()
 
 void TestLinuxStats::system_drive_is_the_root_directory()
 {
-    // /proc reports no space: a drive letter there must fail, where "/"
+    // /proc reports no space: the system disk there must fail, where "/"
     // would have answered.
-    QVERIFY(LinuxSystemStats("/").disk_percent("C://"));
-    QVERIFY(!LinuxSystemStats("/proc").disk_percent("C://"));
+    QVERIFY(LinuxSystemStats("/").system_disk_percent());
+    QVERIFY(!LinuxSystemStats("/proc").system_disk_percent());
 }
 
 void TestLinuxStats::disk_of_other_paths()

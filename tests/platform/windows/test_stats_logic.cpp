@@ -1,7 +1,8 @@
 // The decisions of the Windows statistics facility, fed with made-up readings.
 
-#include "check.h"
 #include "platform/stats_windows.h"
+
+#include <QtTest>
 
 #include <cmath>
 #include <cstdint>
@@ -37,7 +38,7 @@ void cpu_busy_share()
         {"only the change counts", {BIG, 2 * BIG, BIG}, {BIG + 25, 2 * BIG + 50, BIG + 50}, 75.0},
     };
     for (const Case& c : cases)
-        CHECK_CASE(close_to(win_stats::cpu_busy_percent(c.before, c.after), c.expected), c.name);
+        QVERIFY2(close_to(win_stats::cpu_busy_percent(c.before, c.after), c.expected), c.name);
 }
 
 void used_share()
@@ -57,7 +58,7 @@ void used_share()
         {"terabytes", 1ULL << 41, 1ULL << 39, 75.0},
     };
     for (const Case& c : cases)
-        CHECK_CASE(close_to(win_stats::used_percent(c.total, c.available), c.expected), c.name);
+        QVERIFY2(close_to(win_stats::used_percent(c.total, c.available), c.expected), c.name);
 }
 
 SYSTEM_POWER_STATUS power_status(BYTE ac_line, BYTE flag, BYTE percent)
@@ -94,12 +95,12 @@ void power_status_reading()
     for (const Case& c : cases) {
         const std::optional<BatteryReading> reading =
             win_stats::battery_from_power_status(c.status);
-        CHECK_CASE(reading.has_value() == c.present, c.name);
+        QVERIFY2(reading.has_value() == c.present, c.name);
         if (!reading || !c.present)
             continue;
-        CHECK_CASE(reading->percent == c.percent, c.name);
-        CHECK_CASE(reading->percent_is_whole, c.name);
-        CHECK_CASE(reading->power_plugged == c.plugged, c.name);
+        QVERIFY2(reading->percent == c.percent, c.name);
+        QVERIFY2(reading->percent_is_whole, c.name);
+        QVERIFY2(reading->power_plugged == c.plugged, c.name);
     }
 }
 
@@ -123,11 +124,11 @@ void counters_leave_out_loopback_and_filter_layers()
         interface_row(IF_TYPE_IEEE80211, 5, 7),
     };
     const NetCounters sum = win_stats::sum_interface_octets(rows.data(), rows.size());
-    CHECK(sum.received == 1005);
-    CHECK(sum.sent == 207);
+    QVERIFY(sum.received == 1005);
+    QVERIFY(sum.sent == 207);
 
     const NetCounters none = win_stats::sum_interface_octets(rows.data(), 0);
-    CHECK(none.received == 0 && none.sent == 0);
+    QVERIFY(none.received == 0 && none.sent == 0);
 }
 
 MIB_IFROW old_interface_row(DWORD type, DWORD in, DWORD out)
@@ -147,30 +148,37 @@ void old_table_counters_add_up_past_32_bits()
         old_interface_row(IF_TYPE_IEEE80211, 4294967295U, 1),
     };
     const NetCounters sum = win_stats::sum_interface_octets(rows.data(), rows.size());
-    CHECK(sum.received == 4294968295ULL);
-    CHECK(sum.sent == 201);
+    QVERIFY(sum.received == 4294968295ULL);
+    QVERIFY(sum.sent == 201);
 }
 
 void utf8_paths()
 {
-    CHECK(win_stats::utf8_to_wide("C:\\") == std::wstring(L"C:\\"));
-    CHECK(win_stats::utf8_to_wide("D:\\K\xc3\xa4se\\\xe6\x97\xa5") ==
-          std::wstring(L"D:\\K\u00e4se\\\u65e5"));
-    CHECK(win_stats::utf8_to_wide("") == std::wstring());
-    CHECK(!win_stats::utf8_to_wide("C:\\\xff\xfe"));
-    CHECK(!win_stats::utf8_to_wide("C:\\\xc3"));
-    CHECK(!win_stats::utf8_to_wide(std::string("C:\\\0D:\\", 6)));
+    QVERIFY(win_stats::utf8_to_wide("C:\\") == std::wstring(L"C:\\"));
+    QVERIFY(win_stats::utf8_to_wide("D:\\K\xc3\xa4se\\\xe6\x97\xa5") ==
+            std::wstring(L"D:\\K\u00e4se\\\u65e5"));
+    QVERIFY(win_stats::utf8_to_wide("") == std::wstring());
+    QVERIFY(!win_stats::utf8_to_wide("C:\\\xff\xfe"));
+    QVERIFY(!win_stats::utf8_to_wide("C:\\\xc3"));
+    QVERIFY(!win_stats::utf8_to_wide(std::string("C:\\\0D:\\", 6)));
 }
 
 } // namespace
 
-int main()
-{
-    cpu_busy_share();
-    used_share();
-    power_status_reading();
-    counters_leave_out_loopback_and_filter_layers();
-    old_table_counters_add_up_past_32_bits();
-    utf8_paths();
-    return finish_checks("win_stats_logic");
-}
+class TestWindowsStatsLogic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cpu_busy_share() { ::cpu_busy_share(); }
+    void used_share() { ::used_share(); }
+    void power_status_reading() { ::power_status_reading(); }
+    void counters_leave_out_loopback_and_filter_layers()
+    {
+        ::counters_leave_out_loopback_and_filter_layers();
+    }
+    void old_table_counters_add_up_past_32_bits() { ::old_table_counters_add_up_past_32_bits(); }
+    void utf8_paths() { ::utf8_paths(); }
+};
+
+QTEST_APPLESS_MAIN(TestWindowsStatsLogic)
+#include "test_stats_logic.moc"

@@ -2,8 +2,9 @@
 // the test run). Only readings: no socket is opened, and the one directory
 // made lives in the temporary directory.
 
-#include "check.h"
 #include "platform/stats_windows.h"
+
+#include <QtTest>
 
 #include <cmath>
 #include <memory>
@@ -27,35 +28,35 @@ void keep_a_processor_busy(ULONGLONG milliseconds)
             sink = sink + static_cast<unsigned long long>(i);
 }
 
-void cpu_reading(SystemStats& stats)
+void cpu_reading(WindowsSystemStats& stats)
 {
     keep_a_processor_busy(300);
     const double busy = stats.cpu_percent();
-    CHECK(is_percent(busy));
-    CHECK(busy > 0.0);
+    QVERIFY(is_percent(busy));
+    QVERIFY(busy > 0.0);
     keep_a_processor_busy(50);
-    CHECK(is_percent(stats.cpu_percent()));
+    QVERIFY(is_percent(stats.cpu_percent()));
 }
 
 // The system's own whole-percent load is the same figure, rounded.
-void memory_reading(SystemStats& stats)
+void memory_reading(WindowsSystemStats& stats)
 {
     const double used = stats.memory_percent();
-    CHECK(used > 0.0 && used <= 100.0);
+    QVERIFY(used > 0.0 && used <= 100.0);
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof(status);
-    CHECK(GlobalMemoryStatusEx(&status));
-    CHECK(std::fabs(used - status.dwMemoryLoad) <= 2.0);
+    QVERIFY(GlobalMemoryStatusEx(&status));
+    QVERIFY(std::fabs(used - status.dwMemoryLoad) <= 2.0);
 }
 
-void system_drive(SystemStats& stats)
+void system_drive(WindowsSystemStats& stats)
 {
-    const std::optional<double> backslash = stats.disk_percent("C:\\");
+    const std::optional<double> backslash = stats.system_disk_percent();
     const std::optional<double> slashes = stats.disk_percent("C://");
-    CHECK(backslash && is_percent(*backslash));
-    CHECK(slashes && is_percent(*slashes));
+    QVERIFY(backslash && is_percent(*backslash));
+    QVERIFY(slashes && is_percent(*slashes));
     if (backslash && slashes)
-        CHECK(std::fabs(*backslash - *slashes) < 1.0);
+        QVERIFY(std::fabs(*backslash - *slashes) < 1.0);
 }
 
 // A drive letter that this system does not have, or 0 when all are taken.
@@ -68,15 +69,15 @@ char unused_drive_letter()
     return 0;
 }
 
-void paths_that_hold_no_volume(SystemStats& stats)
+void paths_that_hold_no_volume(WindowsSystemStats& stats)
 {
     const char letter = unused_drive_letter();
-    CHECK(letter != 0);
+    QVERIFY(letter != 0);
     if (letter != 0)
-        CHECK(!stats.disk_percent(std::string(1, letter) + ":\\"));
-    CHECK(!stats.disk_percent(""));
-    CHECK(!stats.disk_percent("C:\\\xff"));
-    CHECK(!stats.disk_percent(std::string("C:\\\0", 4)));
+        QVERIFY(!stats.disk_percent(std::string(1, letter) + ":\\"));
+    QVERIFY(!stats.disk_percent(""));
+    QVERIFY(!stats.disk_percent("C:\\\xff"));
+    QVERIFY(!stats.disk_percent(std::string("C:\\\0", 4)));
 }
 
 std::string to_utf8(const std::wstring& wide)
@@ -94,59 +95,59 @@ std::string to_utf8(const std::wstring& wide)
 }
 
 // A path given in UTF-8 is read as such, not in the ANSI code page.
-void path_outside_ascii(SystemStats& stats)
+void path_outside_ascii(WindowsSystemStats& stats)
 {
     wchar_t temp[MAX_PATH + 1] = {};
     const DWORD temp_length = GetTempPathW(MAX_PATH + 1, temp);
-    CHECK(temp_length > 0 && temp_length <= MAX_PATH);
+    QVERIFY(temp_length > 0 && temp_length <= MAX_PATH);
     if (temp_length == 0 || temp_length > MAX_PATH)
         return;
     const std::wstring directory =
         std::wstring(temp) + L"korvel-K\u00e4se-\u65e5-" + std::to_wstring(GetCurrentProcessId());
     const bool made = CreateDirectoryW(directory.c_str(), nullptr) != FALSE;
-    CHECK(made);
+    QVERIFY(made);
     if (!made)
         return;
     const std::optional<double> used = stats.disk_percent(to_utf8(directory));
-    CHECK(used && is_percent(*used));
-    CHECK(RemoveDirectoryW(directory.c_str()) != FALSE);
+    QVERIFY(used && is_percent(*used));
+    QVERIFY(RemoveDirectoryW(directory.c_str()) != FALSE);
 }
 
-void network_counters_only_grow(SystemStats& stats)
+void network_counters_only_grow(WindowsSystemStats& stats)
 {
     const std::optional<NetCounters> first = stats.net_counters();
     Sleep(50);
     const std::optional<NetCounters> second = stats.net_counters();
-    CHECK(first && second);
-    if (!first || !second)
-        return;
-    CHECK(second->received >= first->received);
-    CHECK(second->sent >= first->sent);
+    QVERIFY(first && second);
+    QVERIFY(second->received >= first->received);
+    QVERIFY(second->sent >= first->sent);
 }
 
-void battery_reading(SystemStats& stats)
+void battery_reading(WindowsSystemStats& stats)
 {
     const std::optional<BatteryReading> battery = stats.battery();
     if (battery) {
-        CHECK(is_percent(battery->percent));
-        CHECK(battery->percent == std::floor(battery->percent));
+        QVERIFY(is_percent(battery->percent));
+        QVERIFY(battery->percent == std::floor(battery->percent));
     }
 }
 
 } // namespace
 
-int main()
-{
-    const std::unique_ptr<SystemStats> stats = make_system_stats();
-    CHECK(stats != nullptr);
-    if (!stats)
-        return finish_checks("win_stats_system");
-    cpu_reading(*stats);
-    memory_reading(*stats);
-    system_drive(*stats);
-    paths_that_hold_no_volume(*stats);
-    path_outside_ascii(*stats);
-    network_counters_only_grow(*stats);
-    battery_reading(*stats);
-    return finish_checks("win_stats_system");
-}
+class TestWindowsStatsSystem : public QObject {
+    Q_OBJECT
+
+    WindowsSystemStats stats;
+
+private slots:
+    void cpu_reading() { ::cpu_reading(stats); }
+    void memory_reading() { ::memory_reading(stats); }
+    void system_drive() { ::system_drive(stats); }
+    void paths_that_hold_no_volume() { ::paths_that_hold_no_volume(stats); }
+    void path_outside_ascii() { ::path_outside_ascii(stats); }
+    void network_counters_only_grow() { ::network_counters_only_grow(stats); }
+    void battery_reading() { ::battery_reading(stats); }
+};
+
+QTEST_APPLESS_MAIN(TestWindowsStatsSystem)
+#include "test_stats_system.moc"

@@ -1,12 +1,13 @@
 // Stacking of real top-level windows through WinZOrder::apply.
 
-#include "check.h"
 #include "platform/win_zorder.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include <QtTest>
 
 #include <cstdint>
 #include <string>
@@ -49,9 +50,10 @@ public:
     {
         HWND window = CreateWindowExW(0, WINDOW_CLASS, L"korvel", WS_POPUP, x, 40, 120, 30, nullptr,
                                       nullptr, GetModuleHandleW(nullptr), nullptr);
-        CHECK(window != nullptr);
-        if (window == nullptr)
+        if (window == nullptr) {
+            QTest::qFail("CreateWindowExW failed", __FILE__, __LINE__);
             return nullptr;
+        }
         made.push_back(window);
         if (shown)
             ShowWindow(window, SW_SHOWNOACTIVATE);
@@ -77,7 +79,8 @@ private:
 
 void apply(HWND window, const std::string& level)
 {
-    WinZOrder::apply(reinterpret_cast<std::uintptr_t>(window), level);
+    WinZOrder::apply(NativeWindow{nullptr, reinterpret_cast<std::uintptr_t>(window)},
+                     parse_window_level(level).value_or(WindowLevel::NORMAL));
     pump_messages();
 }
 
@@ -112,17 +115,17 @@ void top_stays_above_ordinary_windows()
         return;
     arrange({other, panel});
     RECT before{};
-    CHECK(GetWindowRect(panel, &before));
+    QVERIFY(GetWindowRect(panel, &before));
 
     apply(panel, "top");
-    CHECK(is_topmost(panel));
-    CHECK((windows.stacking() == std::vector<HWND>{panel, other}));
-    CHECK(same_rect(panel, before));
+    QVERIFY(is_topmost(panel));
+    QVERIFY((windows.stacking() == std::vector<HWND>{panel, other}));
+    QVERIFY(same_rect(panel, before));
 
     // Another window brought forward later stays below it.
     SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     pump_messages();
-    CHECK((windows.stacking() == std::vector<HWND>{panel, other}));
+    QVERIFY((windows.stacking() == std::vector<HWND>{panel, other}));
 }
 
 void normal_takes_always_on_top_away()
@@ -136,13 +139,13 @@ void normal_takes_always_on_top_away()
             return;
         apply(panel, "top");
         RECT before{};
-        CHECK(GetWindowRect(panel, &before));
+        QVERIFY(GetWindowRect(panel, &before));
 
         apply(panel, level);
-        CHECK_CASE(!is_topmost(panel), level);
+        QVERIFY2(!is_topmost(panel), level);
         // Put above all windows that are not always on top.
-        CHECK_CASE((windows.stacking() == std::vector<HWND>{panel, other}), level);
-        CHECK_CASE(same_rect(panel, before), level);
+        QVERIFY2((windows.stacking() == std::vector<HWND>{panel, other}), level);
+        QVERIFY2(same_rect(panel, before), level);
     }
 }
 
@@ -156,15 +159,15 @@ void normal_keeps_the_place_of_an_ordinary_window()
         return;
     arrange({highest, panel, lowest});
     const std::vector<HWND> before = windows.stacking();
-    CHECK((before == std::vector<HWND>{highest, panel, lowest}));
+    QVERIFY((before == std::vector<HWND>{highest, panel, lowest}));
     const HWND above = GetWindow(panel, GW_HWNDPREV);
     const HWND below = GetWindow(panel, GW_HWNDNEXT);
 
     apply(panel, "normal");
-    CHECK(!is_topmost(panel));
-    CHECK(windows.stacking() == before);
-    CHECK(GetWindow(panel, GW_HWNDPREV) == above);
-    CHECK(GetWindow(panel, GW_HWNDNEXT) == below);
+    QVERIFY(!is_topmost(panel));
+    QVERIFY(windows.stacking() == before);
+    QVERIFY(GetWindow(panel, GW_HWNDPREV) == above);
+    QVERIFY(GetWindow(panel, GW_HWNDNEXT) == below);
 }
 
 void bottom_goes_behind_everything()
@@ -179,13 +182,13 @@ void bottom_goes_behind_everything()
         arrange({panel, other});
         apply(panel, start);
         RECT before{};
-        CHECK(GetWindowRect(panel, &before));
+        QVERIFY(GetWindowRect(panel, &before));
 
         apply(panel, "bottom");
-        CHECK_CASE(!is_topmost(panel), start);
-        CHECK_CASE((windows.stacking() == std::vector<HWND>{other, panel}), start);
-        CHECK_CASE(GetWindow(panel, GW_HWNDNEXT) == nullptr, start);
-        CHECK_CASE(same_rect(panel, before), start);
+        QVERIFY2(!is_topmost(panel), start);
+        QVERIFY2((windows.stacking() == std::vector<HWND>{other, panel}), start);
+        QVERIFY2(GetWindow(panel, GW_HWNDNEXT) == nullptr, start);
+        QVERIFY2(same_rect(panel, before), start);
     }
 }
 
@@ -201,11 +204,11 @@ void hidden_window_is_shown_without_activation()
         SetActiveWindow(active);
         pump_messages();
         const HWND active_before = GetActiveWindow();
-        CHECK_CASE(!IsWindowVisible(panel), level);
+        QVERIFY2(!IsWindowVisible(panel), level);
 
         apply(panel, level);
-        CHECK_CASE(IsWindowVisible(panel) != FALSE, level);
-        CHECK_CASE(GetActiveWindow() == active_before, level);
+        QVERIFY2(IsWindowVisible(panel) != FALSE, level);
+        QVERIFY2(GetActiveWindow() == active_before, level);
     }
 }
 
@@ -218,30 +221,40 @@ void bad_handles_fail_silently()
         return;
     HWND destroyed = CreateWindowExW(0, WINDOW_CLASS, L"gone", WS_POPUP, 0, 0, 10, 10, nullptr,
                                      nullptr, GetModuleHandleW(nullptr), nullptr);
-    CHECK(destroyed != nullptr && DestroyWindow(destroyed));
+    QVERIFY(destroyed != nullptr && DestroyWindow(destroyed));
     const std::vector<HWND> before = windows.stacking();
 
     const std::uintptr_t handles[] = {0, 0xdeadbeef, reinterpret_cast<std::uintptr_t>(destroyed),
                                       ~std::uintptr_t{0}};
-    const char* levels[] = {"top", "normal", "bottom"};
+    const WindowLevel levels[] = {WindowLevel::TOP, WindowLevel::NORMAL, WindowLevel::BOTTOM};
     for (std::uintptr_t handle : handles)
-        for (const char* level : levels)
-            WinZOrder::apply(handle, level);
+        for (WindowLevel level : levels)
+            WinZOrder::apply(NativeWindow{nullptr, handle}, level);
     pump_messages();
-    CHECK(windows.stacking() == before);
-    CHECK(!is_topmost(first) && !is_topmost(second));
+    QVERIFY(windows.stacking() == before);
+    QVERIFY(!is_topmost(first) && !is_topmost(second));
 }
 
 } // namespace
 
-int main()
-{
-    CHECK(register_window_class());
-    top_stays_above_ordinary_windows();
-    normal_takes_always_on_top_away();
-    normal_keeps_the_place_of_an_ordinary_window();
-    bottom_goes_behind_everything();
-    hidden_window_is_shown_without_activation();
-    bad_handles_fail_silently();
-    return finish_checks("win_zorder");
-}
+class TestWindowsZOrder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(register_window_class()); }
+    void top_stays_above_ordinary_windows() { ::top_stays_above_ordinary_windows(); }
+    void normal_takes_always_on_top_away() { ::normal_takes_always_on_top_away(); }
+    void normal_keeps_the_place_of_an_ordinary_window()
+    {
+        ::normal_keeps_the_place_of_an_ordinary_window();
+    }
+    void bottom_goes_behind_everything() { ::bottom_goes_behind_everything(); }
+    void hidden_window_is_shown_without_activation()
+    {
+        ::hidden_window_is_shown_without_activation();
+    }
+    void bad_handles_fail_silently() { ::bad_handles_fail_silently(); }
+};
+
+QTEST_APPLESS_MAIN(TestWindowsZOrder)
+#include "test_zorder.moc"

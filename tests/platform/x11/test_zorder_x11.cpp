@@ -1,5 +1,7 @@
 #include "panel/system_korvel.h"
+#include "panel/native_window.h"
 #include "platform/win_zorder.h"
+#include "support/panel_fixture.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -67,6 +69,20 @@ std::uintptr_t handle_of(const QWidget& window)
 {
     const QWindow* native = window.windowHandle();
     return static_cast<std::uintptr_t>(native ? native->winId() : window.winId());
+}
+
+// A window id on the application's own X connection, as the panel hands it
+// to the stacking call (no connection off X11).
+NativeWindow on_app_connection(std::uintptr_t id)
+{
+    return NativeWindow{application_x11_connection(), id};
+}
+
+// A stored level text as the panel reads it: any text but the three is
+// "normal".
+WindowLevel level_named(const QString& text)
+{
+    return parse_window_level(text.toStdString()).value_or(WindowLevel::NORMAL);
 }
 
 void show_panel_like(QWidget& window, const QRect& geometry)
@@ -207,9 +223,9 @@ void TestZOrderX11::offscreen_apply_does_nothing()
     show_panel_like(panel, geometry);
     fail_on_any_warning();
     for (const char* level : {"top", "bottom", "normal", "Top", ""}) {
-        WinZOrder::apply(handle_of(panel), level);
-        WinZOrder::apply(0, level);
-        WinZOrder::apply(0xdeadbeef, level);
+        WinZOrder::apply(on_app_connection(handle_of(panel)), level_named(level));
+        WinZOrder::apply(on_app_connection(0), level_named(level));
+        WinZOrder::apply(on_app_connection(0xdeadbeef), level_named(level));
     }
     QVERIFY(panel.isVisible());
     QCOMPARE(panel.geometry(), geometry);
@@ -232,7 +248,8 @@ void TestZOrderX11::bad_window_fails_silently()
     fail_on_any_warning();
     XErrorCounter x_errors;
     for (const char* level : {"top", "bottom", "normal"})
-        WinZOrder::apply(static_cast<std::uintptr_t>(handle), level);
+        WinZOrder::apply(on_app_connection(static_cast<std::uintptr_t>(handle)),
+                         level_named(level));
     sync_and_deliver_errors();
     QCOMPARE(x_errors.errors, 0);
     QCOMPARE(xcb_connection_has_error(connection()), 0);
@@ -278,14 +295,14 @@ void TestZOrderX11::level_restacks()
     QTRY_COMPARE(panel_side(panel, other), -1);
     fail_on_any_warning();
     XErrorCounter x_errors;
-    WinZOrder::apply(handle_of(panel), before.toStdString());
+    WinZOrder::apply(on_app_connection(handle_of(panel)), level_named(before));
     QTRY_COMPARE(panel_side(panel, other), before == "top" ? 1 : -1);
     if (other_raised_between) {
         other.raise();
         QTRY_COMPARE(panel_side(panel, other),
                      before == "top" && window_manager_running() ? 1 : -1);
     }
-    WinZOrder::apply(handle_of(panel), level.toStdString());
+    WinZOrder::apply(on_app_connection(handle_of(panel)), level_named(level));
     sync_and_deliver_errors();
     QCOMPARE(x_errors.errors, 0);
 
@@ -330,10 +347,9 @@ void TestZOrderX11::panel_level_change()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    PanelServices services;
-    services.config_path = dir.filePath("korvel_v12_config.json").toStdString();
-    SystemKorvel panel(std::move(services));
-    panel.cfg.set("window_level", from.toStdString());
+    PanelRig rig(dir.filePath("korvel_v12_config.json").toStdString());
+    SystemKorvel& panel = rig.panel;
+    rig.store.set("window_level", from.toStdString());
     panel.apply_window_flags();
     panel.move(60, 20);
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -344,7 +360,7 @@ void TestZOrderX11::panel_level_change()
     const QRect geometry = panel.geometry();
 
     XErrorCounter x_errors;
-    panel.cfg.set("window_level", to.toStdString());
+    rig.store.set("window_level", to.toStdString());
     panel.apply_window_flags();
     QTRY_COMPARE(level_states_of(panel), states);
     QTRY_COMPARE(panel_side(panel, other), panel_above ? 1 : -1);

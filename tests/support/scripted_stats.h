@@ -16,7 +16,6 @@ public:
     bool net_fails = false; // the counters cannot be read
     std::optional<BatteryReading> battery_state;
     std::vector<std::string> calls;
-    std::string last_disk_path;
 
     double cpu_percent() override
     {
@@ -28,10 +27,9 @@ public:
         calls.push_back("memory");
         return memory;
     }
-    std::optional<double> disk_percent(const std::string& path) override
+    std::optional<double> system_disk_percent() override
     {
         calls.push_back("disk");
-        last_disk_path = path;
         return disk;
     }
     std::optional<NetCounters> net_counters() override

@@ -1,0 +1,28 @@
+# The one place where the build picks code by operating system. It fills
+#   KORVEL_OS_PLATFORM_SOURCES / _LIBS  the statistics reader and the stacking
+#                                       call of src/platform (Qt-free)
+#   KORVEL_OS_PANEL_SOURCES / _LIBS     the panel's look-up of its X connection
+# Every other source file builds everywhere.
+if(WIN32)
+    set(KORVEL_OS_PLATFORM_SOURCES stats_windows.cpp zorder_windows.cpp)
+    set(KORVEL_OS_PLATFORM_LIBS iphlpapi user32)
+    set(KORVEL_OS_PANEL_SOURCES x11_connection_none.cpp)
+    return()
+endif()
+
+set(KORVEL_OS_PLATFORM_SOURCES stats_linux.cpp procfs_parsers.cpp)
+set(KORVEL_OS_PLATFORM_LIBS)
+# X11 stacking through xcb where Qt runs on it; elsewhere (macOS, a Qt
+# without xcb) there is nothing to do.
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND AND QT_FEATURE_xcb)
+    pkg_check_modules(KORVEL_XCB QUIET IMPORTED_TARGET GLOBAL xcb)
+endif()
+if(KORVEL_XCB_FOUND)
+    list(APPEND KORVEL_OS_PLATFORM_SOURCES zorder_x11.cpp)
+    list(APPEND KORVEL_OS_PLATFORM_LIBS PkgConfig::KORVEL_XCB)
+    set(KORVEL_OS_PANEL_SOURCES x11_connection_xcb.cpp)
+else()
+    list(APPEND KORVEL_OS_PLATFORM_SOURCES zorder_other.cpp)
+    set(KORVEL_OS_PANEL_SOURCES x11_connection_none.cpp)
+endif()

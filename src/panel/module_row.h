@@ -1,0 +1,50 @@
+#pragma once
+
+#include "panel/stat_block.h"
+#include "stats/sampler.h"
+
+#include <QString>
+
+class ConfigManager;
+class QHBoxLayout;
+class QLayout;
+class QPushButton;
+
+// The row inside the backdrop: a stat block for each module that is on,
+// separators between them and the settings button at the end. Blocks are
+// built for all five modules at every rebuild and live until the next one;
+// each block's widget is named after its module key ("cpu", ...).
+class ModuleRow {
+public:
+    static constexpr int BASE_MODULE_STD = 90;
+    static constexpr int BASE_MODULE_NET = 140;
+    static constexpr int BASE_PADDING = 30;
+
+    // The layout and the button belong to the panel and outlive the row.
+    ModuleRow(const ConfigManager& cfg, QHBoxLayout& layout, QPushButton& settings_button);
+    ~ModuleRow();
+    ModuleRow(const ModuleRow&) = delete;
+    ModuleRow& operator=(const ModuleRow&) = delete;
+
+    // Empties the row and fills it afresh from the settings; the width the
+    // panel needs for it.
+    int rebuild();
+    // Each block's bar in its module's colour.
+    void apply_bar_styles() const;
+    // A tick's figures in the blocks of the modules that are on.
+    void show(const StatsSample& sample) const;
+
+    // The block of a module, built whether the module is on or not.
+    const StatBlock& block(const char* module_key) const { return modules.at(module_key); }
+
+private:
+    int scale(double value) const;
+    StatBlock create_stat_block(const QString& title, int width) const;
+    void clear_layout(QLayout* layout);
+    void discard_blocks();
+
+    const ConfigManager& cfg;
+    QHBoxLayout& layout;
+    QPushButton& settings_btn;
+    StatBlockMap modules;
+};

@@ -1,0 +1,7 @@
+#include "panel/native_window.h"
+
+// No X11 here: the stacking call needs the window alone.
+xcb_connection_t* application_x11_connection()
+{
+    return nullptr;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The panel's parts as a test finds them: by their object names in the
+// widget tree, as a style sheet or an accessibility tool would.
+
+#include "panel/glass_container.h"
+#include "panel/system_korvel.h"
+#include "panel/window_drag.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+
+inline QPushButton* settings_button(const QWidget& panel)
+{
+    return panel.findChild<QPushButton*>(QStringLiteral("SettingsButton"));
+}
+
+inline GlassContainer* backdrop(const QWidget& panel)
+{
+    return panel.findChild<GlassContainer*>(QStringLiteral("MainWidget"));
+}
+
+// The row's layout inside the backdrop.
+inline QLayout* row_layout(const QWidget& panel)
+{
+    return backdrop(panel)->layout();
+}
+
+// The block of a module that is in the row ("cpu", ...); null for one that
+// is off.
+inline QWidget* module_block(const QWidget& panel, const char* module_key)
+{
+    return panel.findChild<QWidget*>(QString::fromLatin1(module_key));
+}
+
+inline QLabel* value_label(const QWidget& panel, const char* module_key)
+{
+    return module_block(panel, module_key)->findChild<QLabel*>(QStringLiteral("Value"));
+}
+
+inline QProgressBar* module_bar(const QWidget& panel, const char* module_key)
+{
+    return module_block(panel, module_key)->findChild<QProgressBar*>();
+}
+
+// The blocks in the row.
+inline int blocks_in_row(const QWidget& panel)
+{
+    return static_cast<int>(panel.findChildren<QLabel*>(QStringLiteral("Title")).size());
+}
+
+// Where the pointer was at the last press or move of a drag; none when no
+// drag is on.
+inline std::optional<QPoint> drag_anchor(const QWidget& panel)
+{
+    return panel.findChild<WindowDrag*>(QStringLiteral("PanelDrag"))->anchor();
+}
+
+inline QTimer* tick_timer(const QWidget& panel)
+{
+    return panel.findChild<QTimer*>(QStringLiteral("TickTimer"));
+}
