@@ -2,7 +2,7 @@
 # wine_run.sh PROGRAM.exe [ARGS...]: runs a 64-bit Windows program under Wine
 # and exits with its exit code. CTest uses it as the cross-compiling emulator.
 #
-# The Wine prefix is $WINEPREFIX when set (scripts/windows_tests.sh makes a
+# The Wine prefix is $WINEPREFIX when set (scripts/windows_app_tests.sh makes a
 # temporary one for a whole run, with $TMPDIR beside it); otherwise a
 # throw-away prefix for this one program, so that a test never touches
 # ~/.wine. Each prefix gets Wine's null graphics driver: windows then exist
