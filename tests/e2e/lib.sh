@@ -84,6 +84,19 @@ e2e_korvel_window() {
     return 1
 }
 
+# wait_for COMMAND...: retries for up to five seconds.
+wait_for() {
+    local i
+    for i in $(seq 1 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# settings_window: the settings dialog's X window, when one is shown.
+settings_window() { xdotool search --onlyvisible --name '^Korvel Settings$' 2>/dev/null | head -n 1; }
+
 # e2e_wait_for_file PATH: PATH exists and is not empty within 10 s.
 e2e_wait_for_file() {
     local i

@@ -8,16 +8,6 @@ e2e_start_x 800x600
 
 CONFIG=korvel_v12_config.json
 
-wait_for() { # wait_for COMMAND...: retries for up to five seconds.
-    local i
-    for i in $(seq 1 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-settings_window() { xdotool search --onlyvisible --name '^Korvel Settings$' 2>/dev/null | head -n 1; }
 has_settings_window() { [ -n "$(settings_window)" ]; }
 popup_shown() {
     xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | grep -vx "$KORVEL_WID" |

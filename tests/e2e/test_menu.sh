@@ -12,17 +12,6 @@ other_windows() {
     xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | grep -vx "$KORVEL_WID" || true
 }
 
-# wait_for COMMAND...: retries for up to five seconds.
-wait_for() {
-    local i
-    for i in $(seq 1 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-settings_window() { xdotool search --onlyvisible --name '^Korvel Settings$' 2>/dev/null | head -n 1; }
 popup_windows() { other_windows | grep -vx "$(settings_window)" || true; }
 has_popup() { [ -n "$(popup_windows)" ]; }
 no_popup() { [ -z "$(popup_windows)" ]; }
