@@ -17,6 +17,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 duration="${1:-60}"
 settle=3
 source "$here/scripts/ensure_packages.sh"
+source "$here/scripts/lib/x_and_wine.sh"
 ensure_step bench
 
 cmake -S "$here" --preset bench >/dev/null
@@ -48,14 +49,9 @@ rollup() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/smaps_rollup"; }
 seconds() { awk -v t="$1" 'BEGIN {printf "%.3f", t / 1e9}'; }
 
 start_x() {
-    local fifo="$work/displayfd.$RANDOM"
-    mkfifo "$fifo"
-    Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp -noreset 9>"$fifo" >/dev/null 2>&1 &
-    xvfb_pid=$!
+    start_xvfb 1280x800 "$work"
+    xvfb_pid=$XVFB_PID
     pids+=("$xvfb_pid")
-    local number
-    read -r -t 20 number <"$fifo"
-    export DISPLAY=":$number"
 }
 
 # measure NAME COMMAND...: runs the command in $work/NAME on a new X server.

@@ -41,7 +41,6 @@ stop_all() {
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     E2E_PIDS=()
-    rm -f "$E2E_DIR/displayfd"
 }
 
 # capture_area FILE X Y W H: the composited screen in that rectangle,

@@ -11,6 +11,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 source scripts/ensure_packages.sh
+source scripts/lib/x_and_wine.sh
 ensure_step windows
 leg_started=$(date +%s)
 elapsed() { echo "$(( $(date +%s) - leg_started )) s"; }
@@ -24,11 +25,9 @@ cmake --build --preset windows
 echo "== windows program: korvel.exe and tests built after $(elapsed)"
 ls build/windows/korvel-windows build/windows/korvel-windows/platforms
 
-# No Mono or Gecko prompts, and nothing run here writes the host's menus.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+quiet_wine
 wine_root="$(mktemp -d)"
-export WINEPREFIX="$wine_root/prefix" TMPDIR="$wine_root/tmp"
-mkdir "$WINEPREFIX" "$TMPDIR"
+make_wine_prefix "$wine_root"
 xvfb_pid=""
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
@@ -39,11 +38,8 @@ trap cleanup EXIT
 
 # The QtTest suites run on Qt's offscreen platform; Wine's X11 driver still
 # wants a display, so it gets a private one.
-mkfifo "$wine_root/displayfd"
-Xvfb -displayfd 9 -screen 0 800x600x24 -nolisten tcp -noreset 9>"$wine_root/displayfd" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <"$wine_root/displayfd"
-export DISPLAY=":$display_number"
+start_xvfb 800x600 "$wine_root"
+xvfb_pid=$XVFB_PID
 export KORVEL_WINE_GRAPHICS=x11
 scripts/wine_run.sh cmd /c exit 0 >/dev/null 2>&1 || true
 echo "== windows program: Wine prefix ready after $(elapsed)"

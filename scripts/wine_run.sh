@@ -10,6 +10,7 @@
 # user's screen. KORVEL_WINE_GRAPHICS=x11 keeps Wine's X11 driver instead,
 # for programs that are to be seen on $DISPLAY.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/x_and_wine.sh"
 
 find_wine() {
     local candidate
@@ -50,8 +51,7 @@ if [ -z "${WINEPREFIX:-}" ]; then
     # The wineserver keeps its socket under $TMPDIR: both go in one
     # directory, removed when the program ends.
     wine_root="$(mktemp -d)"
-    export WINEPREFIX="$wine_root/prefix" TMPDIR="$wine_root/tmp"
-    mkdir "$WINEPREFIX" "$TMPDIR"
+    make_wine_prefix "$wine_root"
     trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$wine_root"' EXIT
 fi
 # Wine keeps the Unix QT_* variables from Windows programs (they would

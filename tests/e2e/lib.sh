@@ -2,6 +2,7 @@
 # and e2e_start_korvel. Everything is cleaned up on exit.
 # Each test runs on its own Xvfb display in its own temporary directory.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x_and_wine.sh"
 
 KORVEL_BIN="${1:?usage: $0 path/to/korvel}"
 E2E_DIR="$(mktemp -d)"
@@ -28,14 +29,8 @@ e2e_finish() {
 
 # e2e_start_x [WxH]: an Xvfb server of its own; exports DISPLAY.
 e2e_start_x() {
-    local size="${1:-800x600}"
-    local fifo="$E2E_DIR/displayfd"
-    mkfifo "$fifo"
-    Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp -noreset 9>"$fifo" >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    local number
-    read -r -t 20 number <"$fifo"
-    export DISPLAY=":$number"
+    start_xvfb "${1:-800x600}" "$E2E_DIR"
+    E2E_PIDS+=("$XVFB_PID")
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
 }

@@ -17,11 +17,8 @@ SETTINGS=korvel_v12_config.json
 KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvel'
 VERSION="$(basename "$SETUP" | sed -n 's/^korvel-\(.*\)-windows-x64-setup\.exe$/\1/p')"
 
-# Nothing run here may write the host's menus (winemenubuilder) or ask to
-# install Mono or Gecko.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export WINEPREFIX="$E2E_DIR/prefix" TMPDIR="$E2E_DIR/tmp"
-mkdir -p "$WINEPREFIX" "$TMPDIR"
+quiet_wine
+make_wine_prefix "$E2E_DIR"
 trap 'wineserver -k >/dev/null 2>&1 || true; e2e_cleanup' EXIT
 
 e2e_start_x 800x600
