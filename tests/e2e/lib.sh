@@ -92,6 +92,15 @@ wait_for() {
 # settings_window: the settings dialog's X window, when one is shown.
 settings_window() { xdotool search --onlyvisible --name '^Korvel Settings$' 2>/dev/null | head -n 1; }
 
+# right_click_panel: a right click a third of the way into the panel.
+right_click_panel() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$KORVEL_WID")
+    xdotool mousemove $((x + w / 3)) $((y + h / 2))
+    sleep 0.2
+    xdotool click 3
+}
+
 # e2e_wait_for_file PATH: PATH exists and is not empty within 10 s.
 e2e_wait_for_file() {
     local i

@@ -27,11 +27,7 @@ stored() { # stored KEY VALUE: the settings file holds KEY with VALUE.
 
 # open_dialog: the settings dialog through the panel's menu, focused.
 open_dialog() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry "$KORVEL_WID")
-    xdotool mousemove $((x + w / 3)) $((y + h / 2))
-    sleep 0.2
-    xdotool click 3
+    right_click_panel
     wait_for popup_shown || return 1
     xdotool key Down Return
     wait_for has_settings_window || return 1

@@ -19,14 +19,6 @@ has_settings_window() { [ -n "$(settings_window)" ]; }
 no_settings_window() { [ -z "$(settings_window)" ]; }
 process_ended() { ! kill -0 "$KORVEL_PID" 2>/dev/null; }
 
-right_click_panel() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry "$KORVEL_WID")
-    xdotool mousemove $((x + w / 3)) $((y + h / 2))
-    sleep 0.2
-    xdotool click 3
-}
-
 # file_state DIR: the settings file's bytes, or a marker when there is none.
 file_state() {
     if [ -e "$1/$CONFIG" ]; then od -An -c "$1/$CONFIG"; else echo "no file"; fi
