@@ -57,18 +57,22 @@ BUILD_PACKAGES=(
 )
 BUILD_COMMANDS=(cmake:cmake make:make g++:g++ pkg-config:pkg-config)
 
-# test: an X server and the tools that drive and read it, and a small window
-# manager, for the suite's GUI and end-to-end tests (tests/e2e).
+# test: an X server and the tools that drive and read it (xrandr splits it
+# into monitors), a small window manager and a tool that asks it to show
+# the desktop, for the suite's GUI and end-to-end tests (tests/e2e).
 TEST_PACKAGES=(
     xvfb
     xauth
     xdotool
     x11-utils
     x11-apps
+    x11-xserver-utils
     openbox
+    wmctrl
 )
 TEST_COMMANDS=(ctest:cmake Xvfb:xvfb xvfb-run:xvfb xauth:xauth xdotool:xdotool
-    xwininfo:x11-utils xprop:x11-utils xmessage:x11-utils xwd:x11-apps openbox:openbox)
+    xwininfo:x11-utils xprop:x11-utils xmessage:x11-utils xwd:x11-apps
+    xrandr:x11-xserver-utils openbox:openbox wmctrl:wmctrl)
 
 # fuzz: the libFuzzer targets, built with clang and its sanitizer runtimes
 # (scripts/fuzz.sh).

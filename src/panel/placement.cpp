@@ -1,5 +1,7 @@
 #include "panel/system_korvel.h"
 
+#include "panel/screen_fit.h"
+#include "panel/screen_watch.h"
 #include "panel/ui_scale.h"
 #include "panel/window_drag.h"
 #include "settings/config_manager.h"
@@ -40,11 +42,23 @@ void SystemKorvel::load_position()
     const std::optional<std::int64_t> x = stored_x ? integer_reading(*stored_x) : std::nullopt;
     const std::optional<std::int64_t> y = stored_y ? integer_reading(*stored_y) : std::nullopt;
     // A hand-edited position that is no number counts as none stored.
-    if (is_minus_one(stored_x) || !x || !y) {
+    if (is_minus_one(stored_x) || !x || !y)
         center_top();
+    else
+        move(to_coordinate(*x), to_coordinate(*y));
+    placed_at = pos();
+    keep_on_screen();
+}
+
+void SystemKorvel::keep_on_screen()
+{
+    if (!placed_at)
         return;
-    }
-    move(to_coordinate(*x), to_coordinate(*y));
+    // Only what is shown changes: the stored place stays as it is, for the
+    // day its screen comes back.
+    const QPoint shown = shown_position(QRect(*placed_at, size()), ScreenWatch::screen_rects());
+    if (shown != pos())
+        move(shown);
 }
 
 void SystemKorvel::center_top()
@@ -67,8 +81,10 @@ void SystemKorvel::mousePressEvent(QMouseEvent* event)
 void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
 {
     const bool locked = cfg.get_truth(keys::LOCK_POSITION);
-    if (const std::optional<QPoint> delta = drag->move(event->globalPosition().toPoint(), locked))
+    if (const std::optional<QPoint> delta = drag->move(event->globalPosition().toPoint(), locked)) {
         move(x() + delta->x(), y() + delta->y());
+        placed_at = pos();
+    }
 }
 
 void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
@@ -79,6 +95,8 @@ void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
 void SystemKorvel::end_drag()
 {
     if (drag->release(cfg.get_truth(keys::LOCK_POSITION))) {
+        // A click on a panel shown away from its place stores where it shows.
+        placed_at = pos();
         cfg.set(keys::POS_X, x());
         cfg.set(keys::POS_Y, y());
     }

@@ -3,6 +3,7 @@
 #include "panel/glass_container.h"
 #include "panel/module_row.h"
 #include "panel/native_window.h"
+#include "panel/screen_watch.h"
 #include "panel/ui_scale.h"
 #include "panel/window_drag.h"
 #include "settings/config_manager.h"
@@ -24,6 +25,7 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& cl
     : QWidget(nullptr)
     , cfg(cfg)
     , drag(new WindowDrag(this))
+    , screens(new ScreenWatch(this))
     , sampler(stats, clock)
 {
     init_ui();
@@ -31,6 +33,7 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& cl
     refresh_layout();
     init_logic();
     load_position();
+    connect(screens, &ScreenWatch::settled, this, &SystemKorvel::keep_on_screen);
 }
 
 SystemKorvel::~SystemKorvel()

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ConfigManager;
 class GlassContainer;
 class ModuleRow;
 class QPushButton;
+class ScreenWatch;
 class SystemStats;
 class WallClock;
 class WindowDrag;
@@ -17,7 +19,8 @@ class WindowDrag;
 // The panel: a frameless, translucent pill with a row of stat blocks and a
 // settings button at its right end. Its parts carry object names: the
 // backdrop "MainWidget", the button "SettingsButton", each module's block
-// its module key, the tick timer "TickTimer", the drag "PanelDrag".
+// its module key, the tick timer "TickTimer", the drag "PanelDrag", the
+// wait for the screens to settle "ScreenSettle".
 class SystemKorvel : public QWidget {
     Q_OBJECT
 
@@ -43,6 +46,10 @@ public:
     void open_settings_dialog();
     void load_position();
     void center_top();
+    // Shows a panel that lies off every screen on the nearest one, and one
+    // that was moved so back where it was placed once a screen holds that
+    // place again. It never stores a position.
+    void keep_on_screen();
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -62,6 +69,10 @@ private:
 
     ConfigManager& cfg;
     WindowDrag* drag = nullptr;
+    ScreenWatch* screens = nullptr;
+    // Where the stored place, the centring or the user's last drag put the
+    // panel; absent until it is placed.
+    std::optional<QPoint> placed_at;
     // The network baseline (`last_net_io`, `last_time`) lives in the sampler.
     Sampler sampler;
     GlassContainer* container = nullptr;

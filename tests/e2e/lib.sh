@@ -118,6 +118,18 @@ e2e_geometry() {
         /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
+# wait_for_position X Y: the panel's window (KORVEL_WID) reaches X Y within a few seconds.
+wait_for_position() {
+    local i x y w h
+    for i in $(seq 1 50); do
+        read -r x y w h < <(e2e_geometry "$KORVEL_WID")
+        [ "$x $y" = "$1 $2" ] && return 0
+        sleep 0.1
+    done
+    echo "panel stands at $x $y" >&2
+    return 1
+}
+
 # e2e_settled_geometry WID EXPECTED: the window's "X Y W H" once it equals
 # EXPECTED (a pattern), or after 5 s whatever it is; the window is mapped
 # before the panel has finished sizing and placing itself.

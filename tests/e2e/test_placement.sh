@@ -7,18 +7,6 @@ e2e_start_x 800x600
 
 SETTINGS=korvel_v12_config.json
 
-# wait_for_position X Y: the panel's window reaches X Y within a few seconds.
-wait_for_position() {
-    local i x y w h
-    for i in $(seq 1 50); do
-        read -r x y w h < <(e2e_geometry "$KORVEL_WID")
-        [ "$x $y" = "$1 $2" ] && return 0
-        sleep 0.1
-    done
-    echo "panel stands at $x $y" >&2
-    return 1
-}
-
 # drag FROM_X FROM_Y DX DY: left button down at FROM, moved in ten steps.
 drag() {
     local i

@@ -47,7 +47,7 @@ private slots:
         QTest::newRow("y -1 is a place")
             << QByteArray(R"({"pos_x": 100, "pos_y": -1})") << false << QPoint(100, -1);
         QTest::newRow("real truncated")
-            << QByteArray(R"({"pos_x": 250.9, "pos_y": -80.7})") << false << QPoint(250, -80);
+            << QByteArray(R"({"pos_x": 250.9, "pos_y": -30.7})") << false << QPoint(250, -30);
         QTest::newRow("-1.5 is no -1")
             << QByteArray(R"({"pos_x": -1.5, "pos_y": 20})") << false << QPoint(-1, 20);
         QTest::newRow("decimal texts")
@@ -59,12 +59,15 @@ private slots:
         QTest::newRow("y list") << QByteArray(R"({"pos_x": 100, "pos_y": [1]})") << true
                                 << QPoint();
         QTest::newRow("y map") << QByteArray(R"({"pos_x": 100, "pos_y": {}})") << true << QPoint();
+        // Shown inside the one 800 x 800 screen; the file keeps the place.
         QTest::newRow("off every screen")
-            << QByteArray(R"({"pos_x": 5000, "pos_y": -3000})") << false << QPoint(5000, -3000);
-        // Far past any screen, yet x + width must still fit an int.
+            << QByteArray(R"({"pos_x": 5000, "pos_y": -3000})") << false << QPoint(398, 0);
+        QTest::newRow("partly off stays")
+            << QByteArray(R"({"pos_x": -300, "pos_y": 790})") << false << QPoint(-300, 790);
+        // Far past any screen (x + width must still fit an int on the way).
         QTest::newRow("beyond int")
             << QByteArray(R"({"pos_x": 1e300, "pos_y": "-99999999999999999999"})") << false
-            << QPoint(QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX);
+            << QPoint(398, 0);
     }
 
     void stored_position()
