@@ -14,6 +14,14 @@ bool has_native_windows()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+// Qt's X11 plugin reads this property of a window every time it makes the
+// native window or sets its flags, and names the types it holds ahead of
+// the one the flags give; 0x2 is its desktop type. Qt's own widget
+// attribute for the type is lost whenever the native window is made again,
+// which Qt does when the stays-on-top flag changes.
+constexpr char WINDOW_TYPE_PROPERTY[] = "_q_xcb_wm_window_type";
+constexpr int DESKTOP_TYPE = 0x2;
+
 } // namespace
 
 NativeWindow native_window_of(QWidget& widget)
@@ -26,4 +34,26 @@ NativeWindow native_window_of(QWidget& widget)
     const QWindow* window = widget.windowHandle();
     const auto id = static_cast<std::uintptr_t>(window ? window->winId() : widget.winId());
     return NativeWindow{application_x11_connection(), id};
+}
+
+bool window_types_apply()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool has_desktop_window_type(const QWidget& widget)
+{
+    const QWindow* window = widget.windowHandle();
+    return window && window->property(WINDOW_TYPE_PROPERTY).toInt() == DESKTOP_TYPE;
+}
+
+void set_desktop_window_type(QWidget& widget, bool desktop)
+{
+    if (!window_types_apply())
+        return;
+    widget.winId(); // the native window and its QWindow, before it is shown
+    widget.windowHandle()->setProperty(WINDOW_TYPE_PROPERTY,
+                                       desktop ? QVariant(DESKTOP_TYPE) : QVariant());
+    // Writes the type onto the native window there is now.
+    widget.setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, desktop);
 }

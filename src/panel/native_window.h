@@ -11,3 +11,12 @@ NativeWindow native_window_of(QWidget& widget);
 // The application's X connection when Qt runs on X11, else null. One
 // definition per operating system.
 xcb_connection_t* application_x11_connection();
+
+// Whether the widget's window is typed a desktop window for the window
+// manager (X11's _NET_WM_WINDOW_TYPE_DESKTOP), and making it one or not.
+// Only on X11; elsewhere the window has no such type and nothing changes.
+// A window manager reads the type when it takes a window on, so a changed
+// type counts once the window is shown afresh.
+bool window_types_apply();
+bool has_desktop_window_type(const QWidget& widget);
+void set_desktop_window_type(QWidget& widget, bool desktop);

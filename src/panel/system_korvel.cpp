@@ -105,7 +105,16 @@ void SystemKorvel::apply_window_flags()
     if (level == WindowLevel::TOP)
         flags |= Qt::WindowStaysOnTopHint;
     const QRect geometry_before = geometry();
+    // Pinned to the desktop, the panel is a desktop window to the window
+    // manager: one that stays below the others and that "show desktop"
+    // leaves on screen.
+    const bool desktop = level == WindowLevel::BOTTOM && window_types_apply();
+    const bool retype = desktop != has_desktop_window_type(*this);
+    if (retype)
+        hide();
     setWindowFlags(flags);
+    if (retype)
+        set_desktop_window_type(*this, desktop);
     setGeometry(geometry_before);
     show();
     WinZOrder::apply(native_window_of(*this), level);

@@ -39,6 +39,7 @@ has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
 lacks_state() { ! has_state "$1" "$2"; }
 is_listed() { [ -n "$(stack_position "$1")" ]; }
 is_viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+is_desktop_window() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DESKTOP'; }
 
 eventually() { # eventually COMMAND...: true within three seconds
     local i
@@ -156,12 +157,14 @@ check_runtime_changes() {
     panel=$(panel_window)
     check "$mode: normal at run time has no above state" lacks_state "$panel" ABOVE
     check "$mode: normal at run time has no below state" lacks_state "$panel" BELOW
+    check "$mode: normal at run time is no desktop window" eval '! is_desktop_window "$panel"'
 
     choose_level Down
     check_runtime_level "$mode" "$dir" top ABOVE above
     choose_level Up
     choose_level Up
     check_runtime_level "$mode" "$dir" bottom BELOW below
+    check "$mode: bottom at run time is a desktop window again" is_desktop_window "$(panel_window)"
     xdotool key Escape
     stop_korvel
 }
