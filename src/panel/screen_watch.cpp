@@ -2,14 +2,16 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 ScreenWatch::ScreenWatch(QObject* parent)
     : QObject(parent)
+    , settle(new QTimer(this))
 {
-    settle.setObjectName(QStringLiteral("ScreenSettle"));
-    settle.setSingleShot(true);
-    settle.setInterval(SETTLE_MS);
-    connect(&settle, &QTimer::timeout, this, &ScreenWatch::settled);
+    settle->setObjectName(QStringLiteral("ScreenSettle"));
+    settle->setSingleShot(true);
+    settle->setInterval(SETTLE_MS);
+    connect(settle, &QTimer::timeout, this, &ScreenWatch::settled);
 
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         watch(screen);
@@ -38,5 +40,5 @@ void ScreenWatch::watch(QScreen* screen)
 void ScreenWatch::changed()
 {
     // Every change restarts the wait: the screens are read once they rest.
-    settle.start();
+    settle->start();
 }

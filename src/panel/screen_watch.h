@@ -3,9 +3,9 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
-#include <QTimer>
 
 class QScreen;
+class QTimer;
 
 // Tells when the screens have changed (one added or removed, one moved or
 // resized, another made primary) and then held still for a moment: a burst
@@ -29,5 +29,5 @@ private:
     void watch(QScreen* screen);
     void changed();
 
-    QTimer settle;
+    QTimer* settle;
 };

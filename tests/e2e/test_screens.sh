@@ -3,7 +3,8 @@
 # two RandR monitors. A panel stored on the right one is shown inside the
 # left one while the right one is gone, and back at its place when it
 # returns; a burst of changes, a monitor of no size and a moment with no
-# monitor at all neither crash it nor touch its settings file.
+# monitor at all neither crash it nor touch its settings file. A click
+# stores the place where it is shown.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 1600x600
 
@@ -72,6 +73,18 @@ sleep 0.5
 check "the start leaves the settings file alone" file_untouched "$dir" "$sum"
 add_right
 check "and it goes to its place when the monitor comes" wait_for_position 1000 100
+
+# A click where it is shown stores that place, as any click on the panel does.
+remove_right
+check "shown inside the left one again" wait_for_position 398 100
+xdotool mousemove 420 130
+sleep 0.3
+xdotool click 1
+stored() { tr -d ' \n' <"$dir/$SETTINGS" | grep -q '"pos_x":398,"pos_y":100'; }
+check "a click stores the place where it is shown" wait_for stored
+add_right
+sleep 0.5
+check "which it keeps when the monitor comes back" wait_for_position 398 100
 stop_korvel
 
 e2e_finish
