@@ -2,7 +2,8 @@
 # The cross-built korvel.exe under Wine on an X server of its own: it starts
 # in an empty folder, shows its panel where a first start puts it, writes
 # nothing at start-up, and a click on the panel leaves a settings file with
-# Windows line ends holding the stored position.
+# Windows line ends holding the stored position; at 144 DPI it is 1.5 times
+# as large.
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
@@ -13,6 +14,9 @@ e2e_start_x 800x600
 # variables on: Qt for Windows must pick its own.
 unset QT_QPA_PLATFORM
 export KORVEL_WINE_GRAPHICS=x11
+# The DPI check writes the prefix's registry: a prefix of this script's own
+# unless the caller gives one.
+[ -n "${WINEPREFIX:-}" ] || make_wine_prefix "$E2E_DIR"
 # Wine's desktop process belongs to the display it was started on.
 wineserver -k >/dev/null 2>&1 || true
 
@@ -80,4 +84,30 @@ check "the file keeps the other values, the surrogate and the largest double" \
 kill "$KORVEL_PID" 2>/dev/null || true
 wineserver -k >/dev/null 2>&1 || true
 wait "$KORVEL_PID" 2>/dev/null || true
+for _ in $(seq 1 100); do first_gone && break; sleep 0.1; done
+
+# set_dpi DPI: the prefix's display DPI, read when Wine starts its session.
+set_dpi() {
+    "$WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        >/dev/null 2>&1
+    wineserver -k >/dev/null 2>&1 || true
+}
+
+# At 144 DPI (150 %) the window is 1.5 times the panel's size, centred by the
+# same rule in device-independent pixels (the 800x600 screen is 533 wide:
+# x = 65, 98 device pixels), and Qt has made the process per-monitor DPI
+# aware. Wine 8 knows no per-monitor v2 context, so Qt takes v1 there.
+set_dpi 144
+hidpi="$E2E_DIR/hidpi"; mkdir -p "$hidpi"
+export QT_LOGGING_RULES=qt.qpa.windows.debug=true QT_FORCE_STDERR_LOGGING=1
+check "korvel.exe starts at 144 DPI" start_exe "$hidpi"
+unset QT_LOGGING_RULES QT_FORCE_STDERR_LOGGING
+geometry=$(e2e_settled_geometry "$KORVEL_WID" "98 60 603 90")
+check "at 144 DPI the panel is 603x90 at 98 60 (got $geometry)" test "$geometry" = "98 60 603 90"
+check "the process is per-monitor DPI aware" grep -qE \
+    "PER_MONITOR_AWARE_V2|effective process DPI awareness= 2" "$E2E_DIR/korvel.log"
+kill "$KORVEL_PID" 2>/dev/null || true
+wineserver -k >/dev/null 2>&1 || true
+wait "$KORVEL_PID" 2>/dev/null || true
+set_dpi 96
 e2e_finish
