@@ -117,6 +117,10 @@ void SystemKorvel::apply_window_flags()
         set_desktop_window_type(*this, desktop);
     setGeometry(geometry_before);
     show();
+    // Shown afresh, a window comes up in front of the others; one that was
+    // pinned to the desktop keeps its place behind them.
+    if (retype && level == WindowLevel::NORMAL)
+        lower();
     WinZOrder::apply(native_window_of(*this), level);
 }
 

@@ -32,18 +32,24 @@ enum Atom {
     STATE_STAYS_ON_TOP,
     STATE_BELOW,
     SUPPORTING_WM_CHECK,
+    WINDOW_TYPE,
+    TYPE_DESKTOP,
     ATOM_COUNT
 };
 using AtomTable = std::array<xcb_atom_t, ATOM_COUNT>;
 
-constexpr std::array<const char*, ATOM_COUNT> ATOM_NAMES = {
-    "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP", "_NET_WM_STATE_BELOW",
-    "_NET_SUPPORTING_WM_CHECK"};
+constexpr std::array<const char*, ATOM_COUNT> ATOM_NAMES = {"_NET_WM_STATE",
+                                                            "_NET_WM_STATE_ABOVE",
+                                                            "_NET_WM_STATE_STAYS_ON_TOP",
+                                                            "_NET_WM_STATE_BELOW",
+                                                            "_NET_SUPPORTING_WM_CHECK",
+                                                            "_NET_WM_WINDOW_TYPE",
+                                                            "_NET_WM_WINDOW_TYPE_DESKTOP"};
 
 constexpr std::uint32_t STATE_REMOVE = 0;
 constexpr std::uint32_t STATE_ADD = 1;
 constexpr std::uint32_t SOURCE_APPLICATION = 1;
-constexpr std::uint32_t MAX_STATES = 64;
+constexpr std::uint32_t MAX_LISTED_ATOMS = 64;
 
 std::optional<AtomTable> intern_atoms(xcb_connection_t* connection)
 {
@@ -84,6 +90,7 @@ struct WindowFacts {
     bool mapped = false;
     bool override_redirect = false;
     std::vector<xcb_atom_t> states;
+    std::vector<xcb_atom_t> types;
 };
 
 std::vector<xcb_atom_t> atom_list(const xcb_get_property_reply_t* reply)
@@ -102,24 +109,29 @@ std::optional<WindowFacts> read_window(xcb_connection_t* connection, xcb_window_
 {
     const auto geometry_cookie = xcb_get_geometry(connection, window);
     const auto attributes_cookie = xcb_get_window_attributes(connection, window);
-    const auto state_cookie =
-        xcb_get_property(connection, 0, window, atoms[WM_STATE], XCB_ATOM_ATOM, 0, MAX_STATES);
-    xcb_generic_error_t* errors[3] = {};
+    const auto state_cookie = xcb_get_property(connection, 0, window, atoms[WM_STATE],
+                                               XCB_ATOM_ATOM, 0, MAX_LISTED_ATOMS);
+    const auto type_cookie = xcb_get_property(connection, 0, window, atoms[WINDOW_TYPE],
+                                              XCB_ATOM_ATOM, 0, MAX_LISTED_ATOMS);
+    xcb_generic_error_t* errors[4] = {};
     XcbPtr<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, geometry_cookie, &errors[0]));
     XcbPtr<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, attributes_cookie, &errors[1]));
     XcbPtr<xcb_get_property_reply_t> state(
         xcb_get_property_reply(connection, state_cookie, &errors[2]));
+    XcbPtr<xcb_get_property_reply_t> types(
+        xcb_get_property_reply(connection, type_cookie, &errors[3]));
     for (xcb_generic_error_t* error : errors)
         std::free(error);
-    if (!geometry || !attributes || !state)
+    if (!geometry || !attributes || !state || !types)
         return std::nullopt;
     WindowFacts facts;
     facts.root = geometry->root;
     facts.mapped = attributes->map_state != XCB_MAP_STATE_UNMAPPED;
     facts.override_redirect = attributes->override_redirect != 0;
     facts.states = atom_list(state.get());
+    facts.types = atom_list(types.get());
     return facts;
 }
 
@@ -165,13 +177,20 @@ bool on_top(const std::vector<xcb_atom_t>& states, const AtomTable& atoms)
     return contains(states, atoms[STATE_ABOVE]) || contains(states, atoms[STATE_STAYS_ON_TOP]);
 }
 
-LevelPlan plan_for(WindowLevel level, const WindowFacts& facts, const AtomTable& atoms)
+LevelPlan plan_for(WindowLevel level, const WindowFacts& facts, const AtomTable& atoms,
+                   bool managed)
 {
     if (level == WindowLevel::TOP)
         return {{atoms[STATE_BELOW]}, atoms[STATE_ABOVE], Restack::RAISE};
-    if (level == WindowLevel::BOTTOM)
-        return {
-            {atoms[STATE_ABOVE], atoms[STATE_STAYS_ON_TOP]}, atoms[STATE_BELOW], Restack::LOWER};
+    if (level == WindowLevel::BOTTOM) {
+        // A manager keeps a desktop window below all others already; among
+        // the desktop windows, such as the one that draws the wallpaper and
+        // the icons, the panel belongs on top.
+        const bool desktop = managed && contains(facts.types, atoms[TYPE_DESKTOP]);
+        return {{atoms[STATE_ABOVE], atoms[STATE_STAYS_ON_TOP]},
+                atoms[STATE_BELOW],
+                desktop ? Restack::RAISE : Restack::LOWER};
+    }
     // Leaving the always-on-top group puts the panel at the top of the
     // ordinary windows; a panel that was not in it stays where it is.
     const Restack restack = on_top(facts.states, atoms) ? Restack::RAISE : Restack::KEEP;
@@ -243,9 +262,9 @@ void apply_level(xcb_connection_t* connection, xcb_window_t window, WindowLevel 
     const std::optional<WindowFacts> facts = read_window(connection, window, *atoms);
     if (!facts)
         return;
-    const LevelPlan plan = plan_for(level, *facts, *atoms);
     const bool managed =
         !facts->override_redirect && window_manager_running(connection, facts->root, *atoms);
+    const LevelPlan plan = plan_for(level, *facts, *atoms, managed);
     // A manager owns the state of the windows it shows and only hears
     // requests; it reads the property itself when it takes a window on. The
     // messages follow the map request that showing the window sent, so a

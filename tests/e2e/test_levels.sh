@@ -12,34 +12,10 @@ start_other_window() {
     OTHER_WID=$(e2e_find_window 100 --classname '^korvel_other$')
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-# Client windows bottom to top, as hexadecimal ids: the window manager's
-# list where one runs, else the root's children, which xwininfo lists top
-# first.
-stack_bottom_up() {
-    if wm_running; then
-        xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//' | tr ',' '\n' | tr -d ' '
-    else
-        xwininfo -root -children | awk '$1 ~ /^0x[0-9a-f]+$/ {print $1}' | tac
-    fi
-}
-
-stack_position() { # stack_position WID: 1 for the lowest window
-    stack_bottom_up | grep -nx "$(printf '0x%x' "$1")" | cut -d: -f1
-}
-
-is_above() { # is_above WID_A WID_B
-    local a b
-    a=$(stack_position "$1"); b=$(stack_position "$2")
-    [ -n "$a" ] && [ -n "$b" ] && [ "$a" -gt "$b" ]
-}
 
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"; }
 lacks_state() { ! has_state "$1" "$2"; }
 is_listed() { [ -n "$(stack_position "$1")" ]; }
-is_viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
-is_desktop_window() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DESKTOP'; }
 
 eventually() { # eventually COMMAND...: true within three seconds
     local i

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # "Show desktop" under openbox (wmctrl -k on sets _NET_SHOWING_DESKTOP): a
 # panel pinned to the desktop (level "bottom") stays shown, below the other
-# windows, and can still be dragged and its menu opened; at "normal" and
-# "top" it is put away like any other window.
+# windows but above the one that draws the desktop, and can still be
+# dragged and its menu opened; at "normal" and "top" it is put away like
+# any other window.
 source "$(dirname "$0")/lib.sh"
 
 SETTINGS=korvel_v12_config.json
 
-is_viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 is_unmapped() { xwininfo -id "$1" | grep -q 'Map State: IsUnMapped'; }
 showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
-is_desktop_window() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DESKTOP'; }
 menu_shown() { xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | grep -qvx "$KORVEL_WID"; }
 stored_place() { tr -d ' \n' <"$1/$SETTINGS" | grep -o '"pos_x":[-0-9]*,"pos_y":[-0-9]*'; }
 
@@ -26,12 +25,23 @@ start_at_level() { # start_at_level LEVEL: the panel clear of the other window
 
 e2e_start_x 800x600
 check "openbox starts" e2e_start_wm
+# A window that draws the desktop, as file managers do: a desktop window
+# over the whole screen (typed, then shown afresh for openbox to read it).
+xmessage -geometry 800x600+0+0 -name korvel_desktop "the desktop" >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+DESKTOP_WID=$(e2e_find_window 100 --classname '^korvel_desktop$')
+xprop -id "$DESKTOP_WID" -f _NET_WM_WINDOW_TYPE 32a \
+    -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DESKTOP
+xdotool windowunmap --sync "$DESKTOP_WID" windowmap --sync "$DESKTOP_WID"
 xmessage -geometry 500x300+0+0 -name korvel_other "an ordinary window" >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 OTHER_WID=$(e2e_find_window 100 --classname '^korvel_other$')
 
 start_at_level bottom
 check "bottom: the panel is a desktop window" is_desktop_window "$KORVEL_WID"
+check "bottom: the panel is above the window that draws the desktop" \
+    wait_for is_above "$KORVEL_WID" "$DESKTOP_WID"
+check "bottom: the panel is below the ordinary window" is_above "$OTHER_WID" "$KORVEL_WID"
 wmctrl -k on
 check "the window manager shows the desktop" wait_for showing_desktop
 check "the ordinary window is put away" wait_for is_unmapped "$OTHER_WID"
