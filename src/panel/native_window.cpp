@@ -16,9 +16,8 @@ bool has_native_windows()
 
 // Qt's X11 plugin reads this property of a window every time it makes the
 // native window or sets its flags, and names the types it holds ahead of
-// the one the flags give; 0x2 is its desktop type. Qt's own widget
-// attribute for the type is lost whenever the native window is made again,
-// which Qt does when the stays-on-top flag changes.
+// the one the flags give; 0x2 is its desktop type. (Qt's widget attribute
+// for the type is lost whenever the native window is made again.)
 constexpr char WINDOW_TYPE_PROPERTY[] = "_q_xcb_wm_window_type";
 constexpr int DESKTOP_TYPE = 0x2;
 
@@ -51,9 +50,7 @@ void set_desktop_window_type(QWidget& widget, bool desktop)
 {
     if (!window_types_apply())
         return;
-    widget.winId(); // the native window and its QWindow, before it is shown
+    widget.winId(); // the QWindow that holds the property, made if there is none
     widget.windowHandle()->setProperty(WINDOW_TYPE_PROPERTY,
                                        desktop ? QVariant(DESKTOP_TYPE) : QVariant());
-    // Writes the type onto the native window there is now.
-    widget.setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, desktop);
 }

@@ -15,8 +15,8 @@ xcb_connection_t* application_x11_connection();
 // Whether the widget's window is typed a desktop window for the window
 // manager (X11's _NET_WM_WINDOW_TYPE_DESKTOP), and making it one or not.
 // Only on X11; elsewhere the window has no such type and nothing changes.
-// A window manager reads the type when it takes a window on, so a changed
-// type counts once the window is shown afresh.
+// The type is written when Qt next sets the window's flags or makes its
+// native window; a window manager reads it when it takes the window on.
 bool window_types_apply();
 bool has_desktop_window_type(const QWidget& widget);
 void set_desktop_window_type(QWidget& widget, bool desktop);

@@ -104,17 +104,19 @@ void SystemKorvel::apply_window_flags()
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::Tool;
     if (level == WindowLevel::TOP)
         flags |= Qt::WindowStaysOnTopHint;
-    const QRect geometry_before = geometry();
-    // Pinned to the desktop, the panel is a desktop window to the window
-    // manager: one that stays below the others and that "show desktop"
-    // leaves on screen.
+    // Pinned to the desktop on X11, the panel is a desktop window to the
+    // window manager: one that stays below the others and that "show
+    // desktop" leaves on screen. A manager reads the type when it takes a
+    // window on; Qt makes the native window afresh when the stays-on-bottom
+    // flag comes or goes, and gives the new one the type set beforehand.
     const bool desktop = level == WindowLevel::BOTTOM && window_types_apply();
     const bool retype = desktop != has_desktop_window_type(*this);
-    if (retype)
-        hide();
-    setWindowFlags(flags);
+    if (desktop)
+        flags |= Qt::WindowStaysOnBottomHint;
+    const QRect geometry_before = geometry();
     if (retype)
         set_desktop_window_type(*this, desktop);
+    setWindowFlags(flags);
     setGeometry(geometry_before);
     show();
     // Shown afresh, a window comes up in front of the others; one that was
