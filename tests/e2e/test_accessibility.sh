@@ -17,13 +17,15 @@ printf '{"show_disk": true, "show_net": true}' >"$dir/korvel_v12_config.json"
 cp "$dir/korvel_v12_config.json" "$E2E_DIR/settings_before"
 check "panel window appears" e2e_start_korvel "$dir"
 
-# Half a gigabyte held and let go every 0.75 s while the reader listens,
-# so that the RAM figure changes at most ticks; the CPU figure may too.
+# A fortieth of the memory (half a gigabyte at least) held and let go every
+# 0.75 s while the reader listens, so that the RAM figure changes at most
+# ticks on any machine; the CPU figure may too.
 /usr/bin/python3 -c '
-import time
+import os, time
+size = max(512 << 20, os.sysconf("SC_PHYS_PAGES") * os.sysconf("SC_PAGE_SIZE") // 40)
 end = time.monotonic() + 7
 while time.monotonic() < end:
-    held = b"\x01" * (512 << 20)
+    held = b"\x01" * size
     time.sleep(0.75)
     del held
     time.sleep(0.75)
