@@ -25,6 +25,9 @@ status=0
 (cd "$without_x" && env -u DISPLAY timeout 20 "$KORVEL_BIN") >"$E2E_DIR/refused.log" 2>&1 || status=$?
 check "without an X display: status 1 (got $status)" test "$status" -eq 1
 check "without an X display: one line on stderr" test "$(wc -l <"$E2E_DIR/refused.log")" -eq 1
-check "without an X display: it names the display" grep -q '^korvel: cannot open a display' "$E2E_DIR/refused.log"
+# The cause: the refused connection, or, without Qt's Wayland plugin, the plugin.
+check "without an X display: it names the cause ($(cat "$E2E_DIR/refused.log"))" grep -Eq \
+    '^korvel: cannot open a display: .*(Connection refused|Could not find the Qt platform plugin "wayland")' \
+    "$E2E_DIR/refused.log"
 check "without an X display: nothing left in the directory" test -z "$(ls -A "$without_x")"
 e2e_finish
