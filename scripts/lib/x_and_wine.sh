@@ -3,6 +3,11 @@
 #   start_xvfb SIZE DIR   an Xvfb server of its own (SIZE like 800x600), its
 #                         display-number pipe made in DIR; exports DISPLAY
 #                         and sets XVFB_PID
+#   start_accessibility_bus
+#                         a D-Bus session bus of its own with the
+#                         accessibility bus of at-spi2-core on it, which
+#                         Qt and AT-SPI readers find there; exports
+#                         DBUS_SESSION_BUS_ADDRESS and sets SESSION_BUS_PID
 #   quiet_wine            no debug output, no Mono or Gecko prompts, and
 #                         never the menu builder, which would write the
 #                         host's desktop menus for any shortcut a program makes
@@ -23,6 +28,16 @@ start_xvfb() {
     fi
     rm -f "$fifo"
     export DISPLAY=":$number"
+}
+
+start_accessibility_bus() {
+    local address
+    { read -r address && read -r SESSION_BUS_PID; } < <(dbus-daemon --session --fork --nopidfile \
+        --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS="$address"
+    # Starts at-spi-bus-launcher, which ends with the session bus.
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress >/dev/null
 }
 
 quiet_wine() {

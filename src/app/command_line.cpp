@@ -120,8 +120,12 @@ handed to Qt.
 
 Environment:
   DISPLAY          the X display to show the panel on
-  WAYLAND_DISPLAY  the Wayland socket, in XDG_RUNTIME_DIR
-  QT_QPA_PLATFORM  Qt's platform plugin: xcb, wayland, offscreen, ...
+  WAYLAND_DISPLAY  the Wayland socket, in XDG_RUNTIME_DIR; in a Wayland
+                   session (this or XDG_SESSION_TYPE=wayland) the panel
+                   goes through XWayland when DISPLAY is set, and runs
+                   natively, placed by the compositor, when not
+  QT_QPA_PLATFORM  Qt's platform plugin: xcb, wayland, offscreen, ...;
+                   when set, used as it is
   XDG_DATA_HOME    where the menu entry keeps the settings file
 and the other variables Qt reads (QT_SCALE_FACTOR, QT_STYLE_OVERRIDE, ...).
 )");

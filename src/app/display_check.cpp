@@ -55,6 +55,7 @@ DisplayEnvironment DisplayEnvironment::from_process()
     env.wayland_socket = qEnvironmentVariable("WAYLAND_SOCKET");
     env.runtime_dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     env.qpa_platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    env.session_type = qEnvironmentVariable("XDG_SESSION_TYPE");
     env.path_exists = [](const QString& path) { return QFileInfo::exists(path); };
     return env;
 }

@@ -14,6 +14,7 @@ struct DisplayEnvironment {
     QString wayland_socket; // WAYLAND_SOCKET, a socket handed over open
     QString runtime_dir; // XDG_RUNTIME_DIR
     QString qpa_platform; // QT_QPA_PLATFORM
+    QString session_type; // XDG_SESSION_TYPE: "x11", "wayland", ...
     std::function<bool(const QString&)> path_exists;
 
     static DisplayEnvironment from_process();

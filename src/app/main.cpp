@@ -2,6 +2,7 @@
 #include "app/display_check.h"
 #include "app/instance_lock.h"
 #include "app/platform_guard.h"
+#include "app/session_platform.h"
 #include "panel/system_korvel.h"
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
@@ -48,6 +49,19 @@ int answer_command_line(const CommandLine& line)
     return -1;
 }
 
+// Sets the platform a Wayland session calls for, before Qt reads it; the
+// notice to give once the panel runs.
+QString choose_platform(const CommandLine& line)
+{
+    if (!needs_display_server())
+        return {};
+    const SessionPlatform choice =
+        choose_session_platform(line, DisplayEnvironment::from_process());
+    if (!choice.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", choice.platform.toLatin1());
+    return choice.notice;
+}
+
 QString display_missing(const CommandLine& line)
 {
     return needs_display_server() ? missing_display(line, DisplayEnvironment::from_process())
@@ -69,6 +83,7 @@ int main(int argc, char* argv[])
     const CommandLine line = parse_command_line(arguments_of(argc, argv));
     if (const int answered = answer_command_line(line); answered >= 0)
         return answered;
+    const QString platform_notice = choose_platform(line);
     if (const QString missing = display_missing(line); !missing.isEmpty()) {
         print(stderr, missing + u'\n');
         return 1;
@@ -84,6 +99,8 @@ int main(int argc, char* argv[])
     PlatformStartGuard guard([&lock] { lock.release(); });
     QApplication app(argc, argv);
     guard.finish();
+    if (!platform_notice.isEmpty())
+        print(stderr, platform_notice + u'\n');
     ConfigManager cfg;
     const std::unique_ptr<SystemStats> stats = make_system_stats();
     SystemWallClock clock;

@@ -26,11 +26,23 @@ std::vector<HeldMessage> held_messages;
 
 // What the platform plugin said went wrong, e.g. "could not connect to
 // display :3"; Qt's closing verdict only repeats it with the wrong advice.
+// A plugin that was found but could not start may have said why outside
+// Qt's platform categories just before the loader's line ("Failed to create
+// wl_display (Connection refused)" from the Wayland plugin).
 QString first_platform_complaint()
 {
+    const HeldMessage* plugin_said = nullptr;
     for (const HeldMessage& message : held_messages) {
-        if (message.category.startsWith("qt.qpa") && message.type != QtDebugMsg)
-            return message.text.section(u'\n', 0, 0);
+        if (message.type == QtDebugMsg)
+            continue;
+        if (!message.category.startsWith("qt.qpa")) {
+            plugin_said = &message;
+            continue;
+        }
+        const bool found_but_failed =
+            message.text.contains(QLatin1String("even though it was found"));
+        const HeldMessage& cause = found_but_failed && plugin_said ? *plugin_said : message;
+        return cause.text.section(u'\n', 0, 0);
     }
     return QStringLiteral("no Qt platform plugin could start");
 }

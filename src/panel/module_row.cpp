@@ -1,5 +1,6 @@
 #include "panel/module_row.h"
 
+#include "panel/block_accessibility.h"
 #include "panel/ui_scale.h"
 #include "settings/config_manager.h"
 #include "stats/module_table.h"
@@ -61,6 +62,7 @@ StatBlock ModuleRow::create_stat_block(const QString& title, int width) const
 
     column->addLayout(title_row);
     column->addWidget(bar);
+    expose_block(*widget);
     return StatBlock{widget, value_label, bar, width};
 }
 
@@ -141,8 +143,10 @@ void ModuleRow::show(const StatsSample& sample) const
 {
     for (std::size_t i = 0; i < MODULE_COUNT; ++i) {
         const auto block = modules.find(MODULE_TABLE[i].key);
-        if (sample[i] && block != modules.end())
+        if (sample[i] && block != modules.end()) {
             show_figures(block->second, *sample[i]);
+            announce_block_value(block->second);
+        }
     }
 }
 

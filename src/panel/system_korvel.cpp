@@ -1,5 +1,6 @@
 #include "panel/system_korvel.h"
 
+#include "panel/block_accessibility.h"
 #include "panel/glass_container.h"
 #include "panel/module_row.h"
 #include "panel/native_window.h"
@@ -78,6 +79,7 @@ void SystemKorvel::init_ui()
     const int hit = scale(44);
     settings_btn->setFixedSize(hit, hit);
     apply_settings_button_style();
+    expose_panel(*this, *settings_btn);
     row = std::make_unique<ModuleRow>(cfg, *inner_layout, *settings_btn);
 
     apply_styles();

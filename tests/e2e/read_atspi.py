@@ -1,0 +1,111 @@
+"""The panel as a screen reader reads it over AT-SPI (pyatspi).
+
+    read_atspi.py SECONDS
+
+Prints one line per check, "ok: ..." or "FAIL: ...", and exits 1 when one
+failed. Finds the application named korvel, reads the panel, the settings
+button and each module's block (name and description), then listens for
+SECONDS to the property changes it sends while the figures change.
+"""
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+FIGURE = {
+    "CPU": r"\d+%",
+    "RAM": r"\d+%",
+    "SSD": r"\d+%",
+    "NET": r"↓\S+ ↑\S+",
+    "BAT": r"AC|\d+(\.\d+)?% ⚡?",
+}
+failed = False
+
+
+def check(what, passed):
+    global failed
+    print(("ok: " if passed else "FAIL: ") + what, flush=True)
+    failed = failed or not passed
+
+
+def nodes(accessible):
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from nodes(child)
+
+
+def find_panel(seconds):
+    """The application's top-level window, once registered."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "korvel" and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def blocks_of(app):
+    found = {}
+    for node in nodes(app):
+        node.clear_cache()
+        if node.getRoleName() == "label" and node.name in FIGURE:
+            found[node.name] = node
+    return found
+
+
+def main():
+    seconds = float(sys.argv[1])
+    app = find_panel(15)
+    check("the application korvel is on the accessibility bus", app is not None)
+    if app is None:
+        return 1
+    names = {(node.getRoleName(), node.name) for node in nodes(app)}
+    check("a window part named Korvel", any(name == "Korvel" for _, name in names))
+    check("a push button named Settings", ("push button", "Settings") in names)
+
+    blocks = blocks_of(app)
+    check("one block for each module (%s)" % sorted(blocks), sorted(blocks) == sorted(FIGURE))
+    for title, block in sorted(blocks.items()):
+        value = block.description
+        check("%s reads %r" % (title, value), re.fullmatch(FIGURE[title], value) is not None)
+        check("%s stands alone (no children)" % title, block.childCount == 0)
+    first = {title: block.description for title, block in blocks.items()}
+
+    changes = {}  # title -> times of its description changes
+    others = []
+
+    def on_event(event):
+        source = event.source
+        if source is None or source.getApplication().name != "korvel":
+            return
+        if event.type.endswith("accessible-description") and source.name in FIGURE:
+            changes.setdefault(source.name, []).append(time.monotonic())
+        else:
+            others.append("%s of %s %r" % (event.type, source.getRoleName(), source.name))
+
+    kinds = ["object:property-change:accessible-" + kind for kind in ("description", "name", "value")]
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+
+    for block in blocks.values():
+        block.clear_cache()
+    now = {title: block.description for title, block in blocks.items()}
+    check("the figures follow the tick (%r -> %r)" % (first, now), now != first)
+    counts = {title: len(times) for title, times in changes.items()}
+    check("description changes were sent, several for one block (%s)" % counts,
+          max(counts.values(), default=0) >= 2)
+    for title, times in sorted(changes.items()):
+        gaps = [b - a for a, b in zip(times, times[1:])]
+        check("%s: at most one change a tick (%d in %.0f s, closest %.2f s apart)"
+              % (title, len(times), seconds, min(gaps, default=1.0)),
+              len(times) <= seconds + 1 and min(gaps, default=1.0) > 0.5)
+    check("no other name or value changes (%s)" % others[:3], not others)
+    return 1 if failed else 0
+
+
+sys.exit(main())

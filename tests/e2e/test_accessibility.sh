@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real binary as a screen reader reads it: over AT-SPI, on a D-Bus
+# session bus of its own with at-spi2-core's accessibility bus, read with
+# pyatspi (tests/e2e/read_atspi.py). While the figures change under load,
+# each block's description follows them with at most one change a tick.
+source "$(dirname "$0")/lib.sh"
+e2e_start_x 800x600
+start_accessibility_bus
+E2E_PIDS+=("$SESSION_BUS_PID")
+# Qt offers its accessibility tree only when asked to or when a screen
+# reader is on.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+dir="$E2E_DIR/all"; mkdir -p "$dir"
+printf '{"show_disk": true, "show_net": true}' >"$dir/korvel_v12_config.json"
+cp "$dir/korvel_v12_config.json" "$E2E_DIR/settings_before"
+check "panel window appears" e2e_start_korvel "$dir"
+
+# A fortieth of the memory (half a gigabyte at least) held and let go every
+# 0.75 s while the reader listens, so that the RAM figure changes at most
+# ticks on any machine; the CPU figure may too.
+/usr/bin/python3 -c '
+import os, time
+size = max(512 << 20, os.sysconf("SC_PHYS_PAGES") * os.sysconf("SC_PAGE_SIZE") // 40)
+end = time.monotonic() + 7
+while time.monotonic() < end:
+    held = b"\x01" * size
+    time.sleep(0.75)
+    del held
+    time.sleep(0.75)
+' &
+load_pid=$!
+check "read over AT-SPI" timeout 60 /usr/bin/python3 "$(dirname "$0")/read_atspi.py" 5
+wait "$load_pid" || true
+check "still running" kill -0 "$KORVEL_PID"
+check "settings file untouched" cmp -s "$dir/korvel_v12_config.json" "$E2E_DIR/settings_before"
+e2e_finish

@@ -1,0 +1,154 @@
+#include "support/panel_fixture.h"
+#include "support/panel_parts.h"
+#include "support/scripted_stats.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+#include <map>
+
+namespace {
+
+// Accessibility updates as assistive technology would get them: the
+// object, and the block's description when the update was sent.
+struct Update {
+    QObject* object;
+    QAccessible::Event type;
+    QString description;
+};
+std::vector<Update> updates;
+
+void record_update(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    updates.push_back({event->object(), event->type(),
+                       iface != nullptr ? iface->text(QAccessible::Description) : QString()});
+}
+
+QAccessibleInterface* interface_of(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class TestBlockAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    ScriptedStats* stats = nullptr;
+    std::unique_ptr<PanelRig> rig;
+
+    // Updates per object since the last call, and only those.
+    static std::map<QObject*, int> take_counts()
+    {
+        std::map<QObject*, int> counts;
+        for (const Update& update : updates)
+            ++counts[update.object];
+        updates.clear();
+        return counts;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        const QString path = dir->filePath(QStringLiteral("korvel_v12_config.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"show_disk": true, "show_net": true})");
+        file.close();
+        auto scripted = std::make_unique<ScriptedStats>();
+        stats = scripted.get();
+        stats->cpu = 10;
+        stats->memory = 40;
+        stats->disk = 50;
+        rig = std::make_unique<PanelRig>(path.toStdString(), std::move(scripted),
+                                         std::make_unique<ScriptedClock>());
+        // Qt's bridge turns on once the accessibility bus answers.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        tick_timer(rig->panel)->stop();
+        QTest::qWait(150); // the first tick, 100 ms after start, has shown the figures
+        updates.clear();
+        QAccessible::installUpdateHandler(record_update);
+    }
+
+    void cleanup()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        rig.reset();
+        updates.clear();
+    }
+
+    void names_and_figures()
+    {
+        SystemKorvel& panel = rig->panel;
+        rig->panel.update_stats();
+        QCOMPARE(interface_of(&panel)->text(QAccessible::Name), QStringLiteral("Korvel"));
+        QCOMPARE(interface_of(settings_button(panel))->text(QAccessible::Name),
+                 QStringLiteral("Settings"));
+        const std::map<const char*, std::pair<QString, QString>> expected{
+            {"cpu", {"CPU", "10%"}}, {"ram", {"RAM", "40%"}}, {"disk", {"SSD", "50%"}}};
+        for (const auto& [key, name_and_figure] : expected) {
+            QAccessibleInterface* block = interface_of(module_block(panel, key));
+            QCOMPARE(block->role(), QAccessible::StaticText);
+            QCOMPARE(block->text(QAccessible::Name), name_and_figure.first);
+            QCOMPARE(block->text(QAccessible::Description), name_and_figure.second);
+            QCOMPARE(block->childCount(), 0);
+        }
+    }
+
+    // One update a tick for a block whose text changed, none for the others,
+    // and none from a block's labels or bar.
+    void one_update_per_changed_figure()
+    {
+        SystemKorvel& panel = rig->panel;
+        QObject* cpu = module_block(panel, "cpu");
+        QObject* ram = module_block(panel, "ram");
+        QObject* disk = module_block(panel, "disk");
+
+        panel.update_stats(); // the figures of the first tick again
+        QVERIFY(take_counts().empty());
+
+        stats->cpu = 20;
+        stats->memory = 41;
+        panel.update_stats();
+        const std::vector<Update> sent = updates;
+        const std::map<QObject*, int> counts = take_counts();
+        QCOMPARE(counts.at(cpu), 1);
+        QCOMPARE(counts.at(ram), 1);
+        QVERIFY(counts.count(disk) == 0);
+        for (const Update& update : sent) {
+            QCOMPARE(update.type, QAccessible::DescriptionChanged);
+            if (update.object == cpu)
+                QCOMPARE(update.description, QStringLiteral("20%"));
+        }
+        for (const auto& [object, count] : counts) {
+            const bool is_block = object == cpu || object == ram ||
+                object == module_block(panel, "net") || object == module_block(panel, "bat");
+            QVERIFY2(is_block, qPrintable(object->objectName() + " sent an update"));
+        }
+
+        stats->cpu = 30;
+        panel.update_stats();
+        panel.update_stats();
+        QCOMPARE(take_counts()[cpu], 1);
+    }
+
+    // A row rebuild makes new blocks, which tell their first figure once.
+    void rebuilt_blocks_tell_their_figure()
+    {
+        SystemKorvel& panel = rig->panel;
+        panel.update_stats();
+        panel.on_layout_changed();
+        updates.clear();
+        panel.update_stats();
+        panel.update_stats();
+        std::map<QObject*, int> counts = take_counts();
+        QCOMPARE(counts[module_block(panel, "cpu")], 1);
+        QCOMPARE(counts[module_block(panel, "disk")], 1);
+    }
+};
+
+QTEST_MAIN(TestBlockAccessibility)
+#include "test_block_accessibility.moc"
