@@ -163,6 +163,13 @@ BENCH_PACKAGES=(
 )
 BENCH_COMMANDS=(Xvfb:xvfb xdotool:xdotool)
 
+# tick_cost: callgrind, which counts the instructions of a tick
+# (scripts/tick_cost.sh).
+TICK_COST_PACKAGES=(
+    valgrind
+)
+TICK_COST_COMMANDS=(valgrind:valgrind)
+
 # The groups each step is made of.
 declare -A STEP_GROUPS=(
     [build]="BUILD"
@@ -175,6 +182,7 @@ declare -A STEP_GROUPS=(
     [screenshots]="BUILD SCREENSHOT"
     [tidy]="BUILD TIDY"
     [bench]="BUILD BENCH"
+    [tick_cost]="BUILD BENCH TICK_COST"
 )
 
 # step_groups STEP: the step's groups, one a line; fails on an unknown step.
