@@ -14,6 +14,36 @@
 
 #include <vector>
 
+namespace {
+
+// QLabel::setText asks the layout for new geometry unless the label's size
+// is fixed, and that pass runs up through the block and the row to the
+// window at every tick. A block's size never depends on its figures, so the
+// value label is held at the room the title row gives it at its full
+// height: from the title to the block's right edge. The text is aligned
+// right and centred, so it paints where it did in a label sized to it. A
+// text wider than that room is cut at its left, where a free label would
+// have pushed into the title.
+void hold_value_label(const StatBlock& block, int block_height)
+{
+    QWidget& widget = *block.widget;
+    widget.ensurePolished(); // the style's fonts, before any size is read
+    widget.setFixedHeight(block_height);
+    block.val->setMinimumSize(0, 0);
+    block.val->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QLayout* column = widget.layout();
+    column->invalidate();
+    column->activate();
+    // The title row: title, stretch, value. The stretch's room goes to the
+    // value label, so nothing else in the row moves.
+    const QLayoutItem* stretch = column->itemAt(0)->layout()->itemAt(1);
+    const QSize room(block.val->width() + stretch->geometry().width(), block.val->height());
+    block.val->setFixedSize(room);
+    column->activate();
+}
+
+} // namespace
+
 ModuleRow::ModuleRow(const ConfigManager& cfg, QHBoxLayout& layout, QPushButton& settings_button)
     : cfg(cfg)
     , layout(layout)
@@ -143,6 +173,16 @@ void ModuleRow::show(const StatsSample& sample) const
         const auto block = modules.find(MODULE_TABLE[i].key);
         if (sample[i] && block != modules.end())
             show_figures(block->second, *sample[i]);
+    }
+}
+
+void ModuleRow::hold_value_labels(int panel_height) const
+{
+    const QMargins margins = layout.contentsMargins();
+    const int block_height = panel_height - margins.top() - margins.bottom();
+    for (const auto& [key, block] : modules) {
+        if (block.widget->parentWidget()) // blocks of modules that are off are never shown
+            hold_value_label(block, block_height);
     }
 }
 
