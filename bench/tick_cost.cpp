@@ -7,7 +7,8 @@
 // or "all" (all five change at every tick). All five modules are on. Each
 // tick is the sampler's tick and the event loop's work that follows it: the
 // posted layout requests and the repaint. Only `run_ticks` is measured (the
-// script names it to callgrind); start-up and a few warm-up ticks are not.
+// script names it to callgrind); start-up and one warm-up round of the
+// scripted figures are not.
 // With a pause given, the ticks run that far apart in real time instead,
 // for watching the process from outside (memory, descriptors, X resources).
 #include "panel/system_korvel.h"
@@ -98,8 +99,11 @@ int main(int argc, char* argv[])
     for (int i = 0; i < 10; ++i) // the first layout and paint, posted at start
         QCoreApplication::processEvents();
 
-    constexpr long WARM_UP = 5;
-    for (long n = 0; n < WARM_UP; ++n) // font, glyph and style caches filled
+    // One round of the scripted figures: the font, glyph and style caches
+    // filled, and every bar value shown once (a bar paints a value through
+    // the style the first time it shows it).
+    constexpr long WARM_UP = 61;
+    for (long n = 0; n < WARM_UP; ++n)
         tick(panel, stats, clock, which, n);
     if (pause <= 0) {
         run_ticks(panel, stats, clock, which, WARM_UP, ticks);

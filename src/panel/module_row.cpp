@@ -1,5 +1,6 @@
 #include "panel/module_row.h"
 
+#include "panel/figure_bar.h"
 #include "panel/ui_scale.h"
 #include "settings/config_manager.h"
 #include "stats/module_table.h"
@@ -84,7 +85,7 @@ StatBlock ModuleRow::create_stat_block(const QString& title, int width) const
     title_row->addStretch();
     title_row->addWidget(value_label);
 
-    auto* bar = new QProgressBar;
+    auto* bar = new FigureBar;
     bar->setFixedHeight(scale(4));
     bar->setTextVisible(false);
     bar->setRange(0, 100);

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <map>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -213,6 +214,73 @@ private slots:
         QVERIFY(value_label(rig.panel(), "cpu")->width() <
                 value_label(rig.panel(), "cpu")->parentWidget()->width() / 2);
         QCOMPARE(held, free);
+    }
+
+    // The module bars keep what the style painted; they must show exactly
+    // the pixels of a plain QProgressBar under the same style sheets, put
+    // in the same place, over the same backdrop.
+    void bars_paint_as_the_style_does_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {70, 100, 125, 160})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    void bars_paint_as_the_style_does()
+    {
+        QFETCH(int, percent);
+        TickRig rig(percent);
+        for (int value : {-1, 0, 1, 2, 3, 4, 37, 50, 98, 99, 100}) {
+            for (const char* key : MODULE_KEYS) {
+                QProgressBar* bar = module_bar(rig.panel(), key);
+                if (value < 0)
+                    bar->reset();
+                else
+                    bar->setValue(value);
+                bar->show();
+            }
+            const QImage kept = rig.panel().grab().toImage();
+            std::vector<std::unique_ptr<QProgressBar>> plain_bars;
+            for (const char* key : MODULE_KEYS) {
+                QProgressBar* bar = module_bar(rig.panel(), key);
+                auto plain = std::make_unique<QProgressBar>(bar->parentWidget());
+                plain->setStyleSheet(bar->styleSheet());
+                plain->setTextVisible(false);
+                plain->setRange(0, 100);
+                if (value >= 0)
+                    plain->setValue(value);
+                plain->setGeometry(bar->geometry());
+                plain->show();
+                bar->hide();
+                plain_bars.push_back(std::move(plain));
+            }
+            const QImage plain = rig.panel().grab().toImage();
+            QVERIFY2(kept == plain, qPrintable(QStringLiteral("value %1").arg(value)));
+            QVERIFY(kept != QImage());
+        }
+    }
+
+    // Every value, each bar on its own against a plain one: the filled part
+    // cut to its length must be the one the style paints, also when the
+    // value comes again.
+    void bars_paint_every_value_as_the_style_does()
+    {
+        for (int percent : {70, 100, 125, 160}) {
+            TickRig rig(percent);
+            QProgressBar* bar = module_bar(rig.panel(), "net"); // the widest
+            QProgressBar plain(bar->parentWidget());
+            plain.setStyleSheet(bar->styleSheet());
+            plain.setTextVisible(false);
+            plain.setRange(0, 100);
+            plain.setGeometry(bar->geometry());
+            // Twice: a value's first showing and the later ones differ.
+            for (int i = 0; i <= 201; ++i) {
+                const int value = i % 101;
+                bar->setValue(value);
+                plain.setValue(value);
+                QVERIFY2(bar->grab().toImage() == plain.grab().toImage(),
+                         qPrintable(QStringLiteral("%1 %, value %2").arg(percent).arg(value)));
+            }
+        }
     }
 
     // The region each widget paints after a tick: nothing when no figure
