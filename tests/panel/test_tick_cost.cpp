@@ -121,6 +121,8 @@ protected:
         if (event->type() == QEvent::Paint && widget && widget->window() == &window) {
             const QRegion region = static_cast<QPaintEvent*>(event)->region();
             painted[widget] += region.translated(widget->mapTo(&window, QPoint(0, 0)));
+            if (qEnvironmentVariableIsSet("DUMP"))
+                qDebug() << widget << region;
         }
         return false;
     }
