@@ -9,20 +9,25 @@
 // posted layout requests and the repaint. Only `run_ticks` is measured (the
 // script names it to callgrind); start-up and one warm-up round of the
 // scripted figures are not.
-// With a pause given, the ticks run that far apart in real time instead,
-// for watching the process from outside (memory, descriptors, X resources).
+// With a pause given, the ticks run that far apart in real time instead.
+// TICK_COST_REPORT=N prints, every N ticks, what must stay flat over a long
+// run: anonymous memory, open descriptors and Qt objects
+// (scripts/long_run.sh). QT_QPA_PLATFORM, when set, picks the platform.
 #include "panel/system_korvel.h"
 #include "settings/config_manager.h"
 
 #include "support/scripted_stats.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +67,31 @@ __attribute__((noinline)) void run_ticks(SystemKorvel& panel, ScriptedStats& sta
         tick(panel, stats, clock, which, n);
 }
 
+// "VmRSS"-style field of /proc/self/status, in kB; -1 where there is none.
+long status_kib(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void report(const SystemKorvel& panel, long ticks)
+{
+    const auto descriptors =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    std::printf("ticks %ld anon_kib %ld fds %lld qobjects %lld widgets %lld\n", ticks,
+                status_kib("RssAnon"), static_cast<long long>(descriptors.size()),
+                static_cast<long long>(panel.findChildren<QObject*>().size()),
+                static_cast<long long>(QApplication::allWidgets().size()));
+    std::fflush(stdout);
+}
+
 bool parse_case(const char* text, Case& which)
 {
     const std::pair<const char*, Case> names[] = {
@@ -79,7 +109,8 @@ bool parse_case(const char* text, Case& which)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Case which = Case::STEADY;
     if (argc < 2 || !parse_case(argv[1], which)) {
@@ -105,7 +136,14 @@ int main(int argc, char* argv[])
     constexpr long WARM_UP = 61;
     for (long n = 0; n < WARM_UP; ++n)
         tick(panel, stats, clock, which, n);
-    if (pause <= 0) {
+    const long every = qEnvironmentVariableIntValue("TICK_COST_REPORT");
+    if (every > 0) {
+        report(panel, 0);
+        for (long done = 0; done < ticks; done += every) {
+            run_ticks(panel, stats, clock, which, WARM_UP + done, std::min(every, ticks - done));
+            report(panel, std::min(done + every, ticks));
+        }
+    } else if (pause <= 0) {
         run_ticks(panel, stats, clock, which, WARM_UP, ticks);
     } else {
         for (long n = WARM_UP; n < WARM_UP + ticks; ++n) {

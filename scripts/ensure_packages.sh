@@ -170,6 +170,14 @@ TICK_COST_PACKAGES=(
 )
 TICK_COST_COMMANDS=(valgrind:valgrind)
 
+# long_run: an X server, and xrestop for the X resources a client holds
+# (scripts/long_run.sh).
+LONG_RUN_PACKAGES=(
+    xvfb
+    xrestop
+)
+LONG_RUN_COMMANDS=(Xvfb:xvfb xrestop:xrestop)
+
 # The groups each step is made of.
 declare -A STEP_GROUPS=(
     [build]="BUILD"
@@ -183,6 +191,7 @@ declare -A STEP_GROUPS=(
     [tidy]="BUILD TIDY"
     [bench]="BUILD BENCH"
     [tick_cost]="BUILD BENCH TICK_COST"
+    [long_run]="BUILD BENCH LONG_RUN"
 )
 
 # step_groups STEP: the step's groups, one a line; fails on an unknown step.
