@@ -155,13 +155,15 @@ TIDY_PACKAGES=(
 )
 TIDY_COMMANDS=(clang-tidy-14:clang-tidy-14)
 
-# bench: Google Benchmark and an X server with its tools (scripts/measure.sh).
+# bench: Google Benchmark, an X server with its tools, and conky to compare
+# the panel with (scripts/measure.sh).
 BENCH_PACKAGES=(
     libbenchmark-dev
     xvfb
     xdotool
+    conky-std
 )
-BENCH_COMMANDS=(Xvfb:xvfb xdotool:xdotool)
+BENCH_COMMANDS=(Xvfb:xvfb xdotool:xdotool conky:conky-std)
 
 # tick_cost: callgrind, which counts the instructions of a tick
 # (scripts/tick_cost.sh).

@@ -2,6 +2,7 @@
 
 #include "panel/figure_bar.h"
 #include "panel/ui_scale.h"
+#include "panel/value_label.h"
 #include "settings/config_manager.h"
 #include "stats/module_table.h"
 
@@ -78,7 +79,7 @@ StatBlock ModuleRow::create_stat_block(const QString& title, int width) const
     auto* title_row = new QHBoxLayout;
     auto* title_label = new QLabel(title);
     title_label->setObjectName(QStringLiteral("Title"));
-    auto* value_label = new QLabel(QStringLiteral("--"));
+    auto* value_label = new ValueLabel(QStringLiteral("--"));
     value_label->setObjectName(QStringLiteral("Value"));
     value_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title_row->addWidget(title_label);

@@ -218,6 +218,42 @@ private slots:
         QCOMPARE(held, free);
     }
 
+    // The value labels leave out the frame pass, which paints nothing: the
+    // panel with them must equal the panel with plain QLabels in their
+    // place, for texts of every kind the modules show.
+    void value_labels_paint_as_plain_labels_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {70, 100, 125, 160})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    void value_labels_paint_as_plain_labels()
+    {
+        QFETCH(int, percent);
+        TickRig rig(percent);
+        const Figures ticks[] = {{5, 100, 48.3, 1073741800, 57.5}, {0.4, 9, 1, 0, 80}};
+        for (const Figures& figures : ticks) {
+            rig.tick(figures);
+            TickRig::settle();
+            const QImage kept = rig.panel().grab().toImage();
+            std::vector<std::unique_ptr<QLabel>> plain_labels;
+            for (const char* key : MODULE_KEYS) {
+                QLabel* label = value_label(rig.panel(), key);
+                auto plain = std::make_unique<QLabel>(label->text(), label->parentWidget());
+                plain->setObjectName(QStringLiteral("Value"));
+                plain->setAlignment(label->alignment());
+                plain->setGeometry(label->geometry());
+                plain->show();
+                label->hide();
+                plain_labels.push_back(std::move(plain));
+            }
+            const QImage plain = rig.panel().grab().toImage();
+            QCOMPARE(kept, plain);
+            for (const char* key : MODULE_KEYS)
+                value_label(rig.panel(), key)->show();
+        }
+    }
+
     // The module bars keep what the style painted; they must show exactly
     // the pixels of a plain QProgressBar under the same style sheets, put
     // in the same place, over the same backdrop.
