@@ -136,6 +136,14 @@ QRect in_window(const QWidget& widget)
     return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
 }
 
+// A row for each of a few scales the settings dialog offers.
+void add_scale_rows()
+{
+    QTest::addColumn<int>("percent");
+    for (int percent : {70, 100, 125, 160})
+        QTest::addRow("%d %%", percent) << percent;
+}
+
 const char* const MODULE_KEYS[] = {"cpu", "ram", "disk", "net", "bat"};
 
 } // namespace
@@ -145,12 +153,7 @@ class TestTickCost : public QObject {
 
 private slots:
     // Texts of every width the modules show, one tick after another.
-    void ticks_lay_nothing_out_data()
-    {
-        QTest::addColumn<int>("percent");
-        for (int percent : {70, 100, 125, 160})
-            QTest::addRow("%d %%", percent) << percent;
-    }
+    void ticks_lay_nothing_out_data() { add_scale_rows(); }
     void ticks_lay_nothing_out()
     {
         QFETCH(int, percent);
@@ -221,12 +224,7 @@ private slots:
     // The value labels leave out the frame pass, which paints nothing: the
     // panel with them must equal the panel with plain QLabels in their
     // place, for texts of every kind the modules show.
-    void value_labels_paint_as_plain_labels_data()
-    {
-        QTest::addColumn<int>("percent");
-        for (int percent : {70, 100, 125, 160})
-            QTest::addRow("%d %%", percent) << percent;
-    }
+    void value_labels_paint_as_plain_labels_data() { add_scale_rows(); }
     void value_labels_paint_as_plain_labels()
     {
         QFETCH(int, percent);
@@ -257,12 +255,7 @@ private slots:
     // The module bars keep what the style painted; they must show exactly
     // the pixels of a plain QProgressBar under the same style sheets, put
     // in the same place, over the same backdrop.
-    void bars_paint_as_the_style_does_data()
-    {
-        QTest::addColumn<int>("percent");
-        for (int percent : {70, 100, 125, 160})
-            QTest::addRow("%d %%", percent) << percent;
-    }
+    void bars_paint_as_the_style_does_data() { add_scale_rows(); }
     void bars_paint_as_the_style_does()
     {
         QFETCH(int, percent);
