@@ -141,10 +141,18 @@ void GlassContainer::paintEvent(QPaintEvent* event)
             paint_backdrop(image_painter, size(), look);
             painted_look = look;
         }
-        for (const QRect& rect : event->region())
+        // Each rectangle with a clip of its own: a plain rectangle lets the
+        // copy take the raster engine's straight path instead of clipping
+        // every line to the whole region.
+        for (const QRect& rect : event->region()) {
+            painter.setClipRect(rect);
             painter.drawImage(rect, painted, QRect(rect.topLeft() * *ratio, rect.size() * *ratio));
+        }
     }
     painter.end();
 
-    QFrame::paintEvent(event);
+    // The frame's own painting, when there is a frame to paint: without one
+    // it draws nothing, yet the style sheet style looks up its rules for it.
+    if (frameShape() != QFrame::NoFrame || frameWidth() != 0)
+        QFrame::paintEvent(event);
 }
