@@ -8,10 +8,11 @@
 #    process's anonymous memory, open descriptors, Qt objects and widgets,
 #    and the X resources its client holds (xrestop: windows, pixmaps, GCs,
 #    fonts, cursors, other resources, total bytes). Each should stay flat.
-# 2. The real binary with all five modules, idle for IDLE_SECONDS after a
-#    settling spell: the wake-ups (voluntary and involuntary context
-#    switches) of each of its threads. The main thread should wake once a
-#    second for the tick and for nothing else.
+# 2. The real binary left alone for IDLE_SECONDS after a settling spell,
+#    with all five modules and with only disk and battery (whose figures
+#    hold still): the wake-ups (voluntary and involuntary context switches)
+#    of each of its threads. With nothing to repaint the main thread should
+#    wake once a second, for the tick, and for nothing else.
 # Builds the "bench" preset's korvel and tick_cost first.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -67,24 +68,32 @@ done
 wait "$driver" || { cat "$work/ticks.err" >&2; exit 1; }
 sed -n "$((reported + 1)),\$p" "$work/ticks.log" | grep '^ticks' || true
 
-echo "== the panel idle for $idle s, all five modules"
-mkdir -p "$work/idle"
-cat >"$work/idle/korvel_v12_config.json" <<'JSON'
-{"show_cpu": true, "show_ram": true, "show_disk": true, "show_net": true, "show_bat": true}
-JSON
-(cd "$work/idle" && exec "$here/build/bench/korvel") >"$work/idle.log" 2>&1 &
-panel=$!
-pids+=("$panel")
-sleep 3
+# idle NAME SETTINGS: the real binary with those settings, left alone for
+# $idle seconds after a settling spell; the wake-ups of each thread.
+idle() {
+    local name="$1" settings="$2" panel
+    mkdir -p "$work/$name"
+    printf '%s\n' "$settings" >"$work/$name/korvel_v12_config.json"
+    (cd "$work/$name" && exec "$here/build/bench/korvel") >"$work/$name.log" 2>&1 &
+    panel=$!
+    pids+=("$panel")
+    sleep 3
+    switches "$panel" >"$work/$name.before"
+    sleep "$idle"
+    switches "$panel" >"$work/$name.after"
+    join "$work/$name.before" "$work/$name.after" | awk -v s="$idle" \
+        '{printf "thread %-8s %-16s wake-ups %5d (%.2f a second)\n", $1, $2, $5 - $3, ($5 - $3) / s}'
+    kill "$panel"
+}
 switches() {
     local t
-    for t in /proc/"$panel"/task/*; do
+    for t in /proc/"$1"/task/*; do
         printf '%s %s %s\n' "$(basename "$t")" "$(cat "$t/comm")" \
             "$(awk '/ctxt_switches/ {n += $2} END {print n}' "$t/status")"
     done
 }
-switches >"$work/before"
-sleep "$idle"
-switches >"$work/after"
-join "$work/before" "$work/after" | awk -v s="$idle" \
-    '{printf "thread %-8s %-16s wake-ups %5d (%.2f a second)\n", $1, $2, $5 - $3, ($5 - $3) / s}'
+
+echo "== the panel for $idle s, all five modules (a busy machine changes some figure at most ticks)"
+idle all '{"show_cpu": true, "show_ram": true, "show_disk": true, "show_net": true, "show_bat": true}'
+echo "== the panel for $idle s, disk and battery only (figures that hold still)"
+idle still '{"show_cpu": false, "show_ram": false, "show_disk": true, "show_net": false, "show_bat": true}'

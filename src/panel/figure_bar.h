@@ -43,7 +43,7 @@ private:
     void forget_layers();
 
     int ratio = 0;
-    int look_state = 0;
+    unsigned int look_state = 0;
     QImage groove;
     QImage filled;
     int filled_value = 0;

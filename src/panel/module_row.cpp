@@ -30,6 +30,9 @@ void hold_value_label(const StatBlock& block, int block_height)
 {
     QWidget& widget = *block.widget;
     widget.ensurePolished(); // the style's fonts, before any size is read
+    // The block takes the row's height now, as the row would give it, so the
+    // label's height need not wait for the window's new size (which an X11
+    // window manager confirms later).
     widget.setFixedHeight(block_height);
     block.val->setMinimumSize(0, 0);
     block.val->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
