@@ -41,7 +41,10 @@ void hold_value_label(const StatBlock& block, int block_height)
     column->activate();
     // The title row: title, stretch, value. The stretch's room goes to the
     // value label, so nothing else in the row moves.
-    const QLayoutItem* stretch = column->itemAt(0)->layout()->itemAt(1);
+    QLayout* title_row = column->itemAt(0) ? column->itemAt(0)->layout() : nullptr;
+    QLayoutItem* stretch = title_row ? title_row->itemAt(1) : nullptr;
+    if (!stretch || !stretch->spacerItem())
+        return; // not the row this was written for: the label stays free
     const QSize room(block.val->width() + stretch->geometry().width(), block.val->height());
     block.val->setFixedSize(room);
     column->activate();
