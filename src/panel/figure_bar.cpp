@@ -88,7 +88,9 @@ std::optional<QImage> FigureBar::cut_to_length(const QStyleOptionProgressBar& op
         ratio;
     const int end = contents.left() + length;
     const int cut = end - right_end - 1;
-    if (cut < contents.left() + left_end + 1 || contents.width() < 3)
+    const bool inside = contents.left() >= 0 && contents.right() < full_length.width() &&
+        length <= contents.width();
+    if (!inside || cut < contents.left() + left_end + 1 || contents.width() < 3)
         return std::nullopt;
     QImage layer(full_length.size(), full_length.format());
     layer.setDevicePixelRatio(ratio);
