@@ -1,8 +1,13 @@
 // The cost of the system statistics one tick of the panel reads, on the
 // machine the benchmark runs on.
+#include "platform/procfs_parsers.h"
 #include "platform/system_stats.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -57,6 +62,36 @@ BENCHMARK(BM_memory);
 BENCHMARK(BM_disk);
 BENCHMARK(BM_net);
 BENCHMARK(BM_battery);
+
+// The parsers alone, over this machine's own files read once: what a tick
+// spends on the text once the kernel has written it.
+std::string machine_file(const char* path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void BM_parse_cpu_times(benchmark::State& state)
+{
+    const std::string text = machine_file("/proc/stat");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(procfs::parse_cpu_times(text));
+}
+void BM_parse_meminfo(benchmark::State& state)
+{
+    const std::string text = machine_file("/proc/meminfo");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(procfs::parse_meminfo(text));
+}
+void BM_parse_net_dev(benchmark::State& state)
+{
+    const std::string text = machine_file("/proc/net/dev");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(procfs::parse_net_dev(text));
+}
+BENCHMARK(BM_parse_cpu_times);
+BENCHMARK(BM_parse_meminfo);
+BENCHMARK(BM_parse_net_dev);
 
 } // namespace
 

@@ -169,13 +169,30 @@ TIDY_PACKAGES=(
 )
 TIDY_COMMANDS=(clang-tidy-14:clang-tidy-14)
 
-# bench: Google Benchmark and an X server with its tools (scripts/measure.sh).
+# bench: Google Benchmark, an X server with its tools, and conky to compare
+# the panel with (scripts/measure.sh).
 BENCH_PACKAGES=(
     libbenchmark-dev
     xvfb
     xdotool
+    conky-std
 )
-BENCH_COMMANDS=(Xvfb:xvfb xdotool:xdotool)
+BENCH_COMMANDS=(Xvfb:xvfb xdotool:xdotool conky:conky-std)
+
+# tick_cost: callgrind, which counts the instructions of a tick
+# (scripts/tick_cost.sh).
+TICK_COST_PACKAGES=(
+    valgrind
+)
+TICK_COST_COMMANDS=(valgrind:valgrind)
+
+# long_run: an X server, and xrestop for the X resources a client holds
+# (scripts/long_run.sh).
+LONG_RUN_PACKAGES=(
+    xvfb
+    xrestop
+)
+LONG_RUN_COMMANDS=(Xvfb:xvfb xrestop:xrestop)
 
 # The groups each step is made of.
 declare -A STEP_GROUPS=(
@@ -189,6 +206,8 @@ declare -A STEP_GROUPS=(
     [screenshots]="BUILD SCREENSHOT"
     [tidy]="BUILD TIDY"
     [bench]="BUILD BENCH"
+    [tick_cost]="BUILD BENCH TICK_COST"
+    [long_run]="BUILD BENCH LONG_RUN"
 )
 
 # step_groups STEP: the step's groups, one a line; fails on an unknown step.

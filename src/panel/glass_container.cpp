@@ -1,5 +1,6 @@
 #include "panel/glass_container.h"
 
+#include "panel/kept_pixels.h"
 #include "panel/ui_scale.h"
 #include "settings/config_manager.h"
 
@@ -9,10 +10,8 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
-#include <QTransform>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -56,21 +55,6 @@ void paint_highlight(QPainter& painter, const QPainterPath& outline_path, const 
     const QRectF band = outline.adjusted(1.0, 1.0, -1.0, -(outline.height() * 0.55));
     painter.drawPath(rounded_rect_path(band, std::max(0, radius - 2)));
     painter.restore();
-}
-
-// How many device pixels a logical pixel spans, when that is a whole number
-// on whole device pixels. Only then can the kept pixels be copied as they
-// are; at ratios such as 1.25 or 1.5 (common on Windows laptops) the copy
-// would resample them, so those paint directly.
-std::optional<int> whole_pixel_ratio(const QTransform& to_device)
-{
-    const qreal ratio = to_device.m11();
-    const bool scale_only = to_device.type() <= QTransform::TxScale && to_device.m22() == ratio;
-    const auto whole = [](qreal value) { return value == std::floor(value); };
-    if (!scale_only || ratio < 1 || !whole(ratio) || !whole(to_device.dx()) ||
-        !whole(to_device.dy()))
-        return std::nullopt;
-    return static_cast<int>(ratio);
 }
 
 } // namespace
@@ -157,10 +141,18 @@ void GlassContainer::paintEvent(QPaintEvent* event)
             paint_backdrop(image_painter, size(), look);
             painted_look = look;
         }
-        for (const QRect& rect : event->region())
+        // Each rectangle with a clip of its own: a plain rectangle lets the
+        // copy take the raster engine's straight path instead of clipping
+        // every line to the whole region.
+        for (const QRect& rect : event->region()) {
+            painter.setClipRect(rect);
             painter.drawImage(rect, painted, QRect(rect.topLeft() * *ratio, rect.size() * *ratio));
+        }
     }
     painter.end();
 
-    QFrame::paintEvent(event);
+    // The frame's own painting, when there is a frame to paint: without one
+    // it draws nothing, yet the style sheet style looks up its rules for it.
+    if (frameShape() != QFrame::NoFrame || frameWidth() != 0)
+        QFrame::paintEvent(event);
 }

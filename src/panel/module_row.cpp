@@ -1,7 +1,9 @@
 #include "panel/module_row.h"
 
 #include "panel/block_accessibility.h"
+#include "panel/figure_bar.h"
 #include "panel/ui_scale.h"
+#include "panel/value_label.h"
 #include "settings/config_manager.h"
 #include "stats/module_table.h"
 
@@ -14,6 +16,42 @@
 #include <QVBoxLayout>
 
 #include <vector>
+
+namespace {
+
+// QLabel::setText asks the layout for new geometry unless the label's size
+// is fixed, and that pass runs up through the block and the row to the
+// window at every tick. A block's size never depends on its figures, so the
+// value label is held at the room the title row gives it at its full
+// height: from the title to the block's right edge. The text is aligned
+// right and centred, so it paints where it did in a label sized to it. A
+// text wider than that room is cut at its left, where a free label would
+// have pushed into the title.
+void hold_value_label(const StatBlock& block, int block_height)
+{
+    QWidget& widget = *block.widget;
+    widget.ensurePolished(); // the style's fonts, before any size is read
+    // The block takes the row's height now, as the row would give it, so the
+    // label's height need not wait for the window's new size (which an X11
+    // window manager confirms later).
+    widget.setFixedHeight(block_height);
+    block.val->setMinimumSize(0, 0);
+    block.val->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QLayout* column = widget.layout();
+    column->invalidate();
+    column->activate();
+    // The title row: title, stretch, value. The stretch's room goes to the
+    // value label, so nothing else in the row moves.
+    QLayout* title_row = column->itemAt(0) ? column->itemAt(0)->layout() : nullptr;
+    QLayoutItem* stretch = title_row ? title_row->itemAt(1) : nullptr;
+    if (!stretch || !stretch->spacerItem())
+        return; // not the row this was written for: the label stays free
+    const QSize room(block.val->width() + stretch->geometry().width(), block.val->height());
+    block.val->setFixedSize(room);
+    column->activate();
+}
+
+} // namespace
 
 ModuleRow::ModuleRow(const ConfigManager& cfg, QHBoxLayout& layout, QPushButton& settings_button)
     : cfg(cfg)
@@ -48,14 +86,14 @@ StatBlock ModuleRow::create_stat_block(const QString& title, int width) const
     auto* title_row = new QHBoxLayout;
     auto* title_label = new QLabel(title);
     title_label->setObjectName(QStringLiteral("Title"));
-    auto* value_label = new QLabel(QStringLiteral("--"));
+    auto* value_label = new ValueLabel(QStringLiteral("--"));
     value_label->setObjectName(QStringLiteral("Value"));
     value_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title_row->addWidget(title_label);
     title_row->addStretch();
     title_row->addWidget(value_label);
 
-    auto* bar = new QProgressBar;
+    auto* bar = new FigureBar;
     bar->setFixedHeight(scale(4));
     bar->setTextVisible(false);
     bar->setRange(0, 100);
@@ -147,6 +185,16 @@ void ModuleRow::show(const StatsSample& sample) const
             show_figures(block->second, *sample[i]);
             announce_block_value(block->second);
         }
+    }
+}
+
+void ModuleRow::hold_value_labels(int panel_height) const
+{
+    const QMargins margins = layout.contentsMargins();
+    const int block_height = panel_height - margins.top() - margins.bottom();
+    for (const auto& [key, block] : modules) {
+        if (block.widget->parentWidget()) // blocks of modules that are off are never shown
+            hold_value_label(block, block_height);
     }
 }
 

@@ -31,6 +31,11 @@ public:
     int rebuild();
     // Each block's bar in its module's colour.
     void apply_bar_styles() const;
+    // Holds each placed block's value label at the size the row gives it in
+    // a panel `panel_height` pixels high, with the fonts of the current
+    // style: a new value text then needs no layout pass. Run after every
+    // style pass, which may change the fonts.
+    void hold_value_labels(int panel_height) const;
     // A tick's figures in the blocks of the modules that are on.
     void show(const StatsSample& sample) const;
 

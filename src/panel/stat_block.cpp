@@ -11,21 +11,30 @@ namespace {
 // that the tick's label changes share. With the bar's updates held back for
 // the call, the change joins that paint instead. A value equal to the
 // current one changes nothing, as with setValue itself.
-void set_bar(QProgressBar* bar, int value)
+bool set_bar(QProgressBar* bar, int value)
 {
     if (value == bar->value() || value < bar->minimum() || value > bar->maximum())
-        return;
+        return false;
     bar->setUpdatesEnabled(false);
     bar->setValue(value);
     bar->setUpdatesEnabled(true); // schedules an ordinary update
+    return true;
+}
+
+// An unchanged text is not set again: nothing is laid out or painted.
+bool set_text(QLabel* label, const QString& text)
+{
+    if (label->text() == text)
+        return false;
+    label->setText(text);
+    return true;
 }
 
 } // namespace
 
-void show_figures(const StatBlock& block, const ModuleFigures& figures)
+bool show_figures(const StatBlock& block, const ModuleFigures& figures)
 {
-    if (figures.bar)
-        set_bar(block.bar, *figures.bar);
-    if (figures.text)
-        block.val->setText(*figures.text);
+    const bool bar_changed = figures.bar && set_bar(block.bar, *figures.bar);
+    const bool text_changed = figures.text && set_text(block.val, *figures.text);
+    return bar_changed || text_changed;
 }

@@ -19,5 +19,5 @@ struct StatBlock {
 using StatBlockMap = std::map<std::string, StatBlock>;
 
 // Puts a tick's figures into the block; a part the figures leave empty
-// keeps what the block showed.
-void show_figures(const StatBlock& block, const ModuleFigures& figures);
+// keeps what the block showed. Whether anything the block shows changed.
+bool show_figures(const StatBlock& block, const ModuleFigures& figures);

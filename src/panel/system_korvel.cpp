@@ -178,5 +178,6 @@ void SystemKorvel::apply_styles()
             .arg(txt, QString::number(title_size), QString::number(value_size),
                  QString::number(bar_radius)));
     row->apply_bar_styles();
+    row->hold_value_labels(scale(BASE_HEIGHT));
     container->update();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace procfs {
 namespace {
@@ -123,16 +124,22 @@ MemInfo parse_meminfo(std::string_view meminfo)
         {"MemFree", &MemInfo::free},   {"Buffers", &MemInfo::buffers},
         {"Cached", &MemInfo::cached},
     };
-    while (!meminfo.empty()) {
+    // The kernel writes the five near the top of some fifty lines: the
+    // reading stops once each has a value (the first readable one counts).
+    std::size_t seen = 0;
+    while (!meminfo.empty() && seen < std::size(wanted)) {
         std::string_view line = take_line(meminfo);
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             continue;
         const std::string_view key = line.substr(0, colon);
-        line.remove_prefix(colon + 1);
         for (const auto& [name, field] : wanted) {
-            if (key == name && !(info.*field))
+            if (key == name && !(info.*field)) {
+                line.remove_prefix(colon + 1);
                 info.*field = parse_count(take_word(line));
+                seen += info.*field ? 1 : 0; // a broken one may come again
+                break;
+            }
         }
     }
     return info;

@@ -196,6 +196,16 @@ void TestProcfsParsers::memory_share_data()
         << QByteArray("MemTotal: 4000000 kB\nMemFree: 1000000 kB\nMemAvailable: abc kB\n"
                       "Buffers: 200000 kB\nCached: 800000 kB\n")
         << 50.0;
+    // The reading stops once all five have a value; one that could not be
+    // read does not count, and a later line of the same name is read.
+    QTest::newRow("first of each counts")
+        << QByteArray("MemTotal: 4000000 kB\nMemFree: 1000000 kB\nMemAvailable: 3000000 kB\n"
+                      "Buffers: 1 kB\nCached: 1 kB\nMemTotal: 8000000 kB\nMemAvailable: 0 kB\n")
+        << 25.0;
+    QTest::newRow("garbled total read again later")
+        << QByteArray("MemTotal: x kB\nMemFree: 1 kB\nMemAvailable: 3000000 kB\nBuffers: 1 kB\n"
+                      "Cached: 1 kB\nMemTotal: 4000000 kB\n")
+        << 25.0;
     QTest::newRow("SwapCached is not Cached")
         << QByteArray("MemTotal: 4000000 kB\nMemFree: 1000000 kB\nSwapCached: 3000000 kB\n")
         << 75.0;

@@ -1,0 +1,156 @@
+// The panel driven through scripted ticks on the offscreen platform, for
+// scripts/tick_cost.sh to count the instructions of one tick under callgrind:
+//
+//   tick_cost CASE [TICKS] [SECONDS_BETWEEN_TICKS]
+//
+// CASE is "steady" (no figure changes), "one" (only the CPU figure changes)
+// or "all" (all five change at every tick). All five modules are on. Each
+// tick is the sampler's tick and the event loop's work that follows it: the
+// posted layout requests and the repaint. Only `run_ticks` is measured (the
+// script names it to callgrind); start-up and one warm-up round of the
+// scripted figures are not.
+// With a pause given, the ticks run that far apart in real time instead.
+// TICK_COST_REPORT=N prints, every N ticks, what must stay flat over a long
+// run: anonymous memory, open descriptors and Qt objects
+// (scripts/long_run.sh). QT_QPA_PLATFORM, when set, picks the platform.
+#include "panel/system_korvel.h"
+#include "settings/config_manager.h"
+
+#include "support/scripted_stats.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+
+namespace {
+
+enum class Case { STEADY, ONE, ALL };
+
+// The figures of tick `n`: in the changing modules every tick differs from
+// the one before, in value and in text.
+void script_tick(ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
+{
+    const bool one = which != Case::STEADY;
+    const bool all = which == Case::ALL;
+    const long step = n % 9;
+    stats.cpu = one ? 20.0 + static_cast<double>((n * 7) % 61) : 37.9;
+    stats.memory = all ? 40.0 + static_cast<double>(n % 2) : 61.2;
+    stats.disk = all ? 48.0 + static_cast<double>(n % 2) : 48.3;
+    stats.net.received += all ? 1000000 * static_cast<std::uint64_t>(1 + step) : 153600;
+    stats.net.sent += all ? 20480 * static_cast<std::uint64_t>(1 + n % 5) : 20480;
+    stats.battery_state =
+        BatteryReading{all ? 80.0 - static_cast<double>(n % 2) : 80.0, true, true};
+    stats.calls.clear();
+    clock.time += 1.0;
+}
+
+void tick(SystemKorvel& panel, ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
+{
+    script_tick(stats, clock, which, n);
+    panel.update_stats();
+    QCoreApplication::processEvents();
+}
+
+// Not inlined, and the only caller of the measured ticks: callgrind collects
+// from this function down.
+__attribute__((noinline)) void run_ticks(SystemKorvel& panel, ScriptedStats& stats,
+                                         ScriptedClock& clock, Case which, long first, long count)
+{
+    for (long n = first; n < first + count; ++n)
+        tick(panel, stats, clock, which, n);
+}
+
+// "VmRSS"-style field of /proc/self/status, in kB; -1 where there is none.
+long status_kib(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void report(const SystemKorvel& panel, long ticks)
+{
+    const auto descriptors =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    std::printf("ticks %ld anon_kib %ld fds %lld qobjects %lld widgets %lld\n", ticks,
+                status_kib("RssAnon"), static_cast<long long>(descriptors.size()),
+                static_cast<long long>(panel.findChildren<QObject*>().size()),
+                static_cast<long long>(QApplication::allWidgets().size()));
+    std::fflush(stdout);
+}
+
+bool parse_case(const char* text, Case& which)
+{
+    const std::pair<const char*, Case> names[] = {
+        {"steady", Case::STEADY}, {"one", Case::ONE}, {"all", Case::ALL}};
+    for (const auto& [name, value] : names) {
+        if (std::strcmp(text, name) == 0) {
+            which = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Case which = Case::STEADY;
+    if (argc < 2 || !parse_case(argv[1], which)) {
+        std::fprintf(stderr, "usage: tick_cost steady|one|all [TICKS] [SECONDS_BETWEEN_TICKS]\n");
+        return 2;
+    }
+    const long ticks = argc > 2 ? std::atol(argv[2]) : 40;
+    const double pause = argc > 3 ? std::atof(argv[3]) : 0.0;
+
+    QTemporaryDir dir;
+    ConfigManager store(dir.filePath(QStringLiteral("korvel_v12_config.json")).toStdString(),
+                        "{\"show_cpu\": true, \"show_ram\": true, \"show_disk\": true, "
+                        "\"show_net\": true, \"show_bat\": true}");
+    ScriptedStats stats;
+    ScriptedClock clock;
+    SystemKorvel panel(store, stats, clock);
+    for (int i = 0; i < 10; ++i) // the first layout and paint, posted at start
+        QCoreApplication::processEvents();
+
+    // One round of the scripted figures: the font, glyph and style caches
+    // filled, and every bar value shown once (a bar paints a value through
+    // the style the first time it shows it).
+    constexpr long WARM_UP = 61;
+    for (long n = 0; n < WARM_UP; ++n)
+        tick(panel, stats, clock, which, n);
+    const long every = qEnvironmentVariableIntValue("TICK_COST_REPORT");
+    if (every > 0) {
+        report(panel, 0);
+        for (long done = 0; done < ticks; done += every) {
+            run_ticks(panel, stats, clock, which, WARM_UP + done, std::min(every, ticks - done));
+            report(panel, std::min(done + every, ticks));
+        }
+    } else if (pause <= 0) {
+        run_ticks(panel, stats, clock, which, WARM_UP, ticks);
+    } else {
+        for (long n = WARM_UP; n < WARM_UP + ticks; ++n) {
+            run_ticks(panel, stats, clock, which, n, 1);
+            QThread::usleep(static_cast<unsigned long>(pause * 1e6));
+        }
+    }
+    std::printf("%ld ticks, case %s\n", ticks, argv[1]);
+    return 0;
+}

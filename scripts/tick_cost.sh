@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Instructions per tick of the panel, counted by callgrind: exact numbers
+# that show a regression where a timing would drown in noise.
+#
+#   scripts/tick_cost.sh [TICKS]          (default 40)
+#
+# Builds the "bench" preset's tick_cost driver (bench/tick_cost.cpp), which
+# runs the panel on the offscreen platform with all five modules on and
+# scripted figures, and reports the instructions of one tick (the sampler's
+# tick, the layout work and the repaint that follow it) in three cases:
+# steady (no figure changes), one (the CPU figure changes), all (all five
+# change). Start-up and warm-up ticks are not counted.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ticks="${1:-40}"
+source "$here/scripts/ensure_packages.sh"
+ensure_step tick_cost
+
+cmake -S "$here" --preset bench >/dev/null
+cmake --build "$here/build/bench" --parallel 2 --target tick_cost >/dev/null
+driver="$here/build/bench/bench/tick_cost"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+printf '%-8s %12s %12s\n' case instructions per_tick
+for which in steady one all; do
+    valgrind --tool=callgrind --toggle-collect='*run_ticks*' \
+        --callgrind-out-file="$work/$which.out" "$driver" "$which" "$ticks" \
+        >"$work/$which.log" 2>&1 || { cat "$work/$which.log" >&2; exit 1; }
+    total=$(awk '/^summary:/ {print $2}' "$work/$which.out")
+    printf '%-8s %12d %12d\n' "$which" "$total" $((total / ticks))
+done
