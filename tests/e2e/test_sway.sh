@@ -3,8 +3,8 @@
 # chosen Qt platform, the panel goes through XWayland and sway floats it at
 # its own size (a native Wayland window would be tiled over the output).
 # Without an X display it runs natively and says so once. sway refuses to
-# run as root, so as root everything runs as an unprivileged user made for
-# the test. Skipped (exit 77) where sway cannot start.
+# run as root, so as root everything runs as the unprivileged user
+# nobody. Skipped (exit 77) where sway cannot start.
 source "$(dirname "$0")/lib.sh"
 SKIP=77
 skip() { echo "SKIP: $*"; exit "$SKIP"; }
@@ -15,11 +15,11 @@ done
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
-    user=korvel-e2e
-    id "$user" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" ||
-        skip "cannot create the user $user"
-    as_user=(setpriv --reuid="$user" --regid="$user" --clear-groups)
+    # The unprivileged account every Debian system has: nothing is added to
+    # the system's user database for the test.
+    user=nobody
+    id "$user" >/dev/null 2>&1 || skip "there is no user $user"
+    as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups)
     chmod 711 "$E2E_DIR"
 else
     user="$(id -un)"
