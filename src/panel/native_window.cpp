@@ -1,6 +1,8 @@
 #include "panel/native_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,6 +22,30 @@ bool has_native_windows()
 // for the type is lost whenever the native window is made again.)
 constexpr char WINDOW_TYPE_PROPERTY[] = "_q_xcb_wm_window_type";
 constexpr int DESKTOP_TYPE = 0x2;
+
+// Lowers a widget when its window is first exposed, then goes away.
+class LowerOnExpose final : public QObject {
+public:
+    LowerOnExpose(QWindow& window, QWidget& widget)
+        : QObject(&window)
+        , widget(&widget)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            if (widget)
+                widget->lower();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> widget;
+};
 
 } // namespace
 
@@ -53,4 +79,12 @@ void set_desktop_window_type(QWidget& widget, bool desktop)
     widget.winId(); // the QWindow that holds the property, made if there is none
     widget.windowHandle()->setProperty(WINDOW_TYPE_PROPERTY,
                                        desktop ? QVariant(DESKTOP_TYPE) : QVariant());
+}
+
+void lower_once_mapped(QWidget& widget)
+{
+    widget.lower();
+    QWindow* window = widget.windowHandle();
+    if (window && !window->isExposed())
+        new LowerOnExpose(*window, widget);
 }

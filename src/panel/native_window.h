@@ -20,3 +20,8 @@ xcb_connection_t* application_x11_connection();
 bool window_types_apply();
 bool has_desktop_window_type(const QWidget& widget);
 void set_desktop_window_type(QWidget& widget, bool desktop);
+
+// Lowers the widget's window now and once more when its native window is
+// next exposed: a window manager stacks a newly mapped window as it likes,
+// so a lower sent before it has taken the window on can be undone.
+void lower_once_mapped(QWidget& widget);

@@ -124,7 +124,7 @@ void SystemKorvel::apply_window_flags()
     // Shown afresh, a window comes up in front of the others; one that was
     // pinned to the desktop keeps its place behind them.
     if (retype && level == WindowLevel::NORMAL)
-        lower();
+        lower_once_mapped(*this);
     WinZOrder::apply(native_window_of(*this), level);
 }
 

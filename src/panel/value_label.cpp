@@ -6,8 +6,13 @@
 #include <QTextDocument>
 
 ValueLabel::ValueLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
 {
+    // Set here rather than through QLabel's constructor: a text set there
+    // makes the label's accessibility interface while the object is still a
+    // plain QLabel, and Qt's cache loses track of that interface once a
+    // ValueLabel's own is made and dropped, so it would outlive the label.
+    setText(text);
 }
 
 bool ValueLabel::plain_text_without_frame() const

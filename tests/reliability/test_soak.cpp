@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -42,13 +43,22 @@ int rounds(int full)
     return ok && divisor > 1 ? std::max(1, full / divisor) : full;
 }
 
-long resident_bytes()
+// The process's own memory: its anonymous resident pages (heap and private
+// mappings), with freed heap pages handed back first so the reading follows
+// what is still in use. Pages of mapped files (libraries, fonts) are left
+// out: they grow as more code paths run for the first time and belong to
+// the files, not to what the panel gathers.
+long anonymous_resident_bytes()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    ::malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * ::sysconf(_SC_PAGESIZE) : -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLong() * 1024;
+    }
+    return -1;
 }
 
 void flush_deferred_deletes()
@@ -147,14 +157,14 @@ private slots:
         run(1000, 100, 100);
         const int objects_before = panel->findChildren<QObject*>().size();
         const int top_levels_before = QApplication::topLevelWidgets().size();
-        const long resident_before = resident_bytes();
+        const long resident_before = anonymous_resident_bytes();
 
         run(rounds(100000), rounds(10000), rounds(1000));
 
         const int objects_after = panel->findChildren<QObject*>().size();
-        const long resident_after = resident_bytes();
-        qInfo("%d ticks: objects %d -> %d, resident %ld -> %ld KiB", tick_count, objects_before,
-              objects_after, resident_before / 1024, resident_after / 1024);
+        const long resident_after = anonymous_resident_bytes();
+        qInfo("%d ticks: objects %d -> %d, anonymous resident %ld -> %ld KiB", tick_count,
+              objects_before, objects_after, resident_before / 1024, resident_after / 1024);
         QCOMPARE(objects_after, objects_before);
         QCOMPARE(QApplication::topLevelWidgets().size(), top_levels_before);
         QCOMPARE(blocks_in_row(*panel), 5);
