@@ -30,10 +30,12 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& cl
     , sampler(stats, clock)
 {
     init_ui();
-    apply_window_flags();
     refresh_layout();
     init_logic();
+    // Sized and placed before the window is first shown, so that it never
+    // shows, even for a moment, at the screen's corner.
     load_position();
+    apply_window_flags();
     connect(screens, &ScreenWatch::settled, this, &SystemKorvel::keep_on_screen);
 }
 

@@ -148,6 +148,8 @@ const char* const MODULE_KEYS[] = {"cpu", "ram", "disk", "net", "bat"};
 
 } // namespace
 
+Q_DECLARE_METATYPE(Figures)
+
 class TestTickCost : public QObject {
     Q_OBJECT
 
@@ -367,8 +369,6 @@ private slots:
             QVERIFY(recorder.painted.empty());
     }
 };
-
-Q_DECLARE_METATYPE(Figures)
 
 QTEST_MAIN(TestTickCost)
 #include "test_tick_cost.moc"
