@@ -30,12 +30,16 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& cl
     , sampler(stats, clock)
 {
     init_ui();
+    // The flags come before anything makes the native window, which would
+    // otherwise be made with a frame whose margins shift the placement.
+    set_level_flags();
     refresh_layout();
     init_logic();
     // Sized and placed before the window is first shown, so that it never
     // shows, even for a moment, at the screen's corner.
     load_position();
-    apply_window_flags();
+    show();
+    apply_window_level();
     connect(screens, &ScreenWatch::settled, this, &SystemKorvel::keep_on_screen);
 }
 
@@ -102,7 +106,7 @@ void SystemKorvel::apply_settings_button_style()
             .arg(radius));
 }
 
-void SystemKorvel::apply_window_flags()
+bool SystemKorvel::set_level_flags()
 {
     const WindowLevel level = stored_level(cfg);
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::Tool;
@@ -122,12 +126,18 @@ void SystemKorvel::apply_window_flags()
         set_desktop_window_type(*this, desktop);
     setWindowFlags(flags);
     setGeometry(geometry_before);
+    return retype;
+}
+
+void SystemKorvel::apply_window_flags()
+{
+    const bool retyped = set_level_flags();
     show();
     // Shown afresh, a window comes up in front of the others; one that was
     // pinned to the desktop keeps its place behind them.
-    if (retype && level == WindowLevel::NORMAL)
+    if (retyped && stored_level(cfg) == WindowLevel::NORMAL)
         lower_once_mapped(*this);
-    WinZOrder::apply(native_window_of(*this), level);
+    apply_window_level();
 }
 
 void SystemKorvel::apply_window_level()

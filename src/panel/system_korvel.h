@@ -66,6 +66,9 @@ private:
     void end_drag();
     void apply_settings_button_style();
     void apply_window_level();
+    // Sets the window flags (and on X11 the window type) of the stored
+    // level, keeping the geometry; true when the window type changed.
+    bool set_level_flags();
 
     ConfigManager& cfg;
     WindowDrag* drag = nullptr;
