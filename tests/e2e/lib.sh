@@ -27,6 +27,16 @@ e2e_finish() {
     echo "all checks passed"
 }
 
+# e2e_start_accessibility: a session bus with the accessibility bus on it
+# (ended with the script), and Qt asked to offer its accessibility tree,
+# which it otherwise does only while a screen reader is on.
+e2e_start_accessibility() {
+    start_accessibility_bus
+    E2E_PIDS+=("$SESSION_BUS_PID")
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
 # e2e_start_x [WxH]: an Xvfb server of its own; exports DISPLAY.
 e2e_start_x() {
     start_xvfb "${1:-800x600}" "$E2E_DIR"

@@ -5,12 +5,7 @@
 # each block's description follows them with at most one change a tick.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 800x600
-start_accessibility_bus
-E2E_PIDS+=("$SESSION_BUS_PID")
-# Qt offers its accessibility tree only when asked to or when a screen
-# reader is on.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+e2e_start_accessibility
 
 dir="$E2E_DIR/all"; mkdir -p "$dir"
 printf '{"show_disk": true, "show_net": true}' >"$dir/korvel_v12_config.json"

@@ -5,8 +5,5 @@
 # accessibility updates flow; all go away with the script.
 source "$(dirname "$0")/../e2e/lib.sh"
 e2e_start_x 640x480
-start_accessibility_bus
-E2E_PIDS+=("$SESSION_BUS_PID")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+e2e_start_accessibility
 "$KORVEL_BIN"
