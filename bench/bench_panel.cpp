@@ -1,7 +1,7 @@
 // Micro-benchmarks of the panel's own work: the sampler's tick, the byte
 // texts, a settings write, a row rebuild, a backdrop paint, construction.
-#include "panel/glass_container.h"
-#include "panel/system_korvel.h"
+#include "panel/backdrop/glass_container.h"
+#include "panel/window/system_korvel.h"
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"

@@ -13,7 +13,7 @@
 // TICK_COST_REPORT=N prints, every N ticks, what must stay flat over a long
 // run: anonymous memory, open descriptors and Qt objects
 // (scripts/long_run.sh). QT_QPA_PLATFORM, when set, picks the platform.
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 #include "settings/config_manager.h"
 
 #include "support/scripted_stats.h"

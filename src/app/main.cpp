@@ -3,7 +3,7 @@
 #include "app/instance_lock.h"
 #include "app/platform_guard.h"
 #include "app/session_platform.h"
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"

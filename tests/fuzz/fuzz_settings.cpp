@@ -2,7 +2,7 @@
 // key must neither crash nor give a value out of its range, and the file the
 // store would write must read back as the same settings.
 
-#include "panel/glass_container.h"
+#include "panel/backdrop/glass_container.h"
 #include "platform/win_zorder.h"
 #include "settings/config_manager.h"
 #include "ui/settings_dialog.h"

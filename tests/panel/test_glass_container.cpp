@@ -1,5 +1,5 @@
 // The painted backdrop, judged by the pixels a person would see.
-#include "panel/glass_container.h"
+#include "panel/backdrop/glass_container.h"
 #include "settings/config_manager.h"
 #include "support/setting_value_text.h"
 

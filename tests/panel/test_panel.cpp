@@ -1,6 +1,6 @@
-#include "panel/glass_container.h"
-#include "panel/module_row.h"
-#include "panel/system_korvel.h"
+#include "panel/backdrop/glass_container.h"
+#include "panel/figures/module_row.h"
+#include "panel/window/system_korvel.h"
 #include "platform/win_zorder.h"
 
 #include "support/panel_fixture.h"

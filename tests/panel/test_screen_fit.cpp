@@ -1,6 +1,6 @@
 // Where a panel is shown among the screens there are: at its place while it
 // overlaps one, else fully inside the nearest.
-#include "panel/screen_fit.h"
+#include "panel/window/screen_fit.h"
 
 #include <QWidget>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // What a tick costs the window: no layout pass, and paint only where a
 // figure changed.
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 
 #include "support/panel_fixture.h"
 #include "support/panel_parts.h"

@@ -2,7 +2,7 @@
 // dialog openings are called many times over, and the panel must neither
 // gather objects nor memory.
 
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 #include "ui/settings_dialog.h"
 
 #include "support/scripted_stats.h"

@@ -2,7 +2,7 @@
 // A panel with everything it is handed, over a settings file in a temporary
 // directory of its own.
 
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"

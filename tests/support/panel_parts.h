@@ -2,9 +2,9 @@
 // The panel's parts as a test finds them: by their object names in the
 // widget tree, as a style sheet or an accessibility tool would.
 
-#include "panel/glass_container.h"
-#include "panel/system_korvel.h"
-#include "panel/window_drag.h"
+#include "panel/backdrop/glass_container.h"
+#include "panel/window/system_korvel.h"
+#include "panel/window/window_drag.h"
 
 #include <QLabel>
 #include <QLayout>

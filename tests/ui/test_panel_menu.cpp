@@ -1,4 +1,4 @@
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 #include "ui/settings_dialog.h"
 
 #include "support/modal_helpers.h"

@@ -1,5 +1,5 @@
-#include "panel/system_korvel.h"
-#include "panel/native_window.h"
+#include "panel/window/system_korvel.h"
+#include "panel/window/native_window.h"
 #include "platform/win_zorder.h"
 #include "support/panel_fixture.h"
 

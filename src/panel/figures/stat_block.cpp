@@ -1,4 +1,4 @@
-#include "panel/stat_block.h"
+#include "panel/figures/stat_block.h"
 
 #include "stats/sampler.h"
 

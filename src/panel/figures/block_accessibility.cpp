@@ -1,6 +1,6 @@
-#include "panel/block_accessibility.h"
+#include "panel/figures/block_accessibility.h"
 
-#include "panel/stat_block.h"
+#include "panel/figures/stat_block.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

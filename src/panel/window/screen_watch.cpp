@@ -1,4 +1,4 @@
-#include "panel/screen_watch.h"
+#include "panel/window/screen_watch.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "panel/window_drag.h"
+#include "panel/window/window_drag.h"
 
 WindowDrag::WindowDrag(QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "panel/figure_bar.h"
+#include "panel/figures/figure_bar.h"
 
-#include "panel/kept_pixels.h"
+#include "panel/backdrop/kept_pixels.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "panel/native_window.h"
+#include "panel/window/native_window.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

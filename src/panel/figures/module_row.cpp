@@ -1,9 +1,9 @@
-#include "panel/module_row.h"
+#include "panel/figures/module_row.h"
 
-#include "panel/block_accessibility.h"
-#include "panel/figure_bar.h"
-#include "panel/ui_scale.h"
-#include "panel/value_label.h"
+#include "panel/figures/block_accessibility.h"
+#include "panel/figures/figure_bar.h"
+#include "panel/window/ui_scale.h"
+#include "panel/figures/value_label.h"
 #include "settings/config_manager.h"
 #include "stats/module_table.h"
 

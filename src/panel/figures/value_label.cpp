@@ -1,4 +1,4 @@
-#include "panel/value_label.h"
+#include "panel/figures/value_label.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/stat_block.h"
+#include "panel/figures/stat_block.h"
 #include "stats/sampler.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 
-#include "panel/screen_fit.h"
-#include "panel/screen_watch.h"
-#include "panel/ui_scale.h"
-#include "panel/window_drag.h"
+#include "panel/window/screen_fit.h"
+#include "panel/window/screen_watch.h"
+#include "panel/window/ui_scale.h"
+#include "panel/window/window_drag.h"
 #include "settings/config_manager.h"
 
 #include <QGuiApplication>

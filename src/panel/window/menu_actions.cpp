@@ -1,4 +1,4 @@
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 
 #include "ui/panel_menu.h"
 #include "ui/settings_dialog.h"

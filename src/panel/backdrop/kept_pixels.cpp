@@ -1,4 +1,4 @@
-#include "panel/kept_pixels.h"
+#include "panel/backdrop/kept_pixels.h"
 
 #include <QTransform>
 

@@ -1,12 +1,12 @@
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 
-#include "panel/block_accessibility.h"
-#include "panel/glass_container.h"
-#include "panel/module_row.h"
-#include "panel/native_window.h"
-#include "panel/screen_watch.h"
-#include "panel/ui_scale.h"
-#include "panel/window_drag.h"
+#include "panel/figures/block_accessibility.h"
+#include "panel/backdrop/glass_container.h"
+#include "panel/figures/module_row.h"
+#include "panel/window/native_window.h"
+#include "panel/window/screen_watch.h"
+#include "panel/window/ui_scale.h"
+#include "panel/window/window_drag.h"
 #include "settings/config_manager.h"
 
 #include <QHBoxLayout>

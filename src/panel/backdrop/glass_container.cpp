@@ -1,7 +1,7 @@
-#include "panel/glass_container.h"
+#include "panel/backdrop/glass_container.h"
 
-#include "panel/kept_pixels.h"
-#include "panel/ui_scale.h"
+#include "panel/backdrop/kept_pixels.h"
+#include "panel/window/ui_scale.h"
 #include "settings/config_manager.h"
 
 #include <QLinearGradient>

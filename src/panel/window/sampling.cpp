@@ -1,6 +1,6 @@
-#include "panel/system_korvel.h"
+#include "panel/window/system_korvel.h"
 
-#include "panel/module_row.h"
+#include "panel/figures/module_row.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "panel/ui_scale.h"
+#include "panel/window/ui_scale.h"
 
 #include "settings/config_manager.h"
 

@@ -1,4 +1,4 @@
-#include "panel/screen_fit.h"
+#include "panel/window/screen_fit.h"
 
 #include <algorithm>
 #include <cstdint>
