@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window_level.h"
+#include "settings/window_level.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "settings/config_manager.h"
 
-#include "platform/window_level.h"
+#include "settings/window_level.h"
 #include "settings/json_text.h"
 
 #include <QByteArray>
@@ -15,35 +15,6 @@ static constexpr const char* LINE_END = "\r\n";
 #else
 static constexpr const char* LINE_END = "\n";
 #endif
-
-const SettingValue& DEFAULT_CONFIG()
-{
-    static const SettingValue defaults = [] {
-        SettingValue map = SettingValue::object();
-        map[keys::SHOW_CPU.name()] = true;
-        map[keys::SHOW_RAM.name()] = true;
-        map[keys::SHOW_DISK.name()] = false;
-        map[keys::SHOW_NET.name()] = false;
-        map[keys::SHOW_BAT.name()] = true;
-        map[keys::BG_COLOR.name()] = "#0a0a0a";
-        map[keys::BG_OPACITY.name()] = 150;
-        map[keys::TEXT_COLOR.name()] = "#ffffff";
-        map[keys::BORDER_RADIUS.name()] = 18;
-        map[keys::FAKE_GLASS.name()] = true;
-        map[keys::WINDOW_LEVEL.name()] = window_level_text(WindowLevel::BOTTOM);
-        map[keys::LOCK_POSITION.name()] = false;
-        map[keys::POS_X.name()] = -1;
-        map[keys::POS_Y.name()] = -1;
-        map[keys::UI_SCALE.name()] = 100;
-        map[keys::CPU_COLOR.name()] = "#ff4d4d";
-        map[keys::RAM_COLOR.name()] = "#00e676";
-        map[keys::DISK_COLOR.name()] = "#ff9f43";
-        map[keys::NET_COLOR.name()] = "#17c0eb";
-        map[keys::BAT_COLOR.name()] = "#7158e2";
-        return map;
-    }();
-    return defaults;
-}
 
 namespace {
 
@@ -175,56 +146,16 @@ bool ConfigManager::save_config() const
     return file.commit();
 }
 
-const SettingValue* ConfigManager::find(const std::string& key) const
+const SettingValue& ConfigManager::get(SettingKey key) const
 {
-    auto it = config.find(key);
-    if (it != config.end())
-        return &*it;
-    const SettingValue& defaults = DEFAULT_CONFIG();
-    auto def = defaults.find(key);
-    if (def != defaults.end())
-        return &*def;
-    return nullptr;
+    const auto stored = config.find(setting_row(key).name);
+    return stored != config.end() ? *stored : setting_default(key);
 }
 
-std::optional<SettingValue> ConfigManager::get(const std::string& key) const
+void ConfigManager::set(SettingKey key, SettingValue value)
 {
-    if (const SettingValue* value = find(key))
-        return *value;
-    return std::nullopt;
-}
-
-void ConfigManager::set(const std::string& key, SettingValue value)
-{
-    config[key] = std::move(value);
+    config[setting_row(key).name] = std::move(value);
     // A failed write is silent: the value is in force in memory and the next
     // change writes the whole map again.
     save_config();
-}
-
-bool ConfigManager::get_truth(const std::string& key) const
-{
-    const SettingValue* value = find(key);
-    return value && truth_reading(*value);
-}
-
-std::int64_t ConfigManager::get_int(const std::string& key) const
-{
-    if (const SettingValue* value = find(key)) {
-        if (auto number = integer_reading(*value))
-            return *number;
-    }
-    const SettingValue& defaults = DEFAULT_CONFIG();
-    auto def = defaults.find(key);
-    if (def != defaults.end() && def->is_number_integer())
-        return def->get<std::int64_t>();
-    return 0;
-}
-
-std::string ConfigManager::get_text(const std::string& key) const
-{
-    const SettingValue* value = find(key);
-    if (value && value->is_string())
-        return value->get<std::string>();
-    return {};
 }

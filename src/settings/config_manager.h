@@ -1,15 +1,10 @@
 #pragma once
 
-#include "settings/setting_keys.h"
 #include "settings/setting_value.h"
+#include "settings/settings_table.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-
-// The twenty settings with their built-in defaults, in the file's order.
-const SettingValue& DEFAULT_CONFIG();
 
 // The program's whole configuration: the defaults overlaid with the settings
 // file, kept in memory and written back in full by every change.
@@ -23,21 +18,16 @@ public:
     // the file is neither read nor written before the first change.
     ConfigManager(std::string filename, std::string_view content);
 
-    // The stored value, also when it is null; else the key's default; else
-    // absent.
-    std::optional<SettingValue> get(const std::string& key) const;
-    // Stores the value (a known key keeps its place, a new key goes last) and
-    // rewrites the settings file before returning. A failed write keeps the
-    // old file and the new value in memory.
-    void set(const std::string& key, SettingValue value);
+    // The stored value, also when it is null; else the key's default. What
+    // it refers to lasts until the next set(). The program reads settings
+    // through settings/readings.h, which says what each value means.
+    const SettingValue& get(SettingKey key) const;
+    // Stores the value (a key already in the map keeps its place, a new one
+    // goes last) and rewrites the settings file before returning. A failed
+    // write keeps the old file and the new value in memory.
+    void set(SettingKey key, SettingValue value);
 
-    // Readings shared by every reader of the settings.
-    bool get_truth(const std::string& key) const;
-    // The integer reading, or the key's default when the value has none.
-    std::int64_t get_int(const std::string& key) const;
-    // The value when it is a text, otherwise an empty text.
-    std::string get_text(const std::string& key) const;
-
+    // Every entry, in the file's order.
     const SettingValue& entries() const { return config; }
 
     // The file's text for a map: four-space indentation, ASCII only, the
@@ -50,7 +40,6 @@ public:
 private:
     SettingValue load_config() const;
     bool save_config() const;
-    const SettingValue* find(const std::string& key) const;
 
     std::string filename;
     SettingValue config;

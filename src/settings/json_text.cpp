@@ -1,5 +1,7 @@
 #include "settings/json_text.h"
 
+#include "settings/number_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -55,30 +57,13 @@ void scan_tokens(std::string_view text, const std::function<void(Span)>& on_stri
     }
 }
 
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The code unit of a "\uXXXX" escape at `at`, or -1.
 long escape_at(std::string_view token, std::size_t at)
 {
     if (at + 6 > token.size() || token[at] != '\\' || token[at + 1] != 'u')
         return -1;
-    long unit = 0;
-    for (std::size_t i = at + 2; i < at + 6; ++i) {
-        const int digit = hex_value(token[i]);
-        if (digit < 0)
-            return -1;
-        unit = unit * 16 + digit;
-    }
-    return unit;
+    const std::optional<std::uint32_t> unit = hex_digits_value(token.substr(at + 2, 4));
+    return unit ? static_cast<long>(*unit) : -1;
 }
 
 bool is_high_surrogate(long unit)

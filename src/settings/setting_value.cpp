@@ -1,9 +1,9 @@
 #include "settings/setting_value.h"
 
-#include <cctype>
+#include "settings/number_text.h"
+
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -21,55 +21,6 @@ std::optional<std::int64_t> from_real(double real)
     if (whole < -9223372036854775808.0)
         return INT64_MIN_V;
     return static_cast<std::int64_t>(whole);
-}
-
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::optional<std::int64_t> from_text(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_blank(text[begin]))
-        ++begin;
-    while (end > begin && is_blank(text[end - 1]))
-        --end;
-    bool negative = false;
-    if (begin < end && (text[begin] == '+' || text[begin] == '-')) {
-        negative = text[begin] == '-';
-        ++begin;
-    }
-    if (begin == end)
-        return std::nullopt;
-    // Accumulate toward the sign so that the minimum fits; saturate past it.
-    std::int64_t number = 0;
-    bool saturated = false;
-    for (std::size_t i = begin; i < end; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const int digit = c - '0';
-        if (saturated)
-            continue;
-        if (negative) {
-            if (number < (INT64_MIN_V + digit) / 10) {
-                number = INT64_MIN_V;
-                saturated = true;
-                continue;
-            }
-            number = number * 10 - digit;
-        } else {
-            if (number > (INT64_MAX_V - digit) / 10) {
-                number = INT64_MAX_V;
-                saturated = true;
-                continue;
-            }
-            number = number * 10 + digit;
-        }
-    }
-    return number;
 }
 
 } // namespace
@@ -113,7 +64,7 @@ std::optional<std::int64_t> integer_reading(const SettingValue& value)
     case SettingValue::value_t::number_float:
         return from_real(value.get<double>());
     case SettingValue::value_t::string:
-        return from_text(value.get_ref<const std::string&>());
+        return decimal_whole_number(value.get_ref<const std::string&>());
     default:
         return std::nullopt;
     }

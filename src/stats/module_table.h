@@ -1,28 +1,43 @@
 #pragma once
 
-#include "settings/setting_keys.h"
+#include "stats/module_figures.h"
+#include "settings/settings_table.h"
 
-#include <array>
-#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The five modules, always in this order.
-struct ModuleInfo {
-    const char* key;
-    const char* title;
-    bool wide; // the net block is wider than the others
-    SettingKey visibility_key;
-    SettingKey color_key;
+class NetRate;
+class SystemStats;
+
+// What a module's reading may use: the system's figures and the network
+// baseline that the sampler keeps between ticks.
+struct ModuleSources {
+    SystemStats& stats;
+    NetRate& net;
 };
 
-inline constexpr std::size_t MODULE_COUNT = 5;
+// How wide a module's block is: the standard width, or the wide one that
+// the network's two rates need.
+enum class WidthClass { STANDARD, WIDE };
 
-inline constexpr std::array<ModuleInfo, MODULE_COUNT> MODULE_TABLE{{
-    {"cpu", "CPU", false, keys::SHOW_CPU, keys::CPU_COLOR},
-    {"ram", "RAM", false, keys::SHOW_RAM, keys::RAM_COLOR},
-    {"disk", "SSD", false, keys::SHOW_DISK, keys::DISK_COLOR},
-    {"net", "NET", true, keys::SHOW_NET, keys::NET_COLOR},
-    {"bat", "BAT", false, keys::SHOW_BAT, keys::BAT_COLOR},
-}};
+// Everything about one module of the row. The row, the sampler and the
+// settings dialog all walk the table of these, so a new module is a new
+// entry here, its settings in the settings table and its reading.
+struct ModuleDescriptor {
+    const char* key; // names its block ("cpu")
+    const char* title; // the block's title ("CPU")
+    WidthClass width;
+    SettingKey visibility_key;
+    SettingKey color_key;
+    std::string toggle_text; // the settings dialog's check box
+    const char* color_text; // the settings dialog's colour row
+    // Reads the module's figure and turns it into text and bar value.
+    ModuleFigures (*read)(ModuleSources& sources);
+};
 
-// A module's place in the table.
-enum class Module : std::size_t { CPU, RAM, DISK, NET, BAT };
+// The modules, in the row's order.
+const std::vector<ModuleDescriptor>& module_table();
+
+// The module of a key; null for none.
+const ModuleDescriptor* find_module(std::string_view key);

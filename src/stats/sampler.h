@@ -1,53 +1,59 @@
 #pragma once
 
 #include "platform/system_stats.h"
-#include "stats/module_table.h"
+#include "stats/module_figures.h"
 
-#include <QString>
-
-#include <array>
+#include <cstddef>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 class ConfigManager;
 class WallClock;
+struct ModuleDescriptor;
 
-// "1.5K", "22.9M": a byte count or rate with one decimal, ties to even.
-QString format_bytes(double size);
+// The download and upload rates between two readings of the network
+// counters.
+class NetRate {
+public:
+    // Takes the baseline: the counters first, then the clock.
+    NetRate(SystemStats& stats, WallClock& clock);
 
-// What one module shows after a tick. A part left empty keeps what the
-// module showed before: a failed reading, or a bar value outside 0..100.
-struct ModuleFigures {
-    std::optional<QString> text;
-    std::optional<int> bar;
+    // The rates since the last good reading, which becomes the new baseline.
+    ModuleFigures next_figures();
 
-    bool operator==(const ModuleFigures& other) const
-    {
-        return text == other.text && bar == other.bar;
-    }
+private:
+    SystemStats& stats;
+    WallClock& clock;
+    // Absent until the system has given counters once.
+    std::optional<NetCounters> last_net_io;
+    double last_time = 0.0;
 };
 
-// One tick's figures in table order; nothing for a module that is off.
-using StatsSample = std::array<std::optional<ModuleFigures>, MODULE_COUNT>;
+// One tick's figures: for each module that is shown, what it shows, by
+// module key.
+class StatsSample {
+public:
+    StatsSample();
+
+    void put(const ModuleDescriptor& module, ModuleFigures figures);
+    // Null for a module that is off or unknown.
+    const ModuleFigures* find(std::string_view module_key) const;
+
+private:
+    // In the module table's order.
+    std::vector<std::optional<ModuleFigures>> figures;
+};
 
 // One tick reads the figures of the modules that are switched on and turns
-// them into what their blocks show. It keeps the network baseline between
-// ticks.
+// them into what their blocks show.
 class Sampler {
 public:
-    // Takes the network baseline: the counters first, then the clock.
     Sampler(SystemStats& stats, WallClock& clock);
 
     StatsSample take_sample(const ConfigManager& cfg);
 
-    // Absent until the system has given counters once.
-    std::optional<NetCounters> last_net_io;
-    double last_time = 0.0;
-
 private:
-    std::optional<ModuleFigures> read_module(Module module);
-    ModuleFigures network_figures();
-    ModuleFigures battery_figures();
-
     SystemStats& stats;
-    WallClock& clock;
+    NetRate net;
 };

@@ -1,7 +1,7 @@
 #include "ui/settings_dialog.h"
 
-#include "platform/system_stats.h"
-#include "platform/window_level.h"
+#include "settings/readings.h"
+#include "stats/module_table.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -53,15 +53,30 @@ QString color_button_sheet(const QString& colour)
         QStringLiteral("; border: 1px solid #555;");
 }
 
-// A stored value outside the control's range shows as the nearest bound; the
-// bound is taken before narrowing, so huge stored numbers cannot wrap.
+// The control's range is the setting's; a stored value outside it shows as
+// the nearest bound.
 template <typename Control>
-void show_stored_integer(Control* control, const ConfigManager& cfg, const std::string& key)
+void show_stored_integer(Control* control, const ConfigManager& cfg, SettingKey key)
 {
-    const std::int64_t stored = cfg.get_int(key);
-    const std::int64_t shown =
-        std::clamp<std::int64_t>(stored, control->minimum(), control->maximum());
-    control->setValue(static_cast<int>(shown));
+    const IntegerRange range = *setting_row(key).range;
+    control->setRange(static_cast<int>(range.minimum), static_cast<int>(range.maximum));
+    control->setValue(static_cast<int>(bounded_setting(cfg, key)));
+}
+
+QString object_name_of(SettingKey key)
+{
+    return QString::fromLatin1(setting_row(key).name);
+}
+
+// The level combo's entry for a stored level: its first one for a value
+// that names none.
+int stored_level_index(std::optional<WindowLevel> level)
+{
+    for (std::size_t i = 0; level && i < LEVEL_ENTRIES.size(); ++i) {
+        if (*level == LEVEL_ENTRIES[i])
+            return static_cast<int>(i);
+    }
+    return 0;
 }
 
 } // namespace
@@ -90,12 +105,8 @@ QWidget* SettingsDialog::build_modules_tab()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    add_toggle(layout, QStringLiteral("CPU Monitor"), keys::SHOW_CPU, true);
-    add_toggle(layout, QStringLiteral("RAM Monitor"), keys::SHOW_RAM, true);
-    add_toggle(layout, QStringLiteral("Disk Usage (%1)").arg(QLatin1String(system_volume_name())),
-               keys::SHOW_DISK, true);
-    add_toggle(layout, QStringLiteral("Network Traffic"), keys::SHOW_NET, true);
-    add_toggle(layout, QStringLiteral("Battery Status"), keys::SHOW_BAT, true);
+    for (const ModuleDescriptor& module : module_table())
+        add_toggle(layout, QString::fromStdString(module.toggle_text), module.visibility_key, true);
     layout->addStretch();
     return page;
 }
@@ -108,24 +119,26 @@ QWidget* SettingsDialog::build_design_tab()
     build_level_combo();
     form->addRow(QStringLiteral("Window Level:"), level_combo);
 
-    add_toggle(form, QStringLiteral("Enable Fake Glass"), keys::FAKE_GLASS);
-    add_toggle(form, QStringLiteral("Lock Widget Position"), keys::LOCK_POSITION);
+    add_toggle(form, QStringLiteral("Enable Fake Glass"), SettingKey::FAKE_GLASS);
+    add_toggle(form, QStringLiteral("Lock Widget Position"), SettingKey::LOCK_POSITION);
 
     opacity_slider = new QSlider(Qt::Horizontal);
-    opacity_slider->setRange(0, 255);
-    show_stored_integer(opacity_slider, cfg, keys::BG_OPACITY);
+    opacity_slider->setObjectName(QStringLiteral("opacity_slider"));
+    show_stored_integer(opacity_slider, cfg, SettingKey::BG_OPACITY);
     connect(opacity_slider, &QSlider::valueChanged, this,
-            [this](int value) { update_style_setting(keys::BG_OPACITY, value); });
+            [this](int value) { update_style_setting(SettingKey::BG_OPACITY, value); });
     form->addRow(QStringLiteral("Tint / Opacity:"), opacity_slider);
 
-    radius_spin = make_spin_box(keys::BORDER_RADIUS, 0, 40);
+    radius_spin = make_spin_box(SettingKey::BORDER_RADIUS);
+    radius_spin->setObjectName(QStringLiteral("radius_spin"));
     connect(radius_spin, &QSpinBox::valueChanged, this,
-            [this](int value) { update_style_setting(keys::BORDER_RADIUS, value); });
+            [this](int value) { update_style_setting(SettingKey::BORDER_RADIUS, value); });
     form->addRow(QStringLiteral("Corner Radius:"), radius_spin);
 
-    scale_spin = make_spin_box(keys::UI_SCALE, 70, 160, QStringLiteral("%"));
+    scale_spin = make_spin_box(SettingKey::UI_SCALE, QStringLiteral("%"));
+    scale_spin->setObjectName(QStringLiteral("scale_spin"));
     connect(scale_spin, &QSpinBox::valueChanged, this,
-            [this](int value) { update_layout_setting(keys::UI_SCALE, value); });
+            [this](int value) { update_layout_setting(SettingKey::UI_SCALE, value); });
     form->addRow(QStringLiteral("Size Scale:"), scale_spin);
 
     return page;
@@ -134,32 +147,17 @@ QWidget* SettingsDialog::build_design_tab()
 void SettingsDialog::build_level_combo()
 {
     level_combo = new QComboBox;
+    level_combo->setObjectName(QStringLiteral("level_combo"));
     level_combo->addItems({QStringLiteral("Pinned to Desktop (Bottom)"), QStringLiteral("Normal"),
                            QStringLiteral("Always on Top")});
-    level_combo->setCurrentIndex(stored_level_index(cfg));
+    level_combo->setCurrentIndex(stored_level_index(stored_window_level(cfg)));
     connect(level_combo, &QComboBox::currentIndexChanged, this,
             &SettingsDialog::update_level_setting);
 }
 
-int SettingsDialog::stored_level_index(const ConfigManager& cfg)
-{
-    const std::optional<SettingValue> stored = cfg.get(keys::WINDOW_LEVEL);
-    if (!stored || !stored->is_string())
-        return 0;
-    const std::optional<WindowLevel> level =
-        parse_window_level(stored->get_ref<const std::string&>());
-    for (std::size_t i = 0; level && i < LEVEL_ENTRIES.size(); ++i) {
-        if (*level == LEVEL_ENTRIES[i])
-            return static_cast<int>(i);
-    }
-    return 0;
-}
-
-QSpinBox* SettingsDialog::make_spin_box(const std::string& key, int minimum, int maximum,
-                                        const QString& suffix)
+QSpinBox* SettingsDialog::make_spin_box(SettingKey key, const QString& suffix)
 {
     auto* spin = new QSpinBox;
-    spin->setRange(minimum, maximum);
     spin->setSuffix(suffix);
     show_stored_integer(spin, cfg, key);
     return spin;
@@ -169,27 +167,25 @@ QWidget* SettingsDialog::build_colors_tab()
 {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    add_color_picker(form, QStringLiteral("Background Tint"), keys::BG_COLOR);
-    add_color_picker(form, QStringLiteral("Text Color"), keys::TEXT_COLOR);
+    add_color_picker(form, QStringLiteral("Background Tint"), SettingKey::BG_COLOR);
+    add_color_picker(form, QStringLiteral("Text Color"), SettingKey::TEXT_COLOR);
 
     // Sets the general colours apart from the module colours.
     auto* spacer = new QFrame;
     spacer->setFrameShape(QFrame::NoFrame);
     form->addRow(spacer);
 
-    add_color_picker(form, QStringLiteral("CPU Color"), keys::CPU_COLOR);
-    add_color_picker(form, QStringLiteral("RAM Color"), keys::RAM_COLOR);
-    add_color_picker(form, QStringLiteral("Disk Color"), keys::DISK_COLOR);
-    add_color_picker(form, QStringLiteral("Net Color"), keys::NET_COLOR);
-    add_color_picker(form, QStringLiteral("Bat Color"), keys::BAT_COLOR);
+    for (const ModuleDescriptor& module : module_table())
+        add_color_picker(form, QString::fromLatin1(module.color_text), module.color_key);
     return page;
 }
 
-void SettingsDialog::add_toggle(QLayout* parent, const QString& text, const std::string& key,
+void SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey key,
                                 bool is_layout)
 {
     auto* box = new QCheckBox(text);
-    box->setChecked(cfg.get_truth(key));
+    box->setObjectName(object_name_of(key));
+    box->setChecked(is_on(cfg, key));
     connect(box, &QCheckBox::toggled, this, [this, key, is_layout](bool checked) {
         if (is_layout)
             update_layout_setting(key, checked);
@@ -202,25 +198,26 @@ void SettingsDialog::add_toggle(QLayout* parent, const QString& text, const std:
         parent->addWidget(box);
 }
 
-void SettingsDialog::add_color_picker(QFormLayout* layout, const QString& label,
-                                      const std::string& key)
+void SettingsDialog::add_color_picker(QFormLayout* layout, const QString& label, SettingKey key)
 {
     auto* button = new QPushButton;
+    button->setObjectName(object_name_of(key));
     button->setFixedSize(60, 25);
     button->setStyleSheet(color_button_style(key));
     connect(button, &QPushButton::clicked, this, [this, key, button] { pick_color(key, button); });
     layout->addRow(label, button);
 }
 
-QString SettingsDialog::color_button_style(const std::string& key) const
+QString SettingsDialog::color_button_style(SettingKey key) const
 {
     // A stored value that is not a text has no colour to show.
-    return color_button_sheet(QString::fromStdString(cfg.get_text(key)));
+    return color_button_sheet(QString::fromStdString(colour_text(cfg, key)));
 }
 
-void SettingsDialog::pick_color(const std::string& key, QPushButton* btn)
+void SettingsDialog::pick_color(SettingKey key, QPushButton* btn)
 {
-    const QColor initial(QString::fromStdString(cfg.get_text(key)));
+    // Any colour name Qt knows starts the choice where the panel shows it.
+    const QColor initial(QString::fromStdString(colour_text(cfg, key)));
     const QColor chosen = QColorDialog::getColor(initial, this, QStringLiteral("Choose Color"));
     if (!chosen.isValid())
         return;
@@ -229,13 +226,13 @@ void SettingsDialog::pick_color(const std::string& key, QPushButton* btn)
     emit style_updated();
 }
 
-void SettingsDialog::update_style_setting(const std::string& key, const SettingValue& value)
+void SettingsDialog::update_style_setting(SettingKey key, const SettingValue& value)
 {
     cfg.set(key, value);
     emit style_updated();
 }
 
-void SettingsDialog::update_layout_setting(const std::string& key, const SettingValue& value)
+void SettingsDialog::update_layout_setting(SettingKey key, const SettingValue& value)
 {
     cfg.set(key, value);
     emit layout_updated();
@@ -245,6 +242,7 @@ void SettingsDialog::update_level_setting(int index)
 {
     if (index < 0 || index >= static_cast<int>(LEVEL_ENTRIES.size()))
         return;
-    cfg.set(keys::WINDOW_LEVEL, window_level_text(LEVEL_ENTRIES[static_cast<std::size_t>(index)]));
+    cfg.set(SettingKey::WINDOW_LEVEL,
+            window_level_text(LEVEL_ENTRIES[static_cast<std::size_t>(index)]));
     emit level_updated();
 }

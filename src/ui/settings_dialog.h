@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <string>
-
 class QComboBox;
 class QFormLayout;
 class QLayout;
@@ -22,27 +20,10 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // Its controls carry object names: "level_combo", "opacity_slider",
+    // "radius_spin", "scale_spin"; each check box and colour button its
+    // setting's key ("show_cpu", "cpu_color").
     explicit SettingsDialog(ConfigManager& cfg, QWidget* parent = nullptr);
-
-    void init_ui();
-    void add_toggle(QLayout* parent, const QString& text, const std::string& key,
-                    bool is_layout = false);
-    void add_color_picker(QFormLayout* layout, const QString& label, const std::string& key);
-    void pick_color(const std::string& key, QPushButton* btn);
-
-    void update_style_setting(const std::string& key, const SettingValue& value);
-    void update_layout_setting(const std::string& key, const SettingValue& value);
-    void update_level_setting(int index);
-
-    // The level combo's entry for the stored window level: its first one
-    // for anything but the three level texts.
-    static int stored_level_index(const ConfigManager& cfg);
-
-    ConfigManager& cfg;
-    QComboBox* level_combo = nullptr;
-    QSlider* opacity_slider = nullptr;
-    QSpinBox* radius_spin = nullptr;
-    QSpinBox* scale_spin = nullptr;
 
 signals:
     void style_updated();
@@ -50,11 +31,25 @@ signals:
     void level_updated();
 
 private:
+    void init_ui();
     QWidget* build_modules_tab();
     QWidget* build_design_tab();
     QWidget* build_colors_tab();
     void build_level_combo();
-    QSpinBox* make_spin_box(const std::string& key, int minimum, int maximum,
-                            const QString& suffix = QString());
-    QString color_button_style(const std::string& key) const;
+    QSpinBox* make_spin_box(SettingKey key, const QString& suffix = QString());
+
+    void add_toggle(QLayout* parent, const QString& text, SettingKey key, bool is_layout = false);
+    void add_color_picker(QFormLayout* layout, const QString& label, SettingKey key);
+    void pick_color(SettingKey key, QPushButton* btn);
+    QString color_button_style(SettingKey key) const;
+
+    void update_style_setting(SettingKey key, const SettingValue& value);
+    void update_layout_setting(SettingKey key, const SettingValue& value);
+    void update_level_setting(int index);
+
+    ConfigManager& cfg;
+    QComboBox* level_combo = nullptr;
+    QSlider* opacity_slider = nullptr;
+    QSpinBox* radius_spin = nullptr;
+    QSpinBox* scale_spin = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "panel/backdrop/glass_container.h"
 
 #include "panel/backdrop/kept_pixels.h"
-#include "panel/window/ui_scale.h"
 #include "settings/config_manager.h"
+#include "settings/readings.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,30 +12,9 @@
 #include <QString>
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace {
-
-const QColor FALLBACK_TINT(10, 10, 10);
-
-bool is_hex_digit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-}
-
-bool is_six_hex_digits(const QString& digits)
-{
-    if (digits.size() != 6)
-        return false;
-    for (const QChar c : digits) {
-        if (!is_hex_digit(c))
-            return false;
-    }
-    return true;
-}
 
 QPainterPath rounded_rect_path(const QRectF& rect, qreal radius)
 {
@@ -71,31 +50,16 @@ GlassContainer::GlassContainer(ConfigManager& cfg, QWidget* parent)
 
 QColor hex_to_qcolor(const std::string& text, int alpha)
 {
-    const int bounded_alpha = clamp(alpha, 0, 255);
-    QString digits = QString::fromStdString(text).trimmed();
-    if (digits.startsWith(QLatin1Char('#')))
-        digits.remove(0, 1);
-    if (!is_six_hex_digits(digits)) {
-        QColor fallback = FALLBACK_TINT;
-        fallback.setAlpha(bounded_alpha);
-        return fallback;
-    }
-    const int red = digits.mid(0, 2).toInt(nullptr, 16);
-    const int green = digits.mid(2, 2).toInt(nullptr, 16);
-    const int blue = digits.mid(4, 2).toInt(nullptr, 16);
-    return QColor(red, green, blue, bounded_alpha);
+    const Rgb tint = tint_colour(text);
+    return QColor(tint.red, tint.green, tint.blue, std::clamp(alpha, 0, 255));
 }
 
 BackdropLook GlassContainer::current_look() const
 {
     BackdropLook look;
-    // Any radius past half the height paints the same semicircular ends; the
-    // upper bound only keeps a hand-edited value from overflowing an int.
-    look.radius = static_cast<int>(
-        clamp<std::int64_t>(cfg.get_int(keys::BORDER_RADIUS), 0, std::numeric_limits<int>::max()));
-    const int alpha = static_cast<int>(clamp<std::int64_t>(cfg.get_int(keys::BG_OPACITY), 0, 255));
-    look.base = hex_to_qcolor(cfg.get_text(keys::BG_COLOR), alpha);
-    look.glass = cfg.get_truth(keys::FAKE_GLASS);
+    look.radius = backdrop_radius(cfg);
+    look.base = hex_to_qcolor(colour_text(cfg, SettingKey::BG_COLOR), backdrop_alpha(cfg));
+    look.glass = is_on(cfg, SettingKey::FAKE_GLASS);
     return look;
 }
 

@@ -5,6 +5,7 @@
 #include "panel/window/ui_scale.h"
 #include "panel/figures/value_label.h"
 #include "settings/config_manager.h"
+#include "settings/readings.h"
 #include "stats/module_table.h"
 
 #include <QFrame>
@@ -140,14 +141,14 @@ int ModuleRow::rebuild()
     int total_width = scale(BASE_PADDING);
 
     std::vector<const StatBlock*> enabled;
-    for (const ModuleInfo& module : MODULE_TABLE) {
-        const int width = module.wide ? module_net : module_std;
+    for (const ModuleDescriptor& module : module_table()) {
+        const int width = module.width == WidthClass::WIDE ? module_net : module_std;
         StatBlock block = create_stat_block(QString::fromLatin1(module.title), width);
         block.widget->setObjectName(QString::fromLatin1(module.key));
         modules[module.key] = block;
     }
-    for (const ModuleInfo& module : MODULE_TABLE) {
-        if (!cfg.get_truth(module.visibility_key))
+    for (const ModuleDescriptor& module : module_table()) {
+        if (!is_on(cfg, module.visibility_key))
             continue;
         const StatBlock& block = modules[module.key];
         enabled.push_back(&block);
@@ -179,10 +180,11 @@ int ModuleRow::rebuild()
 
 void ModuleRow::show(const StatsSample& sample) const
 {
-    for (std::size_t i = 0; i < MODULE_COUNT; ++i) {
-        const auto block = modules.find(MODULE_TABLE[i].key);
-        if (sample[i] && block != modules.end()) {
-            show_figures(block->second, *sample[i]);
+    for (const ModuleDescriptor& module : module_table()) {
+        const ModuleFigures* figures = sample.find(module.key);
+        const auto block = modules.find(module.key);
+        if (figures && block != modules.end()) {
+            show_figures(block->second, *figures);
             announce_block_value(block->second);
         }
     }
@@ -201,11 +203,11 @@ void ModuleRow::hold_value_labels(int panel_height) const
 void ModuleRow::apply_bar_styles() const
 {
     const int bar_radius = scale(2);
-    for (const ModuleInfo& module : MODULE_TABLE) {
+    for (const ModuleDescriptor& module : module_table()) {
         auto it = modules.find(module.key);
         if (it == modules.end())
             continue;
-        const QString colour = QString::fromStdString(cfg.get_text(module.color_key));
+        const QString colour = QString::fromStdString(colour_text(cfg, module.color_key));
         it->second.bar->setStyleSheet(
             QStringLiteral("QProgressBar::chunk { background-color: %1; border-radius: %2px; }")
                 .arg(colour, QString::number(bar_radius)));

@@ -4,20 +4,27 @@
 #include "panel/backdrop/glass_container.h"
 #include "panel/figures/module_row.h"
 #include "panel/window/native_window.h"
-#include "panel/window/screen_watch.h"
+#include "panel/window/placement.h"
 #include "panel/window/ui_scale.h"
-#include "panel/window/window_drag.h"
 #include "settings/config_manager.h"
+#include "settings/readings.h"
+#include "ui/panel_menu.h"
+#include "ui/settings_dialog.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
-// The stored window level; a text that names none counts as "normal".
-WindowLevel stored_level(const ConfigManager& cfg)
+// The level the panel stacks at: a stored text that names none of the three
+// stacks as "normal".
+WindowLevel stacking_level(const ConfigManager& cfg)
 {
-    return parse_window_level(cfg.get_text(keys::WINDOW_LEVEL)).value_or(WindowLevel::NORMAL);
+    return stored_window_level(cfg).value_or(WindowLevel::NORMAL);
 }
 
 } // namespace
@@ -25,8 +32,7 @@ WindowLevel stored_level(const ConfigManager& cfg)
 SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& clock)
     : QWidget(nullptr)
     , cfg(cfg)
-    , drag(new WindowDrag(this))
-    , screens(new ScreenWatch(this))
+    , placement(std::make_unique<Placement>(*this, cfg))
     , sampler(stats, clock)
 {
     init_ui();
@@ -37,10 +43,9 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& cl
     init_logic();
     // Sized and placed before the window is first shown, so that it never
     // shows, even for a moment, at the screen's corner.
-    load_position();
+    placement->load_position();
     show();
     apply_window_level();
-    connect(screens, &ScreenWatch::settled, this, &SystemKorvel::keep_on_screen);
 }
 
 SystemKorvel::~SystemKorvel()
@@ -108,7 +113,7 @@ void SystemKorvel::apply_settings_button_style()
 
 bool SystemKorvel::set_level_flags()
 {
-    const WindowLevel level = stored_level(cfg);
+    const WindowLevel level = stacking_level(cfg);
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::Tool;
     if (level == WindowLevel::TOP)
         flags |= Qt::WindowStaysOnTopHint;
@@ -135,14 +140,14 @@ void SystemKorvel::apply_window_flags()
     show();
     // Shown afresh, a window comes up in front of the others; one that was
     // pinned to the desktop keeps its place behind them.
-    if (retyped && stored_level(cfg) == WindowLevel::NORMAL)
+    if (retyped && stacking_level(cfg) == WindowLevel::NORMAL)
         lower_once_mapped(*this);
     apply_window_level();
 }
 
 void SystemKorvel::apply_window_level()
 {
-    WinZOrder::apply(native_window_of(*this), stored_level(cfg));
+    WinZOrder::apply(native_window_of(*this), stacking_level(cfg));
 }
 
 void SystemKorvel::on_layout_changed()
@@ -175,7 +180,7 @@ void SystemKorvel::refresh_layout()
 void SystemKorvel::apply_styles()
 {
     // One-pass arg(): a setting text holding "%2" must not take a later slot.
-    const QString txt = QString::fromStdString(cfg.get_text(keys::TEXT_COLOR));
+    const QString txt = QString::fromStdString(colour_text(cfg, SettingKey::TEXT_COLOR));
     const int title_size = scale(12);
     const int value_size = scale(11);
     const int bar_radius = scale(2);
@@ -192,4 +197,72 @@ void SystemKorvel::apply_styles()
     row->apply_bar_styles();
     row->hold_value_labels(scale(BASE_HEIGHT));
     container->update();
+}
+
+void SystemKorvel::init_logic()
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("TickTimer"));
+    connect(timer, &QTimer::timeout, this, &SystemKorvel::update_stats);
+    timer->start(1000);
+    QTimer::singleShot(100, this, &SystemKorvel::update_stats);
+}
+
+void SystemKorvel::update_stats()
+{
+    row->show(sampler.take_sample(cfg));
+}
+
+void SystemKorvel::mousePressEvent(QMouseEvent* event)
+{
+    placement->press(*event);
+}
+
+void SystemKorvel::mouseMoveEvent(QMouseEvent* event)
+{
+    placement->move(*event);
+}
+
+void SystemKorvel::mouseReleaseEvent(QMouseEvent*)
+{
+    placement->end_drag();
+}
+
+void SystemKorvel::contextMenuEvent(QContextMenuEvent*)
+{
+    // Where the platform opens the menu at the right press (X11), the menu
+    // takes the release, so a left drag under way ends here, as its release
+    // would have ended it. Where it opens at the release (Windows), the
+    // release has already ended the drag and this finds none.
+    placement->end_drag();
+    show_menu();
+}
+
+void SystemKorvel::show_menu()
+{
+    // Anchored at the button's bottom-left corner, not at the pointer, so a
+    // right click and a button click open the menu in the same place.
+    const QPoint anchor = settings_btn->mapToGlobal(QPoint(0, settings_btn->height()));
+    switch (run_panel_menu(this, anchor)) {
+    case MenuChoice::SETTINGS:
+        open_settings_dialog();
+        break;
+    case MenuChoice::EXIT:
+        QApplication::quit();
+        break;
+    case MenuChoice::NONE:
+        break;
+    }
+}
+
+void SystemKorvel::open_settings_dialog()
+{
+    // Made afresh for every opening; QPointer because the panel owns the
+    // dialog too and may already have taken it down when the run returns.
+    QPointer<SettingsDialog> dialog = new SettingsDialog(cfg, this);
+    connect(dialog, &SettingsDialog::style_updated, this, &SystemKorvel::apply_styles);
+    connect(dialog, &SettingsDialog::layout_updated, this, &SystemKorvel::on_layout_changed);
+    connect(dialog, &SettingsDialog::level_updated, this, &SystemKorvel::apply_window_flags);
+    dialog->exec();
+    delete dialog.data();
 }

@@ -5,16 +5,14 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 class ConfigManager;
 class GlassContainer;
 class ModuleRow;
+class Placement;
 class QPushButton;
-class ScreenWatch;
 class SystemStats;
 class WallClock;
-class WindowDrag;
 
 // The panel: a frameless, translucent pill with a row of stat blocks and a
 // settings button at its right end. Its parts carry object names: the
@@ -35,21 +33,14 @@ public:
     // A base size at 100 % in pixels under the current `ui_scale`.
     int scale(double value) const;
 
-    // What the settings dialog's three signals run.
+    // What the settings dialog's three signals run: the style pass; the
+    // settings button resized and the row rebuilt; the window flags and
+    // level applied afresh.
     void apply_styles();
     void on_layout_changed();
     void apply_window_flags();
-
+    // Rebuilds the row from the settings and sizes the panel to it.
     void refresh_layout();
-    void update_stats();
-    void show_menu();
-    void open_settings_dialog();
-    void load_position();
-    void center_top();
-    // Shows a panel that lies off every screen on the nearest one, and one
-    // that was moved so back where it was placed once a screen holds that
-    // place again. It never stores a position.
-    void keep_on_screen();
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -62,8 +53,9 @@ protected:
 private:
     void init_ui();
     void init_logic();
-    // Stores the position when a drag is under way and unlocked; ends it.
-    void end_drag();
+    void update_stats();
+    void show_menu();
+    void open_settings_dialog();
     void apply_settings_button_style();
     void apply_window_level();
     // Sets the window flags (and on X11 the window type) of the stored
@@ -71,11 +63,7 @@ private:
     bool set_level_flags();
 
     ConfigManager& cfg;
-    WindowDrag* drag = nullptr;
-    ScreenWatch* screens = nullptr;
-    // Where the stored place, the centring or the user's last drag put the
-    // panel; absent until it is placed.
-    std::optional<QPoint> placed_at;
+    std::unique_ptr<Placement> placement;
     // The network baseline (`last_net_io`, `last_time`) lives in the sampler.
     Sampler sampler;
     GlassContainer* container = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/window_level.h"
+#include "settings/window_level.h"
 
 #include <array>
 

@@ -1,0 +1,104 @@
+#include "settings/settings_table.h"
+
+#include "settings/window_level.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TableEntry {
+    SettingRow row;
+    SettingValue default_value;
+};
+
+constexpr IntegerRange OPACITY_RANGE{0, 255};
+constexpr IntegerRange RADIUS_RANGE{0, 40};
+constexpr IntegerRange SCALE_RANGE{70, 160};
+
+TableEntry entry(SettingKey key, const char* name, Reading reading, SettingValue default_value,
+                 std::optional<IntegerRange> range = std::nullopt,
+                 Presence presence = Presence::FIXED_FORM)
+{
+    return TableEntry{SettingRow{key, name, reading, presence, range}, std::move(default_value)};
+}
+
+// Indexed by the key's value. A new setting that is not part of the file's
+// fixed form is a row with Presence::WHEN_SET, after the others.
+const std::vector<TableEntry>& table()
+{
+    using K = SettingKey;
+    using R = Reading;
+    static const std::vector<TableEntry> rows{
+        entry(K::SHOW_CPU, "show_cpu", R::TRUTH, true),
+        entry(K::SHOW_RAM, "show_ram", R::TRUTH, true),
+        entry(K::SHOW_DISK, "show_disk", R::TRUTH, false),
+        entry(K::SHOW_NET, "show_net", R::TRUTH, false),
+        entry(K::SHOW_BAT, "show_bat", R::TRUTH, true),
+        entry(K::BG_COLOR, "bg_color", R::COLOUR, "#0a0a0a"),
+        entry(K::BG_OPACITY, "bg_opacity", R::INTEGER, 150, OPACITY_RANGE),
+        entry(K::TEXT_COLOR, "text_color", R::COLOUR, "#ffffff"),
+        entry(K::BORDER_RADIUS, "border_radius", R::INTEGER, 18, RADIUS_RANGE),
+        entry(K::FAKE_GLASS, "fake_glass", R::TRUTH, true),
+        entry(K::WINDOW_LEVEL, "window_level", R::LEVEL, window_level_text(WindowLevel::BOTTOM)),
+        entry(K::LOCK_POSITION, "lock_position", R::TRUTH, false),
+        entry(K::POS_X, "pos_x", R::INTEGER, -1),
+        entry(K::POS_Y, "pos_y", R::INTEGER, -1),
+        entry(K::UI_SCALE, "ui_scale", R::INTEGER, 100, SCALE_RANGE),
+        entry(K::CPU_COLOR, "cpu_color", R::COLOUR, "#ff4d4d"),
+        entry(K::RAM_COLOR, "ram_color", R::COLOUR, "#00e676"),
+        entry(K::DISK_COLOR, "disk_color", R::COLOUR, "#ff9f43"),
+        entry(K::NET_COLOR, "net_color", R::COLOUR, "#17c0eb"),
+        entry(K::BAT_COLOR, "bat_color", R::COLOUR, "#7158e2"),
+    };
+    return rows;
+}
+
+const TableEntry& entry_of(SettingKey key)
+{
+    return table()[static_cast<std::size_t>(key)];
+}
+
+} // namespace
+
+const SettingRow& setting_row(SettingKey key)
+{
+    return entry_of(key).row;
+}
+
+std::size_t setting_count()
+{
+    return table().size();
+}
+
+const SettingRow& setting_row_at(std::size_t index)
+{
+    return table()[index].row;
+}
+
+std::optional<SettingKey> setting_key_named(std::string_view name)
+{
+    for (const TableEntry& each : table()) {
+        if (name == each.row.name)
+            return each.row.key;
+    }
+    return std::nullopt;
+}
+
+const SettingValue& setting_default(SettingKey key)
+{
+    return entry_of(key).default_value;
+}
+
+const SettingValue& DEFAULT_CONFIG()
+{
+    static const SettingValue defaults = [] {
+        SettingValue map = SettingValue::object();
+        for (const TableEntry& each : table()) {
+            if (each.row.presence == Presence::FIXED_FORM)
+                map[each.row.name] = each.default_value;
+        }
+        return map;
+    }();
+    return defaults;
+}

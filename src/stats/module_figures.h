@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// What one module shows after a tick. A part left empty keeps what the
+// module showed before: a failed reading, or a bar value outside 0..100.
+struct ModuleFigures {
+    std::optional<QString> text;
+    std::optional<int> bar;
+    // Set when the module has no figure to show at all (no sensor, say):
+    // why, in a few words. Its text is then "--".
+    std::optional<QString> unavailable;
+
+    bool operator==(const ModuleFigures& other) const
+    {
+        return text == other.text && bar == other.bar && unavailable == other.unavailable;
+    }
+};
+
+// A module that cannot be read, and why.
+ModuleFigures unavailable_figures(const QString& reason);
+
+// A percent truncated toward zero, kept within int.
+int whole_percent(double value);
+
+// A bar shows 0..100; any other value leaves it as it was.
+std::optional<int> bar_value(int value);
+
+// A percent reading truncated toward zero, as "57%" with the bar at 57.
+ModuleFigures percent_figures(double reading);
+
+// "1.5K", "22.9M": a byte count or rate with one decimal, ties to even.
+QString format_bytes(double size);
