@@ -35,9 +35,8 @@ QAccessibleInterface* interface_of(QObject* object)
 class TestBlockAccessibility : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PanelFixture> rig;
     ScriptedStats* stats = nullptr;
-    std::unique_ptr<PanelRig> rig;
 
     // Updates per object since the last call, and only those.
     static std::map<QObject*, int> take_counts()
@@ -52,23 +51,14 @@ class TestBlockAccessibility : public QObject {
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        const QString path = dir->filePath(QStringLiteral("korvel_v12_config.json"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"show_disk": true, "show_net": true})");
-        file.close();
-        auto scripted = std::make_unique<ScriptedStats>();
-        stats = scripted.get();
+        rig = std::make_unique<PanelFixture>(R"({"show_disk": true, "show_net": true})");
+        stats = &rig->stats();
         stats->cpu = 10;
         stats->memory = 40;
         stats->disk = 50;
-        rig = std::make_unique<PanelRig>(path.toStdString(), std::move(scripted),
-                                         std::make_unique<ScriptedClock>());
         // Qt's bridge turns on once the accessibility bus answers.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-        tick_timer(rig->panel)->stop();
-        QTest::qWait(150); // the first tick, 100 ms after start, has shown the figures
+        rig->hold_ticks(); // the first tick has shown the figures
         updates.clear();
         QAccessible::installUpdateHandler(record_update);
     }
@@ -82,8 +72,8 @@ private slots:
 
     void names_and_figures()
     {
-        SystemKorvel& panel = rig->panel;
-        rig->panel.update_stats();
+        SystemKorvel& panel = rig->panel();
+        rig->tick();
         QCOMPARE(interface_of(&panel)->text(QAccessible::Name), QStringLiteral("Korvel"));
         QCOMPARE(interface_of(settings_button(panel))->text(QAccessible::Name),
                  QStringLiteral("Settings"));
@@ -102,17 +92,17 @@ private slots:
     // and none from a block's labels or bar.
     void one_update_per_changed_figure()
     {
-        SystemKorvel& panel = rig->panel;
+        SystemKorvel& panel = rig->panel();
         QObject* cpu = module_block(panel, "cpu");
         QObject* ram = module_block(panel, "ram");
         QObject* disk = module_block(panel, "disk");
 
-        panel.update_stats(); // the figures of the first tick again
+        rig->tick(); // the figures of the first tick again
         QVERIFY(take_counts().empty());
 
         stats->cpu = 20;
         stats->memory = 41;
-        panel.update_stats();
+        rig->tick();
         const std::vector<Update> sent = updates;
         const std::map<QObject*, int> counts = take_counts();
         QCOMPARE(counts.at(cpu), 1);
@@ -130,20 +120,20 @@ private slots:
         }
 
         stats->cpu = 30;
-        panel.update_stats();
-        panel.update_stats();
+        rig->tick();
+        rig->tick();
         QCOMPARE(take_counts()[cpu], 1);
     }
 
     // A row rebuild makes new blocks, which tell their first figure once.
     void rebuilt_blocks_tell_their_figure()
     {
-        SystemKorvel& panel = rig->panel;
-        panel.update_stats();
+        SystemKorvel& panel = rig->panel();
+        rig->tick();
         panel.on_layout_changed();
         updates.clear();
-        panel.update_stats();
-        panel.update_stats();
+        rig->tick();
+        rig->tick();
         std::map<QObject*, int> counts = take_counts();
         QCOMPARE(counts[module_block(panel, "cpu")], 1);
         QCOMPARE(counts[module_block(panel, "disk")], 1);

@@ -17,7 +17,7 @@ private slots:
     {
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(1000, 200, 800, 600));
         PanelFixture fixture;
-        QCOMPARE(fixture.panel->pos(), QPoint(1000 + 199, 200 + 40));
+        QCOMPARE(fixture.panel().pos(), QPoint(1000 + 199, 200 + 40));
         QVERIFY(!fixture.settings_exist());
     }
 };

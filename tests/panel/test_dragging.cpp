@@ -59,8 +59,8 @@ private slots:
     void drag_moves_with_the_pointer_and_stores_at_release()
     {
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
-        SettingsWriteCounter writes(fixture.settings_path);
+        SystemKorvel& panel = fixture.panel();
+        SettingsWriteCounter writes(fixture.settings_path());
         QVERIFY(writes.valid());
         const QPoint start = panel.pos();
         const QPoint grab = start + QPoint(30, 20);
@@ -87,8 +87,8 @@ private slots:
     void click_without_motion_stores_the_current_place()
     {
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
-        SettingsWriteCounter writes(fixture.settings_path);
+        SystemKorvel& panel = fixture.panel();
+        SettingsWriteCounter writes(fixture.settings_path());
         const QPoint start = panel.pos();
         press(panel, start + QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
         release(panel, start + QPoint(5, 5), Qt::LeftButton, NONE);
@@ -100,7 +100,7 @@ private slots:
     void drop_at_minus_one_centres_at_the_next_start()
     {
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
+        SystemKorvel& panel = fixture.panel();
         const QPoint start = panel.pos();
         const QPoint grab = start + QPoint(10, 10);
         press(panel, grab, Qt::LeftButton, Qt::LeftButton);
@@ -108,14 +108,14 @@ private slots:
         release(panel, grab + QPoint(-1 - start.x(), 60), Qt::LeftButton, NONE);
         QCOMPARE(fixture.settings_text(), file_with_position(QPoint(-1, start.y() + 60)));
 
-        PanelRig restarted(fixture.settings_path.toStdString());
-        QCOMPARE(restarted.panel.pos(), start);
+        PanelFixture restarted(fixture.settings_text());
+        QCOMPARE(restarted.panel().pos(), start);
     }
 
     void press_at_the_global_origin_starts_a_drag()
     {
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
+        SystemKorvel& panel = fixture.panel();
         const QPoint start = panel.pos();
         press(panel, QPoint(0, 0), Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(drag_anchor(panel), std::optional<QPoint>(QPoint(0, 0)));
@@ -126,7 +126,7 @@ private slots:
     void anchor_is_the_rounded_global_position()
     {
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
+        SystemKorvel& panel = fixture.panel();
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(300.6, 49.4),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&panel, &event);
@@ -144,8 +144,8 @@ private slots:
     {
         QFETCH(Qt::MouseButton, button);
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
-        SettingsWriteCounter writes(fixture.settings_path);
+        SystemKorvel& panel = fixture.panel();
+        SettingsWriteCounter writes(fixture.settings_path());
         const QPoint start = panel.pos();
         press(panel, start + QPoint(5, 5), button, button);
         QVERIFY(!drag_anchor(panel));
@@ -169,8 +169,8 @@ private slots:
     {
         QFETCH(bool, menu_at_press);
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
-        SettingsWriteCounter writes(fixture.settings_path);
+        SystemKorvel& panel = fixture.panel();
+        SettingsWriteCounter writes(fixture.settings_path());
         const QPoint start = panel.pos();
         const QPoint grab = start + QPoint(10, 10);
         const QPoint right = grab + QPoint(27, 9);
@@ -206,9 +206,9 @@ private slots:
     void locked_panel_neither_moves_nor_stores()
     {
         const QByteArray content = R"({"lock_position": true, "pos_x": 120, "pos_y": 30})";
-        PanelFixture fixture(content, true);
-        SystemKorvel& panel = *fixture.panel;
-        SettingsWriteCounter writes(fixture.settings_path);
+        PanelFixture fixture(content);
+        SystemKorvel& panel = fixture.panel();
+        SettingsWriteCounter writes(fixture.settings_path());
         QCOMPARE(panel.pos(), QPoint(120, 30));
         press(panel, QPoint(130, 40), Qt::LeftButton, Qt::LeftButton);
         move(panel, QPoint(200, 90));
@@ -223,13 +223,13 @@ private slots:
     void lock_is_read_at_every_move_and_release()
     {
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
-        SettingsWriteCounter writes(fixture.settings_path);
+        SystemKorvel& panel = fixture.panel();
+        SettingsWriteCounter writes(fixture.settings_path());
         const QPoint start = panel.pos();
 
         press(panel, start, Qt::LeftButton, Qt::LeftButton);
         move(panel, start + QPoint(10, 0));
-        fixture.store().set("lock_position", "yes");
+        fixture.store().set(SettingKey::LOCK_POSITION, "yes");
         QCOMPARE(writes.take(), 1);
         move(panel, start + QPoint(80, 0));
         QCOMPARE(panel.pos(), start + QPoint(10, 0));
@@ -238,13 +238,13 @@ private slots:
 
         // Unlocked while the button is held: the drag goes on from the anchor.
         press(panel, start, Qt::LeftButton, Qt::LeftButton);
-        fixture.store().set("lock_position", 0);
+        fixture.store().set(SettingKey::LOCK_POSITION, 0);
         move(panel, start + QPoint(5, 5));
         QCOMPARE(panel.pos(), start + QPoint(15, 5));
         QCOMPARE(writes.take(), 1);
         release(panel, start + QPoint(5, 5), Qt::LeftButton, NONE);
         QCOMPARE(writes.take(), 2);
-        QCOMPARE(fixture.store().get("pos_x"), std::optional<SettingValue>(start.x() + 15));
+        QCOMPARE(fixture.store().get(SettingKey::POS_X), SettingValue(start.x() + 15));
     }
 
     // Through the window, as the platform delivers it: the second press comes
@@ -252,8 +252,8 @@ private slots:
     void double_click_stores_twice()
     {
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
-        SettingsWriteCounter writes(fixture.settings_path);
+        SystemKorvel& panel = fixture.panel();
+        SettingsWriteCounter writes(fixture.settings_path());
         QVERIFY(panel.windowHandle());
         QTest::mouseDClick(panel.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 30));
         QCOMPARE(writes.take(), 4);
@@ -264,8 +264,8 @@ private slots:
     void settings_button_takes_its_own_left_press()
     {
         PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
-        SettingsWriteCounter writes(fixture.settings_path);
+        SystemKorvel& panel = fixture.panel();
+        SettingsWriteCounter writes(fixture.settings_path());
         settings_button(panel)->show();
         QVERIFY(panel.isAncestorOf(settings_button(panel)));
 

@@ -59,7 +59,7 @@ private:
         static int counter = 0;
         ConfigManager cfg(dir.filePath(QStringLiteral("cfg%1.json").arg(++counter)).toStdString());
         for (const auto& [key, value] : settings)
-            cfg.set(key, value);
+            cfg.set(*setting_key_named(key), value);
         GlassContainer frame(cfg);
         frame.resize(WIDTH, HEIGHT);
         return paint(frame);
@@ -281,8 +281,8 @@ private slots:
         GlassContainer frame(cfg);
         frame.resize(WIDTH, HEIGHT);
         QCOMPARE(paint(frame).pixelColor(0, 0).alpha(), 0);
-        cfg.set("border_radius", 0);
-        cfg.set("bg_opacity", 255);
+        cfg.set(SettingKey::BORDER_RADIUS, 0);
+        cfg.set(SettingKey::BG_OPACITY, 255);
         const QImage image = paint(frame);
         QVERIFY(image.pixelColor(0, 0).alpha() > 0);
         QCOMPARE(image.pixelColor(MID_X, 40).alpha(), 255);
@@ -301,7 +301,7 @@ private slots:
                                                                 {"fake_glass", false}};
         for (const auto& [key, value] : changes) {
             const QImage before = paint(frame);
-            cfg.set(key, value);
+            cfg.set(*setting_key_named(key), value);
             QVERIFY2(paint(frame) != before, key);
         }
         frame.resize(WIDTH + 10, HEIGHT);

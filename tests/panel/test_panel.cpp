@@ -45,20 +45,6 @@ QSize formula_size(int percent, std::initializer_list<int> module_bases)
     return QSize(width, scaled(60, percent));
 }
 
-// A panel over a settings file in a temporary directory and a scripted facility.
-std::unique_ptr<PanelRig> make_panel(const QTemporaryDir& dir, const QByteArray& settings = {})
-{
-    const QString path = dir.filePath(QStringLiteral("korvel_v12_config.json"));
-    QFile::remove(path);
-    if (!settings.isNull()) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(settings);
-    }
-    return std::make_unique<PanelRig>(path.toStdString(), std::make_unique<ScriptedStats>(),
-                                      std::make_unique<ScriptedClock>());
-}
-
 // The row as a list of tokens: a block's title, "|" for a separator,
 // "gap N" for a spacing, "gear" for the settings button.
 QStringList describe_row(const SystemKorvel& panel)
@@ -125,8 +111,8 @@ private slots:
         QFETCH(QByteArray, ui_scale);
         QFETCH(double, base);
         QFETCH(int, pixels);
-        auto rig = make_panel(dir, "{\"ui_scale\": " + ui_scale + "}");
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": " + ui_scale + "}");
+        SystemKorvel* panel = &rig->panel();
         QCOMPARE(panel->scale(base), pixels);
     }
 
@@ -153,8 +139,8 @@ private slots:
     {
         QFETCH(QByteArray, settings);
         QFETCH(QSize, size);
-        auto rig = make_panel(dir, settings);
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>(settings);
+        SystemKorvel* panel = &rig->panel();
         QCOMPARE(panel->size(), size);
         QVERIFY(panel->isVisible());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("korvel_v12_config.json"))) ||
@@ -172,8 +158,8 @@ private slots:
     void settled_size_at_every_scale()
     {
         QFETCH(int, percent);
-        auto rig = make_panel(dir, "{\"ui_scale\": " + QByteArray::number(percent) + "}");
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": " + QByteArray::number(percent) + "}");
+        SystemKorvel* panel = &rig->panel();
         const QSize expected = formula_size(percent, {90, 90, 90});
         QCOMPARE(settled_size(*panel), expected);
 
@@ -192,23 +178,23 @@ private slots:
     // old row's layout has settled, and scale jumps go both ways.
     void settled_size_after_rebuilds()
     {
-        auto rig = make_panel(dir, "{\"ui_scale\": 160, \"show_net\": true}");
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": 160, \"show_net\": true}");
+        SystemKorvel* panel = &rig->panel();
         QCOMPARE(settled_size(*panel), formula_size(160, {90, 90, 140, 90}));
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(panel, &enter); // the gear shows throughout
-        const std::tuple<const char*, int, QSize> steps[] = {
-            {"ui_scale", 70, formula_size(70, {90, 90, 140, 90})},
-            {"show_net", 0, formula_size(70, {90, 90, 90})},
-            {"show_cpu", 0, formula_size(70, {90, 90})},
-            {"ui_scale", 160, formula_size(160, {90, 90})},
-            {"show_ram", 0, formula_size(160, {90})},
-            {"show_bat", 0, formula_size(160, {})},
-            {"show_net", 1, formula_size(160, {140})},
-            {"ui_scale", 121, formula_size(121, {140})},
+        const std::tuple<SettingKey, int, QSize> steps[] = {
+            {SettingKey::UI_SCALE, 70, formula_size(70, {90, 90, 140, 90})},
+            {SettingKey::SHOW_NET, 0, formula_size(70, {90, 90, 90})},
+            {SettingKey::SHOW_CPU, 0, formula_size(70, {90, 90})},
+            {SettingKey::UI_SCALE, 160, formula_size(160, {90, 90})},
+            {SettingKey::SHOW_RAM, 0, formula_size(160, {90})},
+            {SettingKey::SHOW_BAT, 0, formula_size(160, {})},
+            {SettingKey::SHOW_NET, 1, formula_size(160, {140})},
+            {SettingKey::UI_SCALE, 121, formula_size(121, {140})},
         };
         for (const auto& [key, value, expected] : steps) {
-            rig->store.set(key, value);
+            rig->store().set(key, value);
             panel->on_layout_changed();
             QCOMPARE(settled_size(*panel), expected);
         }
@@ -241,8 +227,8 @@ private slots:
     {
         QFETCH(QByteArray, settings);
         QFETCH(QStringList, items);
-        auto rig = make_panel(dir, settings);
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>(settings);
+        SystemKorvel* panel = &rig->panel();
         QCOMPARE(describe_row(*panel), items);
         QCOMPARE(row_layout(*panel)->spacing(), 0);
     }
@@ -279,8 +265,8 @@ private slots:
         QCOMPARE(layout->contentsMargins(), QMargins(25, 10, 25, 10));
 
         // The same blocks in the panel, inside its backdrop.
-        auto rig = make_panel(dir, "{\"ui_scale\": 125, \"show_net\": true}");
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": 125, \"show_net\": true}");
+        SystemKorvel* panel = &rig->panel();
         for (const char* key : {"cpu", "ram", "net", "bat"})
             QCOMPARE(module_block(*panel, key)->width(), row.block(key).width);
         QVERIFY(!module_block(*panel, "disk"));
@@ -309,10 +295,9 @@ private slots:
     {
         // The disk module is on only so that its bar is in the panel to be
         // looked at: its colour is the default one either way.
-        auto rig = make_panel(dir,
-                              "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", "
+        auto rig = std::make_unique<PanelFixture>("{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", "
                               "\"ui_scale\": 125, \"show_disk\": true}");
-        SystemKorvel* panel = &rig->panel;
+        SystemKorvel* panel = &rig->panel();
         QCOMPARE(
             panel->styleSheet(),
             QStringLiteral(
@@ -351,9 +336,9 @@ private slots:
         QFETCH(int, percent);
         QFETCH(int, side);
         QFETCH(QString, sheet_part);
-        auto rig = make_panel(dir);
-        SystemKorvel* panel = &rig->panel;
-        rig->store.set("ui_scale", percent);
+        auto rig = std::make_unique<PanelFixture>();
+        SystemKorvel* panel = &rig->panel();
+        rig->store().set(SettingKey::UI_SCALE, percent);
         panel->on_layout_changed();
         QCOMPARE(settings_button(*panel)->size(), QSize(side, side));
         QVERIFY(settings_button(*panel)->styleSheet().contains(sheet_part));
@@ -362,13 +347,13 @@ private slots:
 
     void rebuild_keeps_the_button_and_discards_old_blocks()
     {
-        auto rig = make_panel(dir);
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>();
+        SystemKorvel* panel = &rig->panel();
         QPointer<QPushButton> button = settings_button(*panel);
         QPointer<QWidget> old_cpu = module_block(*panel, "cpu");
         panel->move(300, 200);
         value_label(*panel, "cpu")->setText(QStringLiteral("5%"));
-        rig->store.set("show_net", true);
+        rig->store().set(SettingKey::SHOW_NET, true);
         panel->on_layout_changed();
         QVERIFY(button);
         QCOMPARE(settings_button(*panel), button.data());
@@ -384,8 +369,8 @@ private slots:
 
     void hover_shows_the_gear_without_resizing()
     {
-        auto rig = make_panel(dir);
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>();
+        SystemKorvel* panel = &rig->panel();
         QVERIFY(panel->isVisible());
         QVERIFY(!settings_button(*panel)->isVisible());
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -417,10 +402,10 @@ private slots:
     {
         QFETCH(QByteArray, level);
         QFETCH(bool, on_top);
-        auto rig = make_panel(dir);
-        SystemKorvel* panel = &rig->panel;
+        auto rig = std::make_unique<PanelFixture>();
+        SystemKorvel* panel = &rig->panel();
         panel->setGeometry(120, 80, 402, 60);
-        rig->store.set("window_level", SettingValue::parse(level.constData()));
+        rig->store().set(SettingKey::WINDOW_LEVEL, SettingValue::parse(level.constData()));
         panel->apply_window_flags();
         const Qt::WindowFlags flags = panel->windowFlags();
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
@@ -466,11 +451,10 @@ private slots:
 
     void hand_edited_values_of_every_kind_start_the_panel()
     {
-        auto rig = make_panel(dir,
-                              "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
+        auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
                               "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
                               "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
-        SystemKorvel* panel = &rig->panel;
+        SystemKorvel* panel = &rig->panel();
         QCOMPARE(panel->size(), QSize(402, 60));
         QCOMPARE(module_bar(*panel, "cpu")->styleSheet(),
                  QStringLiteral("QProgressBar::chunk { background-color: ; border-radius: 2px; }"));

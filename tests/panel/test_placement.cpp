@@ -1,5 +1,6 @@
 // Where the panel stands after start-up: the stored place, or centred near
 // the top of the primary screen.
+#include "panel/window/placement.h"
 #include "support/panel_fixture.h"
 
 #include <QGuiApplication>
@@ -30,8 +31,8 @@ private slots:
         QCOMPARE(screen.topLeft(), QPoint(0, 0));
         QCOMPARE(screen.width(), 800);
         PanelFixture fixture;
-        QCOMPARE(fixture.panel->size(), QSize(402, 60));
-        QCOMPARE(fixture.panel->pos(), QPoint(199, 40));
+        QCOMPARE(fixture.panel().size(), QSize(402, 60));
+        QCOMPARE(fixture.panel().pos(), QPoint(199, 40));
         QVERIFY(!fixture.settings_exist());
     }
 
@@ -75,8 +76,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, centred);
         QFETCH(QPoint, expected);
-        PanelFixture fixture(content, true);
-        SystemKorvel& panel = *fixture.panel;
+        PanelFixture fixture(content);
+        SystemKorvel& panel = fixture.panel();
         QCOMPARE(panel.pos(), centred ? centred_position(panel) : expected);
         QCOMPARE(fixture.settings_text(), content);
     }
@@ -94,13 +95,16 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, expected_x);
-        PanelFixture fixture;
-        SystemKorvel& panel = *fixture.panel;
-        panel.resize(width, panel.height());
-        QCOMPARE(panel.width(), width);
-        panel.center_top();
-        QCOMPARE(panel.pos(), QPoint(expected_x, 40));
-        QVERIFY(!fixture.settings_exist());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
+        ConfigManager store(path.toStdString());
+        QWidget window;
+        Placement placement(window, store);
+        window.resize(width, 60);
+        QCOMPARE(window.width(), width);
+        placement.center_top();
+        QCOMPARE(window.pos(), QPoint(expected_x, 40));
+        QVERIFY(!QFile::exists(path));
     }
 
     void centring_uses_the_scaled_width_and_top_gap_data()
@@ -119,9 +123,9 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QPoint, expected);
-        PanelFixture fixture(content, true);
-        QCOMPARE(fixture.panel->pos(), expected);
-        QCOMPARE(fixture.panel->pos(), centred_position(*fixture.panel));
+        PanelFixture fixture(content);
+        QCOMPARE(fixture.panel().pos(), expected);
+        QCOMPARE(fixture.panel().pos(), centred_position(fixture.panel()));
     }
 };
 

@@ -33,40 +33,26 @@ struct Figures {
 // A panel with all five modules over scripted figures, its own timers
 // stopped so that only the test's ticks run.
 struct TickRig {
-    QTemporaryDir dir;
-    std::unique_ptr<PanelRig> rig;
-    ScriptedStats* stats = nullptr;
-    ScriptedClock* clock = nullptr;
+    PanelFixture fixture;
 
     explicit TickRig(int percent = 100)
+        : fixture(QByteArray(ALL_FIVE) + ", \"ui_scale\": " + QByteArray::number(percent) + "}")
     {
-        auto scripted = std::make_unique<ScriptedStats>();
-        auto scripted_clock = std::make_unique<ScriptedClock>();
-        stats = scripted.get();
-        clock = scripted_clock.get();
-        const QString path = dir.filePath(QStringLiteral("korvel_v12_config.json"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray(ALL_FIVE) + ", \"ui_scale\": " + QByteArray::number(percent) +
-                       "}");
-        file.close();
-        rig = std::make_unique<PanelRig>(path.toStdString(), std::move(scripted),
-                                         std::move(scripted_clock));
-        QTest::qWait(200); // past the first tick, 100 ms after start
-        tick_timer(panel())->stop();
+        fixture.hold_ticks();
     }
 
-    SystemKorvel& panel() { return rig->panel; }
+    SystemKorvel& panel() { return fixture.panel(); }
 
     void tick(const Figures& figures)
     {
-        stats->cpu = figures.cpu;
-        stats->memory = figures.ram;
-        stats->disk = figures.disk;
-        stats->net.received += figures.received;
-        stats->battery_state = BatteryReading{figures.battery, figures.battery == 80.0, true};
-        clock->time += 1.0;
-        panel().update_stats();
+        ScriptedStats& stats = fixture.stats();
+        stats.cpu = figures.cpu;
+        stats.memory = figures.ram;
+        stats.disk = figures.disk;
+        stats.net.received += figures.received;
+        stats.battery_state = BatteryReading{figures.battery, figures.battery == 80.0, true};
+        fixture.clock().time += 1.0;
+        fixture.tick();
     }
 
     // Lets the event loop do what the ticks left to it: layouts, paints.

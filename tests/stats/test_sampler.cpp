@@ -1,5 +1,6 @@
 #include "support/scripted_stats.h"
 #include "settings/config_manager.h"
+#include "stats/module_table.h"
 #include "stats/sampler.h"
 
 #include <QTemporaryDir>
@@ -20,20 +21,19 @@ struct Shown {
 
     Shown()
     {
-        for (const ModuleInfo& module : MODULE_TABLE) {
+        for (const ModuleDescriptor& module : module_table()) {
             texts[module.key] = QStringLiteral("--");
             bars[module.key] = -1;
         }
     }
     void take(const StatsSample& sample)
     {
-        for (std::size_t i = 0; i < MODULE_COUNT; ++i) {
-            if (!sample[i])
-                continue;
-            if (sample[i]->text)
-                texts[MODULE_TABLE[i].key] = *sample[i]->text;
-            if (sample[i]->bar)
-                bars[MODULE_TABLE[i].key] = *sample[i]->bar;
+        for (const ModuleDescriptor& module : module_table()) {
+            const ModuleFigures* figures = sample.find(module.key);
+            if (figures && figures->text)
+                texts[module.key] = *figures->text;
+            if (figures && figures->bar)
+                bars[module.key] = *figures->bar;
         }
     }
     QString text(const char* key) const { return texts.at(key); }
@@ -51,15 +51,18 @@ class TestSampler : public QObject {
     ScriptedClock clock;
     std::unique_ptr<Shown> blocks;
 
+    // Only the module of `key` on; none for an unknown key.
     void only(const char* key)
     {
-        for (const char* each : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
-            cfg->set(each, std::string(each) == key);
+        for (const ModuleDescriptor& module : module_table())
+            cfg->set(module.visibility_key, std::string(module.key) == key);
     }
 
 private slots:
     void init()
     {
+        // Each test starts from the defaults.
+        QFile::remove(dir.filePath("settings.json"));
         cfg = std::make_unique<ConfigManager>(dir.filePath("settings.json").toStdString());
         stats = ScriptedStats();
         clock = ScriptedClock();
@@ -109,11 +112,16 @@ private slots:
 
     void baseline_takes_counters_then_clock()
     {
+        only("net");
         stats.net = {5, 6};
+        clock.log = &stats.calls;
         Sampler sampler(stats, clock);
-        QCOMPARE(stats.calls, std::vector<std::string>{"net"});
-        QCOMPARE(sampler.last_net_io->received, 5u);
-        QCOMPARE(sampler.last_time, 1000.0);
+        QCOMPARE(stats.calls, (std::vector<std::string>{"net", "clock"}));
+        // The next tick measures from that baseline.
+        stats.net = {5 + 2048, 6};
+        clock.time += 1;
+        blocks->take(sampler.take_sample(*cfg));
+        QCOMPARE(blocks->text("net"), QStringLiteral("\u21932.0K \u21910.0"));
     }
 
     void percent_modules_data()
@@ -130,7 +138,7 @@ private slots:
         QFETCH(double, reading);
         QFETCH(int, bar);
         QFETCH(QString, text);
-        cfg->set("show_disk", true);
+        cfg->set(SettingKey::SHOW_DISK, true);
         stats.cpu = stats.memory = reading;
         stats.disk = reading;
         Sampler sampler(stats, clock);
@@ -144,7 +152,7 @@ private slots:
 
     void failing_disk_keeps_its_block_and_the_tick_goes_on()
     {
-        for (const char* key : {"show_disk", "show_net", "show_bat"})
+        for (const SettingKey key : {SettingKey::SHOW_DISK, SettingKey::SHOW_NET, SettingKey::SHOW_BAT})
             cfg->set(key, true);
         Sampler sampler(stats, clock);
         clock.time += 1;
@@ -163,12 +171,15 @@ private slots:
         stats.calls.clear();
         stats.net = {999, 999};
         clock.time += 5;
-        blocks->take(sampler.take_sample(*cfg));
+        const StatsSample sample = sampler.take_sample(*cfg);
         QVERIFY(stats.calls.empty());
-        QCOMPARE(sampler.last_net_io->received, 100u);
-        QCOMPARE(sampler.last_time, 1000.0);
-        for (const char* key : {"cpu", "ram", "disk", "net", "bat"})
-            QCOMPARE(blocks->text(key), QStringLiteral("--"));
+        for (const ModuleDescriptor& module : module_table())
+            QVERIFY(!sample.find(module.key));
+        // The baseline is still the one from the start: the rate averages
+        // over the five seconds.
+        only("net");
+        blocks->take(sampler.take_sample(*cfg));
+        QCOMPARE(blocks->text("net"), QStringLiteral("\u2193179.8 \u2191179.8"));
     }
 
     void network_rates_data()
@@ -210,7 +221,7 @@ private slots:
         QFETCH(double, dt);
         QFETCH(QString, text);
         QFETCH(int, bar);
-        only("show_net");
+        only("net");
         stats.net = {rx0, tx0};
         Sampler sampler(stats, clock);
         blocks->bars["net"] = 55;
@@ -219,8 +230,11 @@ private slots:
         blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("net"), text);
         QCOMPARE(blocks->bar("net"), bar);
-        QCOMPARE(sampler.last_net_io->received, rx1);
-        QCOMPARE(sampler.last_time, clock.time);
+        // The new counters and time are the next tick's baseline.
+        stats.net = {rx1 + 2048, tx1};
+        clock.time += 1;
+        blocks->take(sampler.take_sample(*cfg));
+        QCOMPARE(blocks->text("net"), QStringLiteral("\u21932.0K \u21910.0"));
     }
 
     // A read of the counters that fails keeps the last good counters and
@@ -246,7 +260,7 @@ private slots:
     {
         QFETCH(QList<qint64>, received);
         QFETCH(QStringList, texts);
-        only("show_net");
+        only("net");
         auto script = [&](qint64 count) {
             stats.net_fails = count < 0;
             stats.net = {static_cast<std::uint64_t>(std::max<qint64>(count, 0)), 0};
@@ -264,14 +278,13 @@ private slots:
 
     void clock_set_back_shows_nothing_but_renews_the_baseline()
     {
-        only("show_net");
+        only("net");
         stats.net = {0, 0};
         Sampler sampler(stats, clock);
         stats.net = {1024 * 1024, 0};
         clock.time -= 3600;
         blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("net"), QStringLiteral("--"));
-        QCOMPARE(sampler.last_time, clock.time);
         stats.net = {1024 * 1024 + 2048, 0};
         clock.time += 1;
         blocks->take(sampler.take_sample(*cfg));
@@ -286,7 +299,7 @@ private slots:
         clock.time += 60;
         stats.net = {60 * 2048, 0};
         blocks->take(sampler.take_sample(*cfg));
-        only("show_net");
+        only("net");
         blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("net"), QStringLiteral("\u21932.0K \u21910.0"));
     }
@@ -313,7 +326,7 @@ private slots:
         QFETCH(bool, plugged);
         QFETCH(QString, text);
         QFETCH(int, bar);
-        only("show_bat");
+        only("bat");
         if (present)
             stats.battery_state = BatteryReading{percent, whole, plugged};
         Sampler sampler(stats, clock);
@@ -324,7 +337,7 @@ private slots:
 
     void absurd_readings_do_not_break_the_tick()
     {
-        only("show_cpu");
+        only("cpu");
         stats.cpu = std::nan("");
         Sampler sampler(stats, clock);
         blocks->take(sampler.take_sample(*cfg));

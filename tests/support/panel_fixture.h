@@ -1,64 +1,67 @@
 #pragma once
-// A panel with everything it is handed, over a settings file in a temporary
-// directory of its own.
+// The panel as every test that needs one builds it: over a settings file in
+// a temporary directory of its own, with scripted statistics and clock.
 
 #include "panel/window/system_korvel.h"
-#include "platform/system_stats.h"
-#include "platform/wall_clock.h"
 #include "settings/config_manager.h"
+#include "support/panel_parts.h"
+#include "support/scripted_stats.h"
 
 #include <QFile>
+#include <QMetaObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
-#include <string>
 
-// The store, statistics and clock that the program's main() would build,
-// and the panel over them. Members in the order they must outlive each
-// other.
-struct PanelRig {
-    ConfigManager store;
-    std::unique_ptr<SystemStats> stats;
-    std::unique_ptr<WallClock> clock;
-    SystemKorvel panel;
-
-    // The platform's own statistics and the system clock unless given.
-    explicit PanelRig(const std::string& settings_path,
-                      std::unique_ptr<SystemStats> given_stats = nullptr,
-                      std::unique_ptr<WallClock> given_clock = nullptr)
-        : store(settings_path)
-        , stats(given_stats ? std::move(given_stats) : make_system_stats())
-        , clock(given_clock ? std::move(given_clock) : std::make_unique<SystemWallClock>())
-        , panel(store, *stats, *clock)
+class PanelFixture {
+public:
+    // `settings` is the settings file's text; a null one writes no file.
+    explicit PanelFixture(const QByteArray& settings = QByteArray())
     {
-    }
-};
-
-struct PanelFixture {
-    QTemporaryDir dir;
-    QString settings_path = dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
-    std::unique_ptr<PanelRig> rig;
-    SystemKorvel* panel = nullptr;
-
-    // Writes the settings file first when content is given.
-    explicit PanelFixture(const QByteArray& content = QByteArray(), bool write_file = false)
-    {
-        if (write_file) {
-            QFile file(settings_path);
+        if (!settings.isNull()) {
+            QFile file(settings_path());
             if (file.open(QIODevice::WriteOnly))
-                file.write(content);
+                file.write(settings);
         }
-        rig = std::make_unique<PanelRig>(settings_path.toStdString());
-        panel = &rig->panel;
+        cfg = std::make_unique<ConfigManager>(settings_path().toStdString());
+        system_korvel = std::make_unique<SystemKorvel>(*cfg, scripted_stats, scripted_clock);
     }
+    ~PanelFixture() { system_korvel.reset(); }
+    PanelFixture(const PanelFixture&) = delete;
+    PanelFixture& operator=(const PanelFixture&) = delete;
 
-    ConfigManager& store() { return rig->store; }
+    SystemKorvel& panel() { return *system_korvel; }
+    ConfigManager& store() { return *cfg; }
+    ScriptedStats& stats() { return scripted_stats; }
+    ScriptedClock& clock() { return scripted_clock; }
 
-    bool settings_exist() const { return QFile::exists(settings_path); }
-
+    QString settings_path() const
+    {
+        return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
+    }
+    bool settings_exist() const { return QFile::exists(settings_path()); }
     QByteArray settings_text() const
     {
-        QFile file(settings_path);
+        QFile file(settings_path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    // Lets the panel's first tick run, 100 ms after start, then stops its
+    // timer, so that only the test's ticks run from here on.
+    void hold_ticks()
+    {
+        QTest::qWait(150);
+        tick_timer(panel())->stop();
+    }
+
+    // One tick now, as the panel's timer runs it.
+    void tick() { QMetaObject::invokeMethod(tick_timer(panel()), "timeout"); }
+
+private:
+    QTemporaryDir dir;
+    ScriptedStats scripted_stats;
+    ScriptedClock scripted_clock;
+    std::unique_ptr<ConfigManager> cfg;
+    std::unique_ptr<SystemKorvel> system_korvel;
 };

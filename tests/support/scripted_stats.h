@@ -46,8 +46,16 @@ public:
     }
 };
 
+// A clock whose time the test sets; it notes each reading in `log` when
+// given one.
 class ScriptedClock final : public WallClock {
 public:
     double time = 1000.0;
-    double now() override { return time; }
+    std::vector<std::string>* log = nullptr;
+    double now() override
+    {
+        if (log)
+            log->push_back("clock");
+        return time;
+    }
 };
