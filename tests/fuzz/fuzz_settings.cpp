@@ -1,16 +1,16 @@
-// Any bytes as the settings file: loading them and every reading of every
-// key must neither crash nor give a value out of its range, and the file the
-// store would write must read back as the same settings.
+// Any bytes as the settings file: loading them and every typed reading of
+// every setting must neither crash nor give a value out of its range, and
+// the file the store would write must read back as the same settings.
 
 #include "panel/backdrop/glass_container.h"
 #include "platform/win_zorder.h"
 #include "settings/config_manager.h"
-#include "ui/settings_dialog.h"
+#include "settings/readings.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,20 +22,56 @@ void require(bool condition)
         std::abort();
 }
 
-int bounded_alpha(std::int64_t opacity)
+bool is_channel(int value)
 {
-    return static_cast<int>(std::max<std::int64_t>(-1, std::min<std::int64_t>(opacity, 256)));
+    return value >= 0 && value <= 255;
 }
 
-void read_every_way(const ConfigManager& cfg, const std::string& key)
+void read_every_way(const ConfigManager& cfg, SettingKey key)
 {
-    static_cast<void>(cfg.get(key));
-    static_cast<void>(cfg.get_truth(key));
-    const std::int64_t number = cfg.get_int(key);
-    const std::string text = cfg.get_text(key);
-    const QColor colour = hex_to_qcolor(text, bounded_alpha(number));
+    static_cast<void>(is_on(cfg, key));
+    static_cast<void>(integer_setting(cfg, key));
+    const std::int64_t bounded = bounded_setting(cfg, key);
+    if (const std::optional<IntegerRange>& range = setting_row(key).range)
+        require(bounded >= range->minimum && bounded <= range->maximum);
+
+    const std::string text = colour_text(cfg, key);
+    const Rgb tint = tint_colour(text);
+    require(is_channel(tint.red) && is_channel(tint.green) && is_channel(tint.blue));
+    const QColor colour = hex_to_qcolor(text, backdrop_alpha(cfg));
     require(colour.isValid());
-    require(colour.alpha() >= 0 && colour.alpha() <= 255);
+}
+
+void read_what_the_panel_reads(const ConfigManager& cfg)
+{
+    const int scale = ui_scale_percent(cfg);
+    require(scale >= 70 && scale <= 160);
+    require(is_channel(backdrop_alpha(cfg)));
+    require(backdrop_radius(cfg) >= 0);
+    // Any text but the three stacks as "normal".
+    const WindowLevel level = stored_window_level(cfg).value_or(WindowLevel::NORMAL);
+    static_cast<void>(WinZOrder::insert_after_for(level));
+    static_cast<void>(stored_position(cfg));
+    static_cast<void>(position_locked(cfg));
+}
+
+// The fixed form leads, in the table's order, each key read as its entry;
+// no entry after it names a setting of the fixed form again.
+void require_fixed_form_first(const ConfigManager& cfg)
+{
+    const SettingValue& entries = cfg.entries();
+    const SettingValue& defaults = DEFAULT_CONFIG();
+    require(entries.is_object() && entries.size() >= defaults.size());
+    auto entry = entries.items().begin();
+    for (const auto& item : defaults.items()) {
+        require(entry.key() == item.key());
+        require(cfg.get(*setting_key_named(item.key())) == entry.value());
+        ++entry;
+    }
+    for (; entry != entries.items().end(); ++entry) {
+        const std::optional<SettingKey> key = setting_key_named(entry.key());
+        require(!key || setting_row(*key).presence != Presence::FIXED_FORM);
+    }
 }
 
 bool is_ascii(const std::string& text)
@@ -54,30 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view content(reinterpret_cast<const char*>(data), size);
     // Never written: nothing here calls set.
     const ConfigManager cfg("fuzz_unused.json", content);
-    const SettingValue& entries = cfg.entries();
 
-    // The twenty keys always lead, in their own order.
-    const SettingValue& defaults = DEFAULT_CONFIG();
-    require(entries.is_object() && entries.size() >= defaults.size());
-    auto entry = entries.items().begin();
-    for (const auto& item : defaults.items()) {
-        require(entry.key() == item.key());
-        ++entry;
-    }
+    require_fixed_form_first(cfg);
+    for (std::size_t i = 0; i < setting_count(); ++i)
+        read_every_way(cfg, setting_row_at(i).key);
+    read_what_the_panel_reads(cfg);
 
-    for (const auto& item : entries.items())
-        read_every_way(cfg, item.key());
-    read_every_way(cfg, "no_such_key");
-
-    const int level_index = SettingsDialog::stored_level_index(cfg);
-    require(level_index >= 0 && level_index <= 2);
-    // The level as the panel reads it: any text but the three is "normal".
-    const WindowLevel level =
-        parse_window_level(cfg.get_text(keys::WINDOW_LEVEL)).value_or(WindowLevel::NORMAL);
-    static_cast<void>(WinZOrder::insert_after_for(level));
-
-    const std::string written = ConfigManager::serialize(entries);
+    const std::string written = ConfigManager::serialize(cfg.entries());
     require(is_ascii(written));
-    require(ConfigManager::parse_config(written) == entries);
+    require(ConfigManager::parse_config(written) == cfg.entries());
     return 0;
 }

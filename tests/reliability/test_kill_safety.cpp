@@ -16,10 +16,11 @@
 
 namespace {
 
-SettingValue with_note(const std::string& note)
+// The map kill_writer writes in turn: the text colour a short or a long text.
+SettingValue with_text_colour(const std::string& text)
 {
     SettingValue map = DEFAULT_CONFIG();
-    map["note"] = note;
+    map[setting_row(SettingKey::TEXT_COLOR).name] = text;
     return map;
 }
 
@@ -47,8 +48,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
-        const SettingValue short_map = with_note("x");
-        const SettingValue long_map = with_note(std::string(4096, 'y'));
+        const SettingValue short_map = with_text_colour("x");
+        const SettingValue long_map = with_text_colour(std::string(4096, 'y'));
         const QByteArray short_file =
             QByteArray::fromStdString(ConfigManager::serialize(short_map));
         const QByteArray long_file = QByteArray::fromStdString(ConfigManager::serialize(long_map));

@@ -4,6 +4,7 @@
 // file is either the old one whole or the new one whole.
 
 #include "settings/config_manager.h"
+#include "settings/readings.h"
 #include "support/setting_value_text.h"
 
 #include <QDir>
@@ -40,11 +41,11 @@ QByteArray file_of(const SettingValue& map)
     return QByteArray::fromStdString(ConfigManager::serialize(map));
 }
 
-SettingValue defaults_with(std::initializer_list<std::pair<const char*, SettingValue>> changes)
+SettingValue defaults_with(std::initializer_list<std::pair<SettingKey, SettingValue>> changes)
 {
     SettingValue map = DEFAULT_CONFIG();
     for (const auto& [key, value] : changes)
-        map[key] = value;
+        map[setting_row(key).name] = value;
     return map;
 }
 
@@ -142,7 +143,7 @@ private slots:
         const QString start = QDir::currentPath();
         QVERIFY(QDir::setCurrent(work));
         ConfigManager cfg;
-        cfg.set("ui_scale", 110);
+        cfg.set(SettingKey::UI_SCALE, 110);
         const QByteArray before = read_all(QStringLiteral("korvel_v12_config.json"));
 
         bool read_only = false;
@@ -153,8 +154,8 @@ private slots:
                 QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::ExeOwner) &&
                 ::access(QFile::encodeName(work).constData(), W_OK) != 0;
         if (read_only) {
-            cfg.set("ui_scale", 140);
-            cfg.set("pos_x", 300);
+            cfg.set(SettingKey::UI_SCALE, 140);
+            cfg.set(SettingKey::POS_X, 300);
         }
         QFile::setPermissions(
             work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -164,8 +165,8 @@ private slots:
         if (!read_only)
             QSKIP("no way to make a directory read-only for this user");
 
-        QCOMPARE(*cfg.get("ui_scale"), SettingValue(140));
-        QCOMPARE(*cfg.get("pos_x"), SettingValue(300));
+        QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(140));
+        QCOMPARE(cfg.get(SettingKey::POS_X), SettingValue(300));
         QCOMPARE(after, before);
         QCOMPARE(left, QStringList{QStringLiteral("korvel_v12_config.json")});
     }
@@ -187,9 +188,10 @@ private slots:
             QSKIP("mounting a tmpfs needs root");
 
         ConfigManager cfg(QFile::encodeName(settings).toStdString());
-        cfg.set("ui_scale", 110);
+        cfg.set(SettingKey::UI_SCALE, 110);
         const QByteArray before = read_all(settings);
-        const std::string note(8192, 'n');
+        // Any text may stand in a colour setting; this one outgrows the room.
+        const std::string long_text(8192, 'n');
         {
             std::optional<FileSizeLimit> limit;
             if (real_file_system) {
@@ -198,9 +200,9 @@ private slots:
                 limit.emplace(4096);
                 QVERIFY(limit->applied);
             }
-            cfg.set("note", note);
+            cfg.set(SettingKey::TEXT_COLOR, long_text);
         }
-        QCOMPARE(*cfg.get("note"), SettingValue(note));
+        QCOMPARE(cfg.get(SettingKey::TEXT_COLOR), SettingValue(long_text));
         QCOMPARE(read_all(settings), before);
         QStringList left = entries_of(volume);
         left.removeAll(QStringLiteral("filler"));
@@ -209,9 +211,11 @@ private slots:
         // Once there is room again, the next change writes everything,
         // the value that did not fit included.
         QFile::remove(volume + QStringLiteral("/filler"));
-        cfg.set("pos_x", 300);
+        cfg.set(SettingKey::POS_X, 300);
         QCOMPARE(read_all(settings),
-                 file_of(defaults_with({{"ui_scale", 110}, {"pos_x", 300}, {"note", note}})));
+                 file_of(defaults_with({{SettingKey::UI_SCALE, 110},
+                                        {SettingKey::POS_X, 300},
+                                        {SettingKey::TEXT_COLOR, long_text}})));
     }
 
     void file_changed_while_running_data()
@@ -226,7 +230,7 @@ private slots:
     {
         QFETCH(QString, change);
         ConfigManager cfg(spath());
-        cfg.set("ui_scale", 110);
+        cfg.set(SettingKey::UI_SCALE, 110);
         if (change == "deleted")
             QVERIFY(QFile::remove(path()));
         else if (change == "rewritten")
@@ -236,21 +240,24 @@ private slots:
         else
             QVERIFY(QFile::remove(path()) && QDir().mkpath(path()));
 
-        cfg.set("pos_x", 300);
-        QCOMPARE(*cfg.get("ui_scale"), SettingValue(110));
-        QCOMPARE(*cfg.get("pos_x"), SettingValue(300));
-        QVERIFY(!cfg.get("theirs"));
+        cfg.set(SettingKey::POS_X, 300);
+        QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(110));
+        QCOMPARE(cfg.get(SettingKey::POS_X), SettingValue(300));
+        QVERIFY(!cfg.entries().contains("theirs"));
         if (change == "directory") {
             QVERIFY(QFileInfo(path()).isDir());
             QVERIFY(QDir(path()).removeRecursively());
-            cfg.set("pos_y", 20);
+            cfg.set(SettingKey::POS_Y, 20);
             QCOMPARE(read_all(path()),
-                     file_of(defaults_with({{"ui_scale", 110}, {"pos_x", 300}, {"pos_y", 20}})));
+                     file_of(defaults_with({{SettingKey::UI_SCALE, 110},
+                                            {SettingKey::POS_X, 300},
+                                            {SettingKey::POS_Y, 20}})));
             return;
         }
         // The store is the file's only writer: the next change writes its
         // own map whole, over whatever another program left there.
-        QCOMPARE(read_all(path()), file_of(defaults_with({{"ui_scale", 110}, {"pos_x", 300}})));
+        QCOMPARE(read_all(path()),
+                 file_of(defaults_with({{SettingKey::UI_SCALE, 110}, {SettingKey::POS_X, 300}})));
     }
 
     // A hand-edited file may nest arrays, but a runaway nesting must not
@@ -271,11 +278,11 @@ private slots:
             QByteArray(arrays, ']') + "}";
         QVERIFY(write_all(path(), content));
         ConfigManager cfg(spath());
-        QCOMPARE(cfg.get("deep").has_value(), readable);
-        QCOMPARE(cfg.get_int("ui_scale"), std::int64_t(readable ? 120 : 100));
+        QCOMPARE(cfg.entries().contains("deep"), readable);
+        QCOMPARE(integer_setting(cfg, SettingKey::UI_SCALE), std::int64_t(readable ? 120 : 100));
         QCOMPARE(read_all(path()), content);
 
-        cfg.set("pos_x", 300);
+        cfg.set(SettingKey::POS_X, 300);
         const SettingValue written = ConfigManager::parse_config(read_all(path()).toStdString());
         QCOMPARE(written, cfg.entries());
     }
@@ -286,10 +293,10 @@ private slots:
         QVERIFY(QDir().mkpath(work));
         ConfigManager cfg(
             QFile::encodeName(work + QStringLiteral("/korvel_v12_config.json")).toStdString());
-        cfg.set("ui_scale", 110);
+        cfg.set(SettingKey::UI_SCALE, 110);
         QVERIFY(QDir(work).removeRecursively());
-        cfg.set("ui_scale", 120);
-        QCOMPARE(*cfg.get("ui_scale"), SettingValue(120));
+        cfg.set(SettingKey::UI_SCALE, 120);
+        QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(120));
         QVERIFY(!QFileInfo::exists(work));
     }
 };

@@ -94,24 +94,23 @@ private slots:
     {
         ConfigManager cfg(spath());
         QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
-        QCOMPARE(*cfg.get("ui_scale"), SettingValue(100));
-        QVERIFY(!cfg.get("no_such_key").has_value());
+        QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(100));
         QVERIFY(!QFileInfo::exists(path()));
     }
 
     void first_set_writes_defaults_with_the_change()
     {
         ConfigManager cfg(spath());
-        cfg.set("pos_x", 300);
+        cfg.set(SettingKey::POS_X, 300);
         QCOMPARE(read_written(path()), default_file_with("\"pos_x\": -1", "\"pos_x\": 300"));
     }
 
     void set_rewrites_even_an_unchanged_value()
     {
         ConfigManager cfg(spath());
-        cfg.set("ui_scale", 100);
+        cfg.set(SettingKey::UI_SCALE, 100);
         write_all(path(), "garbage");
-        cfg.set("ui_scale", 100);
+        cfg.set(SettingKey::UI_SCALE, 100);
         QCOMPARE(read_written(path()), QByteArray(DEFAULT_FILE));
     }
 
@@ -136,7 +135,7 @@ private slots:
         ConfigManager cfg(spath());
         QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
         QCOMPARE(read_all(path()), content);
-        cfg.set("ui_scale", 120);
+        cfg.set(SettingKey::UI_SCALE, 120);
         QCOMPARE(read_written(path()), default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120"));
     }
 
@@ -145,8 +144,8 @@ private slots:
         QVERIFY(QDir().mkpath(path()));
         ConfigManager cfg(spath());
         QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
-        cfg.set("ui_scale", 130);
-        QCOMPARE(*cfg.get("ui_scale"), SettingValue(130));
+        cfg.set(SettingKey::UI_SCALE, 130);
+        QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(130));
         QVERIFY(QFileInfo(path()).isDir());
     }
 
@@ -185,8 +184,42 @@ private slots:
         write_all(path(), content);
         ConfigManager cfg(spath());
         QCOMPARE(read_all(path()), content); // loading never writes
-        cfg.set("pos_y", -1);
+        cfg.set(SettingKey::POS_Y, -1);
         QCOMPARE(read_written(path()), expected);
+    }
+
+    // The entries a file brings beyond the fixed form follow it in the
+    // file's order, through every later write and load.
+    void extra_keys_keep_their_places_across_writes()
+    {
+        write_all(path(), "{\"zeta\": 1, \"ui_scale\": 120, \"alpha\": \"x\"}");
+        const QByteArray extras = "\"#7158e2\",\n    \"zeta\": 1,\n    \"alpha\": \"x\"\n}";
+        const QByteArray scale_120 = default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120");
+        {
+            ConfigManager cfg(spath());
+            cfg.set(SettingKey::UI_SCALE, 120);
+            cfg.set(SettingKey::BAT_COLOR, "#7158e2");
+            QCOMPARE(read_written(path()), QByteArray(scale_120).replace("\"#7158e2\"\n}", extras));
+        }
+        ConfigManager reloaded(spath());
+        reloaded.set(SettingKey::POS_X, 300);
+        QCOMPARE(read_written(path()),
+                 QByteArray(scale_120)
+                     .replace("\"pos_x\": -1", "\"pos_x\": 300")
+                     .replace("\"#7158e2\"\n}", extras));
+    }
+
+    void content_stands_for_the_file_until_the_first_change()
+    {
+        write_all(path(), "{\"ui_scale\": 150}");
+        ConfigManager cfg(spath(), "{\"ui_scale\": 120, \"extra\": 1}");
+        QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(120));
+        QCOMPARE(read_all(path()), QByteArray("{\"ui_scale\": 150}"));
+        cfg.set(SettingKey::POS_X, 300);
+        QCOMPARE(read_written(path()),
+                 default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120")
+                     .replace("\"pos_x\": -1", "\"pos_x\": 300")
+                     .replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"extra\": 1\n}"));
     }
 
     // Valid JSON that nlohmann-json cannot hold as it stands: the file is
@@ -250,19 +283,18 @@ private slots:
         write_all(path(), content);
         ConfigManager cfg(spath());
         QCOMPARE(read_all(path()), content);
-        cfg.set("pos_y", -1);
+        cfg.set(SettingKey::POS_Y, -1);
         QCOMPARE(read_written(path()), expected.isEmpty() ? QByteArray(DEFAULT_FILE) : expected);
         // What was written reads back as the same settings.
         QVERIFY(ConfigManager(spath()).entries() == cfg.entries());
     }
 
-    void get_gives_null_and_extra_keys()
+    void null_is_kept_and_extra_keys_are_entries()
     {
         write_all(path(), "{\"bg_color\": null, \"extra\": [1]}");
         ConfigManager cfg(spath());
-        QVERIFY(cfg.get("bg_color")->is_null());
-        QCOMPARE(*cfg.get("extra"), SettingValue::parse("[1]"));
-        QVERIFY(!cfg.get("missing").has_value());
+        QVERIFY(cfg.get(SettingKey::BG_COLOR).is_null());
+        QCOMPARE(cfg.entries().at("extra"), SettingValue::parse("[1]"));
     }
 
     void file_form_data()
@@ -293,7 +325,7 @@ private slots:
         QFETCH(QByteArray, written);
         write_all(path(), "{\"x\": " + json_value + "}");
         ConfigManager cfg(spath());
-        cfg.set("pos_x", -1);
+        cfg.set(SettingKey::POS_X, -1);
         const QByteArray expected =
             QByteArray(DEFAULT_FILE)
                 .replace("\"#7158e2\"\n}", "\"#7158e2\",\n    \"x\": " + written + "\n}");
@@ -302,15 +334,16 @@ private slots:
 
     void non_ascii_key_is_escaped()
     {
+        write_all(path(), "{\"cl\xC3\xA9\": \"v\"}");
         ConfigManager cfg(spath());
-        cfg.set("cl\xC3\xA9", "v");
+        cfg.set(SettingKey::POS_X, -1);
         QVERIFY(read_written(path()).endsWith("    \"cl\\u00e9\": \"v\"\n}"));
     }
 
     void failed_write_keeps_old_file_and_memory_value()
     {
         ConfigManager cfg(spath());
-        cfg.set("ui_scale", 110);
+        cfg.set(SettingKey::UI_SCALE, 110);
         const QByteArray before = read_all(path());
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         if (QFileInfo(dir.path()).isWritable()) {
@@ -319,53 +352,11 @@ private slots:
                                       QFileDevice::ExeOwner);
             QSKIP("running as a user who can write into read-only directories");
         }
-        cfg.set("ui_scale", 140);
+        cfg.set(SettingKey::UI_SCALE, 140);
         QFile::setPermissions(
             dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(*cfg.get("ui_scale"), SettingValue(140));
+        QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(140));
         QCOMPARE(read_all(path()), before);
-    }
-
-    void readings_data()
-    {
-        QTest::addColumn<QByteArray>("json_value");
-        QTest::addColumn<bool>("truth");
-        QTest::addColumn<qint64>("integer"); // the key's default (150) when there is none
-        QTest::newRow("true") << QByteArray("true") << true << qint64(1);
-        QTest::newRow("false") << QByteArray("false") << false << qint64(0);
-        QTest::newRow("null") << QByteArray("null") << false << qint64(150);
-        QTest::newRow("zero") << QByteArray("0") << false << qint64(0);
-        QTest::newRow("real zero") << QByteArray("0.0") << false << qint64(0);
-        QTest::newRow("minus half") << QByteArray("-0.5") << true << qint64(0);
-        QTest::newRow("17.9") << QByteArray("17.9") << true << qint64(17);
-        QTest::newRow("-17.9") << QByteArray("-17.9") << true << qint64(-17);
-        QTest::newRow("huge real saturates")
-            << QByteArray("1e308") << true << qint64(9223372036854775807LL);
-        QTest::newRow("huge negative real")
-            << QByteArray("-1e308") << true << qint64(-9223372036854775807LL - 1);
-        QTest::newRow("huge unsigned")
-            << QByteArray("18446744073709551615") << true << qint64(9223372036854775807LL);
-        QTest::newRow("empty text") << QByteArray("\"\"") << false << qint64(150);
-        QTest::newRow("text false") << QByteArray("\"false\"") << true << qint64(150);
-        QTest::newRow("text digits") << QByteArray("\" +130 \"") << true << qint64(130);
-        QTest::newRow("text negative") << QByteArray("\"-5\"") << true << qint64(-5);
-        QTest::newRow("text real") << QByteArray("\"1.5\"") << true << qint64(150);
-        QTest::newRow("text sign only") << QByteArray("\"-\"") << true << qint64(150);
-        QTest::newRow("text huge")
-            << QByteArray("\"99999999999999999999\"") << true << qint64(9223372036854775807LL);
-        QTest::newRow("empty array") << QByteArray("[]") << false << qint64(150);
-        QTest::newRow("array") << QByteArray("[0]") << true << qint64(150);
-        QTest::newRow("empty object") << QByteArray("{}") << false << qint64(150);
-    }
-    void readings()
-    {
-        QFETCH(QByteArray, json_value);
-        QFETCH(bool, truth);
-        QFETCH(qint64, integer);
-        write_all(path(), "{\"bg_opacity\": " + json_value + "}");
-        ConfigManager cfg(spath());
-        QCOMPARE(cfg.get_truth("bg_opacity"), truth);
-        QCOMPARE(static_cast<qint64>(cfg.get_int("bg_opacity")), integer);
     }
 };
 

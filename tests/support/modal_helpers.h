@@ -3,9 +3,13 @@
 // Modal runs (menus, dialogs) block the test until they are closed, so the
 // test hands its actions to a timer that waits for the window to come up.
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,6 +49,48 @@ std::shared_ptr<bool> when_shown(std::function<void(T*)> act, bool popup = false
         }
     });
     timer->start();
+    return ran;
+}
+
+// A context-menu request on `target`, as a right click (or, with the
+// keyboard reason, the menu key) makes it.
+inline void request_context_menu(QWidget* target,
+                                 QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
+{
+    const QPoint inside(2, 2);
+    QContextMenuEvent event(reason, inside, target->mapToGlobal(inside));
+    QApplication::sendEvent(target, &event);
+}
+
+// Chooses the entry of an open menu that reads `text`, by the keyboard;
+// false when the menu has none.
+inline bool choose_menu_entry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opens the window of type T as a user does: a context-menu request on
+// `target`, then the menu's `entry`; runs `act` on it once it shows. Returns
+// once the menu's run, and so T's, has ended, with the flag of when_shown.
+template <typename T>
+std::shared_ptr<bool> open_from_menu(QWidget* target, const QString& entry,
+                                     std::function<void(T*)> act)
+{
+    auto ran = when_shown<T>(std::move(act));
+    when_shown<QMenu>(
+        [entry](QMenu* menu) {
+            if (!choose_menu_entry(menu, entry))
+                menu->close();
+        },
+        true);
+    request_context_menu(target);
     return ran;
 }
 

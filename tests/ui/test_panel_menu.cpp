@@ -12,12 +12,9 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -30,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,22 +48,19 @@ MenuSeen describe(QMenu* menu)
     return seen;
 }
 
-QCheckBox* check_box(QWidget* dialog, const QString& text)
+// A dialog's control by its object name: a check box or colour button by
+// its setting's key.
+template <typename Control>
+Control* control(QWidget* dialog, const char* name)
 {
-    for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
-        if (box->text() == text)
-            return box;
-    }
-    return nullptr;
+    return dialog->findChild<Control*>(QString::fromLatin1(name));
 }
 
-QPushButton* colour_button(QWidget* dialog, const QString& label)
+// Opens the settings dialog as a user does, from the menu of a right click
+// on the panel, and runs `act` on it.
+std::shared_ptr<bool> run_settings_dialog(QWidget* panel, std::function<void(SettingsDialog*)> act)
 {
-    for (QLabel* shown : dialog->findChildren<QLabel*>()) {
-        if (shown->text() == label)
-            return qobject_cast<QPushButton*>(shown->buddy());
-    }
-    return nullptr;
+    return open_from_menu<SettingsDialog>(panel, QStringLiteral("Settings"), std::move(act));
 }
 
 // WCAG's relative luminance and contrast ratio.
@@ -139,13 +134,6 @@ QList<QPair<QString, QRect>> text_areas(QDialog* dialog)
     return areas;
 }
 
-void send_right_click(QWidget* target)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            target->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(target, &event);
-}
-
 } // namespace
 
 class TestPanelMenu : public QObject {
@@ -156,7 +144,10 @@ private:
     std::unique_ptr<PanelRig> rig;
     SystemKorvel* panel = nullptr;
 
-    QString path() const { return dir->filePath(QStringLiteral("korvel_v12_config.json")); }
+    QString path() const
+    {
+        return dir->filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
+    }
 
     QPoint menu_anchor() const
     {
@@ -197,7 +188,7 @@ private slots:
         QTest::newRow("right click on panel") << "panel";
         QTest::newRow("right click on a bar") << "bar";
         QTest::newRow("right click on a title") << "title";
-        QTest::newRow("button hidden") << "hidden button";
+        QTest::newRow("menu key on panel") << "menu key";
     }
 
     void menu_opens_at_button_corner()
@@ -218,13 +209,13 @@ private slots:
         if (opened_by == "button")
             settings_button(*panel)->click();
         else if (opened_by == "panel")
-            send_right_click(panel);
+            request_context_menu(panel);
         else if (opened_by == "bar")
-            send_right_click(module_bar(*panel, "cpu"));
+            request_context_menu(module_bar(*panel, "cpu"));
         else if (opened_by == "title")
-            send_right_click(module_block(*panel, "ram")->findChild<QLabel*>("Title"));
+            request_context_menu(module_block(*panel, "ram")->findChild<QLabel*>("Title"));
         else
-            panel->show_menu();
+            request_context_menu(panel, QContextMenuEvent::Keyboard);
 
         QVERIFY(*ran);
         QCOMPARE(seen.position, anchor);
@@ -255,7 +246,7 @@ private slots:
                 QTest::keyClick(menu, Qt::Key_Return);
             },
             true);
-        panel->show_menu();
+        request_context_menu(panel);
 
         QVERIFY(*menu_ran);
         QVERIFY(*dialog_ran);
@@ -270,7 +261,7 @@ private slots:
     {
         auto ran =
             when_shown<QMenu>([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); }, true);
-        panel->show_menu();
+        request_context_menu(panel);
         QVERIFY(*ran);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(!QFileInfo::exists(path()));
@@ -286,25 +277,24 @@ private slots:
         bool stays_on_top = false;
         QString panel_style;
         auto colour_ran = std::make_shared<bool>(false);
-        auto ran = when_shown<SettingsDialog>([&](SettingsDialog* dialog) {
-            dialog->scale_spin->setValue(125);
+        auto ran = run_settings_dialog(panel, [&](SettingsDialog* dialog) {
+            control<QSpinBox>(dialog, "scale_spin")->setValue(125);
             size_at_125 = panel->size();
 
-            check_box(dialog, "CPU Monitor")->click();
+            control<QCheckBox>(dialog, "show_cpu")->click();
             cpu_in_row_after_untick = in_row("cpu");
 
-            dialog->level_combo->setCurrentIndex(2);
+            control<QComboBox>(dialog, "level_combo")->setCurrentIndex(2);
             stays_on_top = panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 
             colour_ran = when_shown<QColorDialog>([](QColorDialog* picker) {
                 picker->setCurrentColor(QColor("#123456"));
                 picker->accept();
             });
-            colour_button(dialog, "Text Color")->click();
+            control<QPushButton>(dialog, "text_color")->click();
             panel_style = panel->styleSheet();
             dialog->reject();
         });
-        panel->open_settings_dialog();
 
         QVERIFY(*ran);
         QCOMPARE(size_at_125, QSize(499, 75));
@@ -323,19 +313,18 @@ private slots:
     void dialog_changes_resize_the_panel_exactly()
     {
         QList<QSize> sizes;
-        auto ran = when_shown<SettingsDialog>([&](SettingsDialog* dialog) {
+        auto ran = run_settings_dialog(panel, [&](SettingsDialog* dialog) {
             sizes << settled_size(*panel);
-            for (const char* text : {"CPU Monitor", "RAM Monitor", "CPU Monitor", "RAM Monitor"}) {
-                check_box(dialog, text)->click();
+            for (const char* key : {"show_cpu", "show_ram", "show_cpu", "show_ram"}) {
+                control<QCheckBox>(dialog, key)->click();
                 sizes << settled_size(*panel);
             }
             for (int percent : {160, 70, 160}) {
-                dialog->scale_spin->setValue(percent);
+                control<QSpinBox>(dialog, "scale_spin")->setValue(percent);
                 sizes << settled_size(*panel);
             }
             dialog->reject();
         });
-        panel->open_settings_dialog();
         QVERIFY(*ran);
         const QList<QSize> expected{{402, 60}, {291, 60}, {180, 60}, {291, 60},
                                     {402, 60}, {644, 96}, {282, 42}, {644, 96}};
@@ -347,11 +336,11 @@ private slots:
     // set black here, so that its style sheet reaching the dialog would show.
     void dialog_texts_are_readable()
     {
-        rig->store.set("text_color", "#000000");
+        rig->store.set(SettingKey::TEXT_COLOR, "#000000");
         panel->apply_styles();
         QStringList seen;
         QStringList unreadable;
-        auto ran = when_shown<SettingsDialog>([&](SettingsDialog* dialog) {
+        auto ran = run_settings_dialog(panel, [&](SettingsDialog* dialog) {
             auto* tabs = dialog->findChild<QTabWidget*>();
             for (int page = 0; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
@@ -365,12 +354,13 @@ private slots:
                 }
             }
             // The window level's list, open.
-            dialog->level_combo->showPopup();
+            auto* level = control<QComboBox>(dialog, "level_combo");
+            level->showPopup();
             QCoreApplication::processEvents();
-            QAbstractItemView* list = dialog->level_combo->view();
+            QAbstractItemView* list = level->view();
             const QImage list_grab = list->grab().toImage();
-            for (int row = 0; row < dialog->level_combo->count(); ++row) {
-                const QString text = dialog->level_combo->itemText(row);
+            for (int row = 0; row < level->count(); ++row) {
+                const QString text = level->itemText(row);
                 const QRect area = list->visualRect(list->model()->index(row, 0))
                                        .translated(list->viewport()->mapTo(list, QPoint())) &
                     list_grab.rect();
@@ -379,10 +369,9 @@ private slots:
                 if (ratio < 4.5)
                     unreadable << QStringLiteral("%1 %2:1").arg(text).arg(ratio, 0, 'f', 2);
             }
-            dialog->level_combo->hidePopup();
+            level->hidePopup();
             dialog->reject();
         });
-        panel->open_settings_dialog();
         QVERIFY(*ran);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
         for (const char* text : {"CPU Monitor", "Battery Status", "Enable Fake Glass",
@@ -404,12 +393,11 @@ private slots:
                     menu->close();
                 },
                 true);
-            panel->show_menu();
-            when_shown<SettingsDialog>([&](SettingsDialog* dialog) {
+            request_context_menu(panel);
+            run_settings_dialog(panel, [&](SettingsDialog* dialog) {
                 ++dialogs;
                 dialog->reject();
             });
-            panel->open_settings_dialog();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(menus, 200);
@@ -438,7 +426,7 @@ private slots:
                 QTest::keyClick(menu, Qt::Key_Return);
             },
             true);
-        QTimer::singleShot(0, panel, [this] { panel->show_menu(); });
+        QTimer::singleShot(0, panel, [this] { request_context_menu(panel); });
         // Should the entry not end the loop, this does, with another result.
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); });
         const int result = QApplication::exec();

@@ -1,12 +1,16 @@
 #include "ui/settings_dialog.h"
 
+#include "platform/system_stats.h"
+#include "settings/readings.h"
 #include "support/modal_helpers.h"
 
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,14 +25,11 @@
 
 namespace {
 
-const char* const FILE_NAME = "korvel_v12_config.json";
-
 // The disk figure is the system volume's, named as the system's users know it.
-#ifdef Q_OS_WIN
-const char* const DISK_LABEL = "Disk Usage (C:)";
-#else
-const char* const DISK_LABEL = "Disk Usage (/)";
-#endif
+QString disk_toggle_text()
+{
+    return QStringLiteral("Disk Usage (%1)").arg(QString::fromLatin1(system_volume_name()));
+}
 
 QWidget* field_for_label(QWidget& dialog, const QString& text)
 {
@@ -39,13 +40,57 @@ QWidget* field_for_label(QWidget& dialog, const QString& text)
     return nullptr;
 }
 
-QCheckBox* check_box(QWidget& dialog, const QString& text)
+// A control by its object name: the level combo, the slider and the spin
+// boxes by theirs, check boxes and colour buttons by their setting's key.
+template <typename Control = QWidget>
+Control* control(QWidget& dialog, const QString& name)
 {
-    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
-        if (box->text() == text)
-            return box;
+    return dialog.findChild<Control*>(name);
+}
+
+// What a control shows as a number: a value, an index, 1 for checked; -1
+// for a control without one (a colour button).
+int shown_value(QWidget* widget)
+{
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
+        return slider->value();
+    if (auto* spin = qobject_cast<QSpinBox*>(widget))
+        return spin->value();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentIndex();
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        return int(box->isChecked());
+    return -1;
+}
+
+// Moves a slider, spin box or combo to `value`; clicks a check box.
+void change_control(QWidget* widget, int value)
+{
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
+        slider->setValue(value);
+    else if (auto* spin = qobject_cast<QSpinBox*>(widget))
+        spin->setValue(value);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setCurrentIndex(value);
+    else if (auto* box = qobject_cast<QCheckBox*>(widget))
+        box->click();
+}
+
+// A row of a form as "label = field's object name", "spacer" for an empty
+// frame across both columns.
+QString form_row(const QFormLayout& form, int row)
+{
+    if (QLayoutItem* across = form.itemAt(row, QFormLayout::SpanningRole)) {
+        auto* frame = qobject_cast<QFrame*>(across->widget());
+        return frame && frame->frameShape() == QFrame::NoFrame ? QStringLiteral("spacer")
+                                                               : QStringLiteral("?");
     }
-    return nullptr;
+    QLayoutItem* label_item = form.itemAt(row, QFormLayout::LabelRole);
+    QLayoutItem* field_item = form.itemAt(row, QFormLayout::FieldRole);
+    auto* label = label_item ? qobject_cast<QLabel*>(label_item->widget()) : nullptr;
+    if (!label || !field_item || !field_item->widget())
+        return QStringLiteral("?");
+    return label->text() + QStringLiteral(" = ") + field_item->widget()->objectName();
 }
 
 } // namespace
@@ -59,7 +104,10 @@ private:
     std::unique_ptr<SettingsDialog> dialog;
     std::unique_ptr<QSignalSpy> style_spy, layout_spy, level_spy;
 
-    QString path() const { return dir->filePath(QString::fromLatin1(FILE_NAME)); }
+    QString path() const
+    {
+        return dir->filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
+    }
 
     // A dialog over a store loaded from `content`; a null content means no file.
     void open_dialog(const char* content = nullptr)
@@ -95,10 +143,7 @@ private:
         return QString::fromStdString(parsed.at(key).dump());
     }
 
-    QPushButton* colour_button(const QString& label)
-    {
-        return qobject_cast<QPushButton*>(field_for_label(*dialog, label));
-    }
+    QTabWidget* tabs() const { return dialog->findChild<QTabWidget*>(); }
 
     // Opens the colour dialog from the button and confirms `colour` (the
     // initial one when invalid) or cancels.
@@ -130,88 +175,97 @@ private slots:
         dir.reset();
     }
 
-    void window_and_tabs()
+    void window_and_design_tab()
     {
         open_dialog();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Korvel Settings"));
         QCOMPARE(dialog->size(), QSize(360, 520));
-        auto* tabs = dialog->findChild<QTabWidget*>();
-        QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 3);
-        QCOMPARE(tabs->tabText(0), QStringLiteral("Modules"));
-        QCOMPARE(tabs->tabText(1), QStringLiteral("Design"));
-        QCOMPARE(tabs->tabText(2), QStringLiteral("Colors"));
-        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(tabs());
+        QCOMPARE(tabs()->count(), 3);
+        QCOMPARE(tabs()->tabText(0), QStringLiteral("Modules"));
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("Design"));
+        QCOMPARE(tabs()->tabText(2), QStringLiteral("Colors"));
+        QCOMPARE(tabs()->currentIndex(), 0);
 
-        QCOMPARE(field_for_label(*dialog, QStringLiteral("Window Level:")), dialog->level_combo);
-        QCOMPARE(field_for_label(*dialog, QStringLiteral("Tint / Opacity:")),
-                 dialog->opacity_slider);
-        QCOMPARE(field_for_label(*dialog, QStringLiteral("Corner Radius:")), dialog->radius_spin);
-        QCOMPARE(field_for_label(*dialog, QStringLiteral("Size Scale:")), dialog->scale_spin);
-        QCOMPARE(dialog->level_combo->itemText(0), QStringLiteral("Pinned to Desktop (Bottom)"));
-        QCOMPARE(dialog->level_combo->itemText(1), QStringLiteral("Normal"));
-        QCOMPARE(dialog->level_combo->itemText(2), QStringLiteral("Always on Top"));
-        QCOMPARE(dialog->scale_spin->text(), QStringLiteral("100%"));
-        QCOMPARE(dialog->opacity_slider->orientation(), Qt::Horizontal);
+        auto* level = control<QComboBox>(*dialog, "level_combo");
+        auto* opacity = control<QSlider>(*dialog, "opacity_slider");
+        auto* radius = control<QSpinBox>(*dialog, "radius_spin");
+        auto* scale = control<QSpinBox>(*dialog, "scale_spin");
+        QVERIFY(level && opacity && radius && scale);
+        QCOMPARE(field_for_label(*dialog, QStringLiteral("Window Level:")), level);
+        QCOMPARE(field_for_label(*dialog, QStringLiteral("Tint / Opacity:")), opacity);
+        QCOMPARE(field_for_label(*dialog, QStringLiteral("Corner Radius:")), radius);
+        QCOMPARE(field_for_label(*dialog, QStringLiteral("Size Scale:")), scale);
+        QCOMPARE(level->itemText(0), QStringLiteral("Pinned to Desktop (Bottom)"));
+        QCOMPARE(level->itemText(1), QStringLiteral("Normal"));
+        QCOMPARE(level->itemText(2), QStringLiteral("Always on Top"));
+        QCOMPARE(scale->text(), QStringLiteral("100%"));
+        QCOMPARE(opacity->orientation(), Qt::Horizontal);
+        QCOMPARE(control<QCheckBox>(*dialog, "fake_glass")->text(),
+                 QStringLiteral("Enable Fake Glass"));
+        QCOMPARE(control<QCheckBox>(*dialog, "lock_position")->text(),
+                 QStringLiteral("Lock Widget Position"));
+    }
 
-        auto* colours = qobject_cast<QFormLayout*>(tabs->widget(2)->layout());
-        QVERIFY(colours);
-        QCOMPARE(colours->rowCount(), 8);
-        QVERIFY(colours->itemAt(2, QFormLayout::SpanningRole));
-        const QStringList labels{"Background Tint", "Text Color", "CPU Color", "RAM Color",
-                                 "Disk Color",      "Net Color",  "Bat Color"};
-        for (const QString& label : labels) {
-            QPushButton* button = colour_button(label);
-            QVERIFY2(button, qPrintable(label));
-            QCOMPARE(button->size(), QSize(60, 25));
+    // Each box with its label and its setting, in the row's order.
+    void modules_tab_in_row_order()
+    {
+        open_dialog();
+        QLayout* page = tabs()->widget(0)->layout();
+        QStringList boxes;
+        for (int i = 0; i < page->count(); ++i) {
+            if (auto* box = qobject_cast<QCheckBox*>(page->itemAt(i)->widget()))
+                boxes << box->text() + QStringLiteral(" = ") + box->objectName();
         }
-        QCOMPARE(colour_button("CPU Color")->styleSheet(),
+        const QStringList expected{"CPU Monitor = show_cpu", "RAM Monitor = show_ram",
+                                   disk_toggle_text() + " = show_disk",
+                                   "Network Traffic = show_net", "Battery Status = show_bat"};
+        QCOMPARE(boxes, expected);
+    }
+
+    void colors_tab_in_row_order()
+    {
+        open_dialog();
+        auto* form = qobject_cast<QFormLayout*>(tabs()->widget(2)->layout());
+        QVERIFY(form);
+        QStringList rows;
+        for (int row = 0; row < form->rowCount(); ++row)
+            rows << form_row(*form, row);
+        const QStringList expected{
+            "Background Tint = bg_color", "Text Color = text_color", "spacer",
+            "CPU Color = cpu_color",      "RAM Color = ram_color",   "Disk Color = disk_color",
+            "Net Color = net_color",      "Bat Color = bat_color"};
+        QCOMPARE(rows, expected);
+        for (QPushButton* button : tabs()->widget(2)->findChildren<QPushButton*>())
+            QCOMPARE(button->size(), QSize(60, 25));
+        QCOMPARE(control<QPushButton>(*dialog, "cpu_color")->styleSheet(),
                  QStringLiteral("background-color: #ff4d4d; border: 1px solid #555;"));
     }
 
+    // Each control takes its first value through the setting's typed reading
+    // (odd values in full are the readings' own tests), and opening and
+    // closing the dialog writes nothing.
     void first_values_and_nothing_written_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("shown");
 
-        QTest::newRow("opacity 300 shows 255")
-            << QByteArray("{\"bg_opacity\": 300}") << "opacity" << 255;
-        QTest::newRow("opacity -5 shows 0") << QByteArray("{\"bg_opacity\": -5}") << "opacity" << 0;
-        QTest::newRow("radius 60 shows 40")
-            << QByteArray("{\"border_radius\": 60}") << "radius" << 40;
+        QTest::newRow("opacity beyond 32 bits does not wrap")
+            << QByteArray("{\"bg_opacity\": 4294967396}") << "opacity_slider" << 255;
         QTest::newRow("radius 17.9 shows 17")
-            << QByteArray("{\"border_radius\": 17.9}") << "radius" << 17;
-        QTest::newRow("radius 1e300 shows 40")
-            << QByteArray("{\"border_radius\": 1e300}") << "radius" << 40;
-        QTest::newRow("scale 50 shows 70") << QByteArray("{\"ui_scale\": 50}") << "scale" << 70;
-        QTest::newRow("scale text 130")
-            << QByteArray("{\"ui_scale\": \" 130 \"}") << "scale" << 130;
-        QTest::newRow("scale beyond 32 bits does not wrap")
-            << QByteArray("{\"ui_scale\": 4294967396}") << "scale" << 160;
-        QTest::newRow("scale null shows the default")
-            << QByteArray("{\"ui_scale\": null}") << "scale" << 100;
-        QTest::newRow("scale word shows the default")
-            << QByteArray("{\"ui_scale\": \"big\"}") << "scale" << 100;
-        QTest::newRow("scale true shows 70") << QByteArray("{\"ui_scale\": true}") << "scale" << 70;
-        QTest::newRow("net 1 is checked")
-            << QByteArray("{\"show_net\": 1}") << "Network Traffic" << 1;
+            << QByteArray("{\"border_radius\": 17.9}") << "radius_spin" << 17;
+        QTest::newRow("scale text 200 shows 160")
+            << QByteArray("{\"ui_scale\": \"200\"}") << "scale_spin" << 160;
         QTest::newRow("net 'false' is checked")
-            << QByteArray("{\"show_net\": \"false\"}") << "Network Traffic" << 1;
-        QTest::newRow("cpu 0.0 is unchecked")
-            << QByteArray("{\"show_cpu\": 0.0}") << "CPU Monitor" << 0;
-        QTest::newRow("cpu empty text is unchecked")
-            << QByteArray("{\"show_cpu\": \"\"}") << "CPU Monitor" << 0;
-        QTest::newRow("glass null is unchecked")
-            << QByteArray("{\"fake_glass\": null}") << "Enable Fake Glass" << 0;
-        QTest::newRow("lock [0] is checked")
-            << QByteArray("{\"lock_position\": [0]}") << "Lock Widget Position" << 1;
+            << QByteArray("{\"show_net\": \"false\"}") << "show_net" << 1;
         QTest::newRow("level Top shows bottom")
-            << QByteArray("{\"window_level\": \"Top\"}") << "level" << 0;
+            << QByteArray("{\"window_level\": \"Top\"}") << "level_combo" << 0;
         QTest::newRow("level normal")
-            << QByteArray("{\"window_level\": \"normal\"}") << "level" << 1;
-        QTest::newRow("level top") << QByteArray("{\"window_level\": \"top\"}") << "level" << 2;
-        QTest::newRow("colour not a text") << QByteArray("{\"cpu_color\": 5}") << "CPU Color" << -1;
+            << QByteArray("{\"window_level\": \"normal\"}") << "level_combo" << 1;
+        QTest::newRow("level top")
+            << QByteArray("{\"window_level\": \"top\"}") << "level_combo" << 2;
+        QTest::newRow("colour not a text") << QByteArray("{\"cpu_color\": 5}") << "cpu_color" << -1;
     }
 
     void first_values_and_nothing_written()
@@ -222,18 +276,9 @@ private slots:
         open_dialog(content.constData());
         const QDateTime written = QFileInfo(path()).lastModified();
 
-        if (control == "opacity")
-            QCOMPARE(dialog->opacity_slider->value(), shown);
-        else if (control == "radius")
-            QCOMPARE(dialog->radius_spin->value(), shown);
-        else if (control == "scale")
-            QCOMPARE(dialog->scale_spin->value(), shown);
-        else if (control == "level")
-            QCOMPARE(dialog->level_combo->currentIndex(), shown);
-        else if (QCheckBox* box = check_box(*dialog, control))
-            QCOMPARE(int(box->isChecked()), shown);
-        else
-            QVERIFY(colour_button(control));
+        QWidget* widget = ::control(*dialog, control);
+        QVERIFY(widget);
+        QCOMPARE(shown_value(widget), shown);
 
         when_shown<SettingsDialog>([](SettingsDialog* shown_dialog) { shown_dialog->reject(); });
         dialog->exec();
@@ -263,29 +308,29 @@ private slots:
         const QString style = "style 1 layout 0 level 0";
         const QString layout = "style 0 layout 1 level 0";
         const QString level = "style 0 layout 0 level 1";
-        QTest::newRow("cpu off") << "CPU Monitor" << 0 << "show_cpu"
+        QTest::newRow("cpu off") << "show_cpu" << 0 << "show_cpu"
                                  << "false" << layout;
-        QTest::newRow("ram off") << "RAM Monitor" << 0 << "show_ram"
+        QTest::newRow("ram off") << "show_ram" << 0 << "show_ram"
                                  << "false" << layout;
-        QTest::newRow("disk on") << DISK_LABEL << 1 << "show_disk"
+        QTest::newRow("disk on") << "show_disk" << 1 << "show_disk"
                                  << "true" << layout;
-        QTest::newRow("net on") << "Network Traffic" << 1 << "show_net"
+        QTest::newRow("net on") << "show_net" << 1 << "show_net"
                                 << "true" << layout;
-        QTest::newRow("bat off") << "Battery Status" << 0 << "show_bat"
+        QTest::newRow("bat off") << "show_bat" << 0 << "show_bat"
                                  << "false" << layout;
-        QTest::newRow("glass off") << "Enable Fake Glass" << 0 << "fake_glass"
+        QTest::newRow("glass off") << "fake_glass" << 0 << "fake_glass"
                                    << "false" << style;
-        QTest::newRow("lock on") << "Lock Widget Position" << 1 << "lock_position"
+        QTest::newRow("lock on") << "lock_position" << 1 << "lock_position"
                                  << "true" << style;
-        QTest::newRow("opacity") << "opacity" << 200 << "bg_opacity"
+        QTest::newRow("opacity") << "opacity_slider" << 200 << "bg_opacity"
                                  << "200" << style;
-        QTest::newRow("radius") << "radius" << 25 << "border_radius"
+        QTest::newRow("radius") << "radius_spin" << 25 << "border_radius"
                                 << "25" << style;
-        QTest::newRow("scale") << "scale" << 125 << "ui_scale"
+        QTest::newRow("scale") << "scale_spin" << 125 << "ui_scale"
                                << "125" << layout;
-        QTest::newRow("level normal") << "level" << 1 << "window_level"
+        QTest::newRow("level normal") << "level_combo" << 1 << "window_level"
                                       << "\"normal\"" << level;
-        QTest::newRow("level top") << "level" << 2 << "window_level"
+        QTest::newRow("level top") << "level_combo" << 2 << "window_level"
                                    << "\"top\"" << level;
     }
 
@@ -297,30 +342,22 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, emitted);
         open_dialog();
+        const std::optional<SettingKey> setting = setting_key_named(key.toStdString());
+        QVERIFY(setting);
 
         // The store must already hold the new value when the signal arrives.
         QString seen_at_signal;
-        auto remember = [&] {
-            seen_at_signal = QString::fromStdString(cfg->get(key.toStdString())->dump());
-        };
+        auto remember = [&] { seen_at_signal = QString::fromStdString(cfg->get(*setting).dump()); };
         connect(dialog.get(), &SettingsDialog::style_updated, this, remember);
         connect(dialog.get(), &SettingsDialog::layout_updated, this, remember);
         connect(dialog.get(), &SettingsDialog::level_updated, this, remember);
 
-        if (control == "opacity")
-            dialog->opacity_slider->setValue(value);
-        else if (control == "radius")
-            dialog->radius_spin->setValue(value);
-        else if (control == "scale")
-            dialog->scale_spin->setValue(value);
-        else if (control == "level")
-            dialog->level_combo->setCurrentIndex(value);
-        else {
-            QCheckBox* box = check_box(*dialog, control);
-            QVERIFY(box);
-            QCOMPARE(int(box->isChecked()), 1 - value);
-            box->click();
-        }
+        QWidget* widget = ::control(*dialog, control);
+        QVERIFY(widget);
+        // A check box is clicked from the other state.
+        if (qobject_cast<QCheckBox*>(widget))
+            QCOMPARE(shown_value(widget), 1 - value);
+        change_control(widget, value);
 
         QCOMPARE(signal_counts(), emitted);
         QCOMPARE(stored_in_file(key.toStdString()), stored);
@@ -330,8 +367,8 @@ private slots:
     void toggle_of_odd_value_stores_boolean()
     {
         open_dialog("{\"show_net\": 1, \"show_cpu\": \"yes\"}");
-        check_box(*dialog, "Network Traffic")->click();
-        check_box(*dialog, "CPU Monitor")->click();
+        control<QCheckBox>(*dialog, "show_net")->click();
+        control<QCheckBox>(*dialog, "show_cpu")->click();
         QCOMPARE(stored_in_file("show_net"), QStringLiteral("false"));
         QCOMPARE(stored_in_file("show_cpu"), QStringLiteral("false"));
         QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 2 level 0"));
@@ -340,10 +377,10 @@ private slots:
     void all_modules_may_be_switched_off()
     {
         open_dialog("{\"show_disk\": true, \"show_net\": true}");
-        for (const char* label :
-             {"CPU Monitor", "RAM Monitor", DISK_LABEL, "Network Traffic", "Battery Status"})
-            check_box(*dialog, label)->click();
-        for (const char* key : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
+        const char* const keys[] = {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"};
+        for (const char* key : keys)
+            control<QCheckBox>(*dialog, key)->click();
+        for (const char* key : keys)
             QCOMPARE(stored_in_file(key), QStringLiteral("false"));
     }
 
@@ -360,13 +397,14 @@ private slots:
     {
         QFETCH(QByteArray, content);
         open_dialog(content.constData());
-        QCOMPARE(dialog->level_combo->currentIndex(), 0);
+        auto* level = control<QComboBox>(*dialog, "level_combo");
+        QCOMPARE(level->currentIndex(), 0);
 
-        dialog->level_combo->setCurrentIndex(0);
+        level->setCurrentIndex(0);
         QCOMPARE(file_bytes(path()), content);
         QCOMPARE(level_spy->count(), 0);
 
-        dialog->level_combo->setCurrentIndex(1);
+        level->setCurrentIndex(1);
         QCOMPARE(stored_in_file("window_level"), QStringLiteral("\"normal\""));
         QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 1"));
     }
@@ -374,9 +412,10 @@ private slots:
     void arrow_keys_store_every_step()
     {
         open_dialog();
-        QCOMPARE(dialog->opacity_slider->value(), 150);
+        auto* slider = control<QSlider>(*dialog, "opacity_slider");
+        QCOMPARE(slider->value(), 150);
         for (int step = 1; step <= 10; ++step) {
-            QTest::keyClick(dialog->opacity_slider, Qt::Key_Right);
+            QTest::keyClick(slider, Qt::Key_Right);
             QCOMPARE(stored_in_file("bg_opacity"), QString::number(150 + step));
         }
         QCOMPARE(signal_counts(), QStringLiteral("style 10 layout 0 level 0"));
@@ -385,14 +424,15 @@ private slots:
     void dragging_the_slider_stores_every_value()
     {
         open_dialog();
-        std::vector<int> stored;
+        auto* slider = control<QSlider>(*dialog, "opacity_slider");
+        std::vector<std::int64_t> stored;
         connect(dialog.get(), &SettingsDialog::style_updated, this,
-                [&] { stored.push_back(int(cfg->get_int("bg_opacity"))); });
-        dialog->opacity_slider->setSliderDown(true);
+                [&] { stored.push_back(integer_setting(*cfg, SettingKey::BG_OPACITY)); });
+        slider->setSliderDown(true);
         for (int position = 140; position >= 135; --position)
-            dialog->opacity_slider->setSliderPosition(position);
-        dialog->opacity_slider->setSliderDown(false);
-        QCOMPARE(stored, (std::vector<int>{140, 139, 138, 137, 136, 135}));
+            slider->setSliderPosition(position);
+        slider->setSliderDown(false);
+        QCOMPARE(stored, (std::vector<std::int64_t>{140, 139, 138, 137, 136, 135}));
         QCOMPARE(stored_in_file("bg_opacity"), QStringLiteral("135"));
     }
 
@@ -402,19 +442,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
-        QTest::newRow("scale typed 200") << "scale"
+        QTest::newRow("scale typed 200") << "scale_spin"
                                          << "200" << 70 << 160;
-        QTest::newRow("scale typed 5") << "scale"
+        QTest::newRow("scale typed 5") << "scale_spin"
                                        << "5" << 70 << 160;
-        QTest::newRow("scale typed -90") << "scale"
+        QTest::newRow("scale typed -90") << "scale_spin"
                                          << "-90" << 70 << 160;
-        QTest::newRow("scale typed 155") << "scale"
+        QTest::newRow("scale typed 155") << "scale_spin"
                                          << "155" << 70 << 160;
-        QTest::newRow("radius typed 99") << "radius"
+        QTest::newRow("radius typed 99") << "radius_spin"
                                          << "99" << 0 << 40;
-        QTest::newRow("radius typed -3") << "radius"
+        QTest::newRow("radius typed -3") << "radius_spin"
                                          << "-3" << 0 << 40;
-        QTest::newRow("radius typed 39") << "radius"
+        QTest::newRow("radius typed 39") << "radius_spin"
                                          << "39" << 0 << 40;
     }
 
@@ -425,11 +465,13 @@ private slots:
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         open_dialog();
-        QSpinBox* spin = control == "scale" ? dialog->scale_spin : dialog->radius_spin;
-        const std::string key = control == "scale" ? "ui_scale" : "border_radius";
+        auto* spin = ::control<QSpinBox>(*dialog, control);
+        QVERIFY(spin);
+        const SettingKey key =
+            control == "scale_spin" ? SettingKey::UI_SCALE : SettingKey::BORDER_RADIUS;
 
         std::vector<std::int64_t> stored;
-        auto record = [&] { stored.push_back(cfg->get(key)->get<std::int64_t>()); };
+        auto record = [&] { stored.push_back(integer_setting(*cfg, key)); };
         connect(dialog.get(), &SettingsDialog::style_updated, this, record);
         connect(dialog.get(), &SettingsDialog::layout_updated, this, record);
 
@@ -447,44 +489,39 @@ private slots:
         for (std::int64_t value : stored)
             QVERIFY2(value >= minimum && value <= maximum, qPrintable(QString::number(value)));
         QCOMPARE(stored.back(), std::int64_t(minimum));
-        QCOMPARE(stored_in_file(key), QString::number(minimum));
+        QCOMPARE(stored_in_file(setting_row(key).name), QString::number(minimum));
     }
 
     void colour_choice_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QColor>("chosen");
         QTest::addColumn<QColor>("initial");
         QTest::addColumn<QString>("stored");
 
         const QColor keep;
-        QTest::newRow("new colour")
-            << QByteArray() << "CPU Color"
-            << "cpu_color" << QColor(0x12, 0xab, 0x34) << QColor("#ff4d4d") << "#12ab34";
+        QTest::newRow("new colour") << QByteArray() << "cpu_color" << QColor(0x12, 0xab, 0x34)
+                                    << QColor("#ff4d4d") << "#12ab34";
         QTest::newRow("unchanged default still stored")
-            << QByteArray() << "Background Tint"
-            << "bg_color" << keep << QColor("#0a0a0a") << "#0a0a0a";
-        QTest::newRow("upper-case hex")
-            << QByteArray("{\"text_color\": \"#ABCDEF\"}") << "Text Color"
-            << "text_color" << keep << QColor("#abcdef") << "#abcdef";
-        QTest::newRow("colour name") << QByteArray("{\"bat_color\": \"red\"}") << "Bat Color"
-                                     << "bat_color" << keep << QColor("#ff0000") << "#ff0000";
-        QTest::newRow("not a text") << QByteArray("{\"net_color\": 7}") << "Net Color"
-                                    << "net_color" << QColor("#010203") << QColor() << "#010203";
+            << QByteArray() << "bg_color" << keep << QColor("#0a0a0a") << "#0a0a0a";
+        QTest::newRow("upper-case hex") << QByteArray("{\"text_color\": \"#ABCDEF\"}")
+                                        << "text_color" << keep << QColor("#abcdef") << "#abcdef";
+        QTest::newRow("colour name") << QByteArray("{\"bat_color\": \"red\"}") << "bat_color"
+                                     << keep << QColor("#ff0000") << "#ff0000";
+        QTest::newRow("not a text") << QByteArray("{\"net_color\": 7}") << "net_color"
+                                    << QColor("#010203") << QColor() << "#010203";
     }
 
     void colour_choice()
     {
         QFETCH(QByteArray, content);
-        QFETCH(QString, label);
         QFETCH(QString, key);
         QFETCH(QColor, chosen);
         QFETCH(QColor, initial);
         QFETCH(QString, stored);
         open_dialog(content.isEmpty() ? nullptr : content.constData());
-        QPushButton* button = colour_button(label);
+        auto* button = control<QPushButton>(*dialog, key);
         QVERIFY(button);
 
         const QColor shown_first = run_colour_dialog(button, chosen, true);
@@ -507,7 +544,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         open_dialog(content.isEmpty() ? nullptr : content.constData());
-        QPushButton* button = colour_button("RAM Color");
+        auto* button = control<QPushButton>(*dialog, "ram_color");
         const QString sheet_before = button->styleSheet();
         run_colour_dialog(button, QColor("#123456"), false);
         QCOMPARE(QFileInfo::exists(path()), !content.isEmpty());
@@ -519,13 +556,13 @@ private slots:
     void second_opening_shows_earlier_changes()
     {
         open_dialog();
-        dialog->scale_spin->setValue(125);
-        dialog->level_combo->setCurrentIndex(2);
-        check_box(*dialog, "Network Traffic")->click();
+        control<QSpinBox>(*dialog, "scale_spin")->setValue(125);
+        control<QComboBox>(*dialog, "level_combo")->setCurrentIndex(2);
+        control<QCheckBox>(*dialog, "show_net")->click();
         dialog = std::make_unique<SettingsDialog>(*cfg);
-        QCOMPARE(dialog->scale_spin->value(), 125);
-        QCOMPARE(dialog->level_combo->currentIndex(), 2);
-        QVERIFY(check_box(*dialog, "Network Traffic")->isChecked());
+        QCOMPARE(control<QSpinBox>(*dialog, "scale_spin")->value(), 125);
+        QCOMPARE(control<QComboBox>(*dialog, "level_combo")->currentIndex(), 2);
+        QVERIFY(control<QCheckBox>(*dialog, "show_net")->isChecked());
     }
 };
 
