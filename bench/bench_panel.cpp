@@ -5,7 +5,9 @@
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
+#include "stats/module_table.h"
 #include "stats/sampler.h"
+#include "support/panel_parts.h"
 
 #include <QApplication>
 #include <QImage>
@@ -67,8 +69,8 @@ std::unique_ptr<BenchPanel> make_panel(const QTemporaryDir& dir)
 
 void all_modules_on(ConfigManager& cfg)
 {
-    for (const char* key : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
-        cfg.set(key, true);
+    for (const ModuleDescriptor& module : module_table())
+        cfg.set(module.visibility_key, true);
 }
 
 void BM_format_bytes(benchmark::State& state)
@@ -87,8 +89,9 @@ void BM_update_stats_all_modules(benchmark::State& state)
     auto bench = make_panel(dir);
     all_modules_on(bench->store);
     bench->panel.on_layout_changed();
+    QTimer& timer = *tick_timer(bench->panel);
     for (auto _ : state)
-        bench->panel.update_stats();
+        run_tick(timer);
 }
 BENCHMARK(BM_update_stats_all_modules);
 
@@ -98,7 +101,7 @@ void BM_config_set(benchmark::State& state)
     ConfigManager cfg(settings_path(dir).toStdString());
     int opacity = 0;
     for (auto _ : state)
-        cfg.set("bg_opacity", opacity++ % 256);
+        cfg.set(SettingKey::BG_OPACITY, opacity++ % 256);
 }
 BENCHMARK(BM_config_set)
     ->Unit(benchmark::kMicrosecond)
@@ -109,7 +112,7 @@ void BM_refresh_layout(benchmark::State& state)
 {
     QTemporaryDir dir;
     auto bench = make_panel(dir);
-    bench->store.set("ui_scale", static_cast<int>(state.range(0)));
+    bench->store.set(SettingKey::UI_SCALE, static_cast<int>(state.range(0)));
     bench->panel.on_layout_changed();
     for (auto _ : state)
         bench->panel.refresh_layout();
@@ -129,7 +132,7 @@ void BM_backdrop_paint(benchmark::State& state)
     for (auto _ : state) {
         if (state.range(0) == 1) {
             state.PauseTiming();
-            cfg.set("bg_opacity", opacity ^= 1);
+            cfg.set(SettingKey::BG_OPACITY, opacity ^= 1);
             state.ResumeTiming();
         }
         image.fill(Qt::transparent);

@@ -16,6 +16,7 @@
 #include "panel/window/system_korvel.h"
 #include "settings/config_manager.h"
 
+#include "support/panel_parts.h"
 #include "support/scripted_stats.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ void script_tick(ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
 void tick(SystemKorvel& panel, ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
 {
     script_tick(stats, clock, which, n);
-    panel.update_stats();
+    run_tick(*tick_timer(panel));
     QCoreApplication::processEvents();
 }
 

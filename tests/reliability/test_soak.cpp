@@ -7,6 +7,7 @@
 
 #include "support/scripted_stats.h"
 #include "support/modal_helpers.h"
+#include "stats/module_table.h"
 #include "support/panel_fixture.h"
 #include "support/panel_parts.h"
 
@@ -73,8 +74,7 @@ class TestSoak : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<PanelRig> rig;
+    std::unique_ptr<PanelFixture> rig;
     SystemKorvel* panel = nullptr;
     ScriptedStats* stats = nullptr;
     ScriptedClock* clock = nullptr;
@@ -91,7 +91,7 @@ private:
         stats->battery_state =
             BatteryReading{static_cast<double>(tick_count % 100) + 0.5, false, tick_count % 2 == 0};
         clock->time += 1.0;
-        panel->update_stats();
+        rig->tick();
         stats->calls.clear();
     }
 
@@ -100,15 +100,9 @@ private:
     // The menu, then "Settings", then the dialog closed again.
     void open_menu_and_dialog()
     {
-        auto menu_ran = when_shown<QMenu>(
-            [](QMenu* menu) {
-                when_shown<SettingsDialog>([](SettingsDialog* dialog) { dialog->reject(); });
-                QTest::keyClick(menu, Qt::Key_Down);
-                QTest::keyClick(menu, Qt::Key_Return);
-            },
-            true);
-        panel->show_menu();
-        QVERIFY(*menu_ran);
+        auto dialog_ran = open_from_menu<SettingsDialog>(
+            panel, QStringLiteral("Settings"), [](SettingsDialog* dialog) { dialog->reject(); });
+        QVERIFY(*dialog_ran);
     }
 
     void run(int ticks, int rebuilds, int openings)
@@ -128,19 +122,14 @@ private slots:
     void initTestCase()
     {
         quiet_offscreen_warnings();
-        QVERIFY(dir.isValid());
-        auto scripted_stats = std::make_unique<ScriptedStats>();
-        auto scripted_clock = std::make_unique<ScriptedClock>();
-        stats = scripted_stats.get();
-        clock = scripted_clock.get();
-        rig = std::make_unique<PanelRig>(
-            dir.filePath(QStringLiteral("korvel_v12_config.json")).toStdString(),
-            std::move(scripted_stats), std::move(scripted_clock));
-        panel = &rig->panel;
+        rig = std::make_unique<PanelFixture>();
+        stats = &rig->stats();
+        clock = &rig->clock();
+        panel = &rig->panel();
         // No timer tick may interleave: the test drives every one.
         tick_timer(*panel)->stop();
-        for (const char* key : {"show_cpu", "show_ram", "show_disk", "show_net", "show_bat"})
-            rig->store.set(key, true);
+        for (const ModuleDescriptor& module : module_table())
+            rig->store().set(module.visibility_key, true);
         rebuild();
     }
 

@@ -8,7 +8,6 @@
 #include "support/scripted_stats.h"
 
 #include <QFile>
-#include <QMetaObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,7 +55,7 @@ public:
     }
 
     // One tick now, as the panel's timer runs it.
-    void tick() { QMetaObject::invokeMethod(tick_timer(panel()), "timeout"); }
+    void tick() { run_tick(*tick_timer(panel())); }
 
 private:
     QTemporaryDir dir;

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QMetaMethod>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -63,4 +64,10 @@ inline std::optional<QPoint> drag_anchor(const QWidget& panel)
 inline QTimer* tick_timer(const QWidget& panel)
 {
     return panel.findChild<QTimer*>(QStringLiteral("TickTimer"));
+}
+
+// One tick now, as the panel's timer runs it when it times out.
+inline void run_tick(QTimer& timer)
+{
+    QMetaMethod::fromSignal(&QTimer::timeout).invoke(&timer);
 }

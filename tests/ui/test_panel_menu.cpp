@@ -140,24 +140,21 @@ class TestPanelMenu : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<PanelRig> rig;
+    std::unique_ptr<PanelFixture> rig;
     SystemKorvel* panel = nullptr;
 
-    QString path() const
-    {
-        return dir->filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
-    }
+    QString path() const { return rig->settings_path(); }
 
     QPoint menu_anchor() const
     {
         return settings_button(*panel)->mapToGlobal(QPoint(0, settings_button(*panel)->height()));
     }
 
-    void build_panel()
+    // Over the settings file's text; a null one means no file.
+    void build_panel(const QByteArray& settings = QByteArray())
     {
-        rig = std::make_unique<PanelRig>(path().toStdString());
-        panel = &rig->panel;
+        rig = std::make_unique<PanelFixture>(settings);
+        panel = &rig->panel();
     }
 
     bool in_row(const char* module) const
@@ -168,17 +165,12 @@ private:
 
 private slots:
     void initTestCase() { quiet_offscreen_warnings(); }
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        build_panel();
-    }
+    void init() { build_panel(); }
 
     void cleanup()
     {
         panel = nullptr;
         rig.reset();
-        dir.reset();
     }
 
     void menu_opens_at_button_corner_data()
@@ -336,7 +328,7 @@ private slots:
     // set black here, so that its style sheet reaching the dialog would show.
     void dialog_texts_are_readable()
     {
-        rig->store.set(SettingKey::TEXT_COLOR, "#000000");
+        rig->store().set(SettingKey::TEXT_COLOR, "#000000");
         panel->apply_styles();
         QStringList seen;
         QStringList unreadable;
@@ -410,14 +402,9 @@ private slots:
     void exit_entry_ends_event_loop_with_zero()
     {
         const QByteArray content = "{\"ui_scale\": 110,\n\"extra\": [1]}";
-        {
-            QFile file(path());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
         panel = nullptr;
         rig.reset();
-        build_panel();
+        build_panel(content);
 
         auto ran = when_shown<QMenu>(
             [](QMenu* menu) {

@@ -345,11 +345,9 @@ void TestZOrderX11::panel_level_change()
     QFETCH(bool, panel_above);
     QFETCH(QStringList, states);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    PanelRig rig(dir.filePath("korvel_v12_config.json").toStdString());
-    SystemKorvel& panel = rig.panel;
-    rig.store.set("window_level", from.toStdString());
+    PanelFixture rig;
+    SystemKorvel& panel = rig.panel();
+    rig.store().set(SettingKey::WINDOW_LEVEL, from.toStdString());
     panel.apply_window_flags();
     panel.move(60, 20);
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -360,7 +358,7 @@ void TestZOrderX11::panel_level_change()
     const QRect geometry = panel.geometry();
 
     XErrorCounter x_errors;
-    rig.store.set("window_level", to.toStdString());
+    rig.store().set(SettingKey::WINDOW_LEVEL, to.toStdString());
     panel.apply_window_flags();
     QTRY_COMPARE(level_states_of(panel), states);
     QTRY_COMPARE(panel_side(panel, other), panel_above ? 1 : -1);
