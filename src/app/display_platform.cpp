@@ -89,17 +89,17 @@ QString lacking_display(const QString& platforms, const CommandLine& line,
 DisplayPlan session_platform(const QString& chosen, const CommandLine& line,
                              const DisplayEnvironment& env)
 {
+    DisplayPlan plan;
     if (!chosen.isEmpty()) {
         // The first entry of a list is the one the user means.
-        const bool native =
-            plugin_of(chosen.section(u';', 0, 0)).startsWith(QLatin1String("wayland"));
-        return {QString(), native ? NATIVE_NOTICE : QString()};
+        if (plugin_of(chosen.section(u';', 0, 0)).startsWith(QLatin1String("wayland")))
+            plan.notice = NATIVE_NOTICE;
+    } else if (wayland_session(env)) {
+        const bool xwayland = has_x_display(line, env);
+        plan.platform = xwayland ? QStringLiteral("xcb") : QStringLiteral("wayland");
+        plan.notice = xwayland ? QString() : NATIVE_NOTICE;
     }
-    if (!wayland_session(env))
-        return {};
-    if (has_x_display(line, env))
-        return {QStringLiteral("xcb"), QString()};
-    return {QStringLiteral("wayland"), NATIVE_NOTICE};
+    return plan;
 }
 
 } // namespace
