@@ -1,8 +1,6 @@
 #include "app/command_line.h"
-#include "app/display_check.h"
+#include "app/display_platform.h"
 #include "app/instance_lock.h"
-#include "app/platform_guard.h"
-#include "app/session_platform.h"
 #include "panel/window/system_korvel.h"
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
@@ -49,25 +47,6 @@ int answer_command_line(const CommandLine& line)
     return -1;
 }
 
-// Sets the platform a Wayland session calls for, before Qt reads it; the
-// notice to give once the panel runs.
-QString choose_platform(const CommandLine& line)
-{
-    if (!needs_display_server())
-        return {};
-    const SessionPlatform choice =
-        choose_session_platform(line, DisplayEnvironment::from_process());
-    if (!choice.platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", choice.platform.toLatin1());
-    return choice.notice;
-}
-
-QString display_missing(const CommandLine& line)
-{
-    return needs_display_server() ? missing_display(line, DisplayEnvironment::from_process())
-                                  : QString();
-}
-
 QString running_panel_notice(const QString& settings, const InstanceLock& lock)
 {
     return QStringLiteral("korvel: a panel for %1 is already running (process %2); not starting "
@@ -83,10 +62,10 @@ int main(int argc, char* argv[])
     const CommandLine line = parse_command_line(arguments_of(argc, argv));
     if (const int answered = answer_command_line(line); answered >= 0)
         return answered;
-    const QString platform_notice = choose_platform(line);
-    if (const QString missing = display_missing(line); !missing.isEmpty()) {
-        print(stderr, missing + u'\n');
-        return 1;
+    const DisplayPlan display = prepare_display(line);
+    if (!display.error.isEmpty()) {
+        print(stderr, display.error + u'\n');
+        return display.exit_code;
     }
 
     const QString settings = QDir::current().absoluteFilePath(ConfigManager::DEFAULT_FILENAME);
@@ -96,15 +75,12 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    PlatformStartGuard guard([&lock] { lock.release(); });
-    QApplication app(argc, argv);
-    guard.finish();
-    if (!platform_notice.isEmpty())
-        print(stderr, platform_notice + u'\n');
+    const std::unique_ptr<QApplication> app = open_display(argc, argv, [&lock] { lock.release(); });
+    if (!display.notice.isEmpty())
+        print(stderr, display.notice + u'\n');
     ConfigManager cfg;
     const std::unique_ptr<SystemStats> stats = make_system_stats();
     SystemWallClock clock;
     SystemKorvel panel(cfg, *stats, clock);
-    panel.show();
-    return app.exec();
+    return app->exec();
 }

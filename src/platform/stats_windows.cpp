@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstddef>
-#include <vector>
 
 namespace win_stats {
 
@@ -68,18 +67,6 @@ NetCounters sum_interface_octets(const MIB_IF_ROW2* rows, std::size_t count)
     return sum;
 }
 
-NetCounters sum_interface_octets(const MIB_IFROW* rows, std::size_t count)
-{
-    NetCounters sum;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (is_loopback(rows[i].dwType))
-            continue;
-        sum.received += rows[i].dwInOctets;
-        sum.sent += rows[i].dwOutOctets;
-    }
-    return sum;
-}
-
 std::optional<std::wstring> utf8_to_wide(const std::string& text)
 {
     if (text.empty())
@@ -141,7 +128,7 @@ private:
     bool restore = false;
 };
 
-std::optional<NetCounters> read_interface_table2()
+std::optional<NetCounters> read_interface_table()
 {
     MIB_IF_TABLE2* table = nullptr;
     if (GetIfTable2(&table) != NO_ERROR || table == nullptr)
@@ -149,27 +136,6 @@ std::optional<NetCounters> read_interface_table2()
     const NetCounters sum = win_stats::sum_interface_octets(table->Table, table->NumEntries);
     FreeMibTable(table);
     return sum;
-}
-
-// The older table, for systems where the newer call fails. It is sized by
-// asking first; it can grow between the two calls, hence the few tries.
-std::optional<NetCounters> read_interface_table()
-{
-    ULONG size = sizeof(MIB_IFTABLE);
-    std::vector<unsigned char> buffer;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        buffer.assign(size, 0);
-        auto* table = reinterpret_cast<MIB_IFTABLE*>(buffer.data());
-        const DWORD result = GetIfTable(table, &size, FALSE);
-        if (result == ERROR_INSUFFICIENT_BUFFER)
-            continue;
-        if (result != NO_ERROR)
-            return std::nullopt;
-        const std::size_t room = (buffer.size() - offsetof(MIB_IFTABLE, table)) / sizeof(MIB_IFROW);
-        const std::size_t rows = table->dwNumEntries < room ? table->dwNumEntries : room;
-        return win_stats::sum_interface_octets(table->table, rows);
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -214,8 +180,6 @@ std::optional<double> WindowsSystemStats::system_disk_percent()
 
 std::optional<NetCounters> WindowsSystemStats::net_counters()
 {
-    if (std::optional<NetCounters> counters = read_interface_table2())
-        return counters;
     return read_interface_table();
 }
 

@@ -47,8 +47,6 @@ std::optional<BatteryReading> battery_from_power_status(const SYSTEM_POWER_STATU
 // loopback is left out, and so are the filter layers that Windows lists
 // beside each adapter with that adapter's own counts.
 NetCounters sum_interface_octets(const MIB_IF_ROW2* rows, std::size_t count);
-// The same for the older table, whose counters are 32 bits wide.
-NetCounters sum_interface_octets(const MIB_IFROW* rows, std::size_t count);
 
 // UTF-16 form of a UTF-8 text; absent for invalid UTF-8 or an embedded NUL.
 std::optional<std::wstring> utf8_to_wide(const std::string& text);

@@ -131,27 +131,6 @@ void counters_leave_out_loopback_and_filter_layers()
     QVERIFY(none.received == 0 && none.sent == 0);
 }
 
-MIB_IFROW old_interface_row(DWORD type, DWORD in, DWORD out)
-{
-    MIB_IFROW row{};
-    row.dwType = type;
-    row.dwInOctets = in;
-    row.dwOutOctets = out;
-    return row;
-}
-
-void old_table_counters_add_up_past_32_bits()
-{
-    const std::vector<MIB_IFROW> rows = {
-        old_interface_row(IF_TYPE_ETHERNET_CSMACD, 1000, 200),
-        old_interface_row(IF_TYPE_SOFTWARE_LOOPBACK, 77, 77),
-        old_interface_row(IF_TYPE_IEEE80211, 4294967295U, 1),
-    };
-    const NetCounters sum = win_stats::sum_interface_octets(rows.data(), rows.size());
-    QVERIFY(sum.received == 4294968295ULL);
-    QVERIFY(sum.sent == 201);
-}
-
 void utf8_paths()
 {
     QVERIFY(win_stats::utf8_to_wide("C:\\") == std::wstring(L"C:\\"));
@@ -176,7 +155,6 @@ private slots:
     {
         ::counters_leave_out_loopback_and_filter_layers();
     }
-    void old_table_counters_add_up_past_32_bits() { ::old_table_counters_add_up_past_32_bits(); }
     void utf8_paths() { ::utf8_paths(); }
 };
 
