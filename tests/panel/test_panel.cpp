@@ -158,7 +158,8 @@ private slots:
     void settled_size_at_every_scale()
     {
         QFETCH(int, percent);
-        auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": " + QByteArray::number(percent) + "}");
+        auto rig =
+            std::make_unique<PanelFixture>("{\"ui_scale\": " + QByteArray::number(percent) + "}");
         SystemKorvel* panel = &rig->panel();
         const QSize expected = formula_size(percent, {90, 90, 90});
         QCOMPARE(settled_size(*panel), expected);
@@ -295,8 +296,9 @@ private slots:
     {
         // The disk module is on only so that its bar is in the panel to be
         // looked at: its colour is the default one either way.
-        auto rig = std::make_unique<PanelFixture>("{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", "
-                              "\"ui_scale\": 125, \"show_disk\": true}");
+        auto rig = std::make_unique<PanelFixture>(
+            "{\"text_color\": \"%2abc\", \"ram_color\": \"#123456\", "
+            "\"ui_scale\": 125, \"show_disk\": true}");
         SystemKorvel* panel = &rig->panel();
         QCOMPARE(
             panel->styleSheet(),
@@ -451,9 +453,10 @@ private slots:
 
     void hand_edited_values_of_every_kind_start_the_panel()
     {
-        auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
-                              "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
-                              "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
+        auto rig = std::make_unique<PanelFixture>(
+            "{\"ui_scale\": [1], \"show_cpu\": {\"a\": 1}, \"text_color\": 5, "
+            "\"cpu_color\": null, \"window_level\": {}, \"bg_opacity\": \"x\", "
+            "\"border_radius\": 1e308, \"pos_x\": \"?\", \"pos_y\": -1e308}");
         SystemKorvel* panel = &rig->panel();
         QCOMPARE(panel->size(), QSize(402, 60));
         QCOMPARE(module_bar(*panel, "cpu")->styleSheet(),

@@ -152,7 +152,8 @@ private slots:
 
     void failing_disk_keeps_its_block_and_the_tick_goes_on()
     {
-        for (const SettingKey key : {SettingKey::SHOW_DISK, SettingKey::SHOW_NET, SettingKey::SHOW_BAT})
+        for (const SettingKey key :
+             {SettingKey::SHOW_DISK, SettingKey::SHOW_NET, SettingKey::SHOW_BAT})
             cfg->set(key, true);
         Sampler sampler(stats, clock);
         clock.time += 1;
