@@ -100,21 +100,13 @@ private slots:
         QTest::addColumn<int>("alpha");
         QTest::addColumn<QColor>("expected");
         const QColor fallback(10, 10, 10, 200);
+        // How a colour text reads is the settings' own table; here, that
+        // the backdrop takes that reading and bounds the alpha.
         QTest::newRow("plain") << "#ff8000" << 200 << QColor(255, 128, 0, 200);
-        QTest::newRow("no hash") << "ff8000" << 200 << QColor(255, 128, 0, 200);
-        QTest::newRow("upper case") << "#FF80aB" << 200 << QColor(255, 128, 171, 200);
         QTest::newRow("blanks around") << " \t#ff8000\n " << 200 << QColor(255, 128, 0, 200);
         QTest::newRow("alpha above 255") << "#ff8000" << 300 << QColor(255, 128, 0, 255);
         QTest::newRow("alpha below 0") << "#ff8000" << -5 << QColor(255, 128, 0, 0);
         QTest::newRow("short form") << "#f80" << 200 << fallback;
-        QTest::newRow("eight digits") << "#ff8000cc" << 200 << fallback;
-        QTest::newRow("two hashes") << "##ff8000" << 200 << fallback;
-        QTest::newRow("empty") << "" << 200 << fallback;
-        QTest::newRow("only hash") << "#" << 200 << fallback;
-        QTest::newRow("letter beyond f") << "#ff800g" << 200 << fallback;
-        QTest::newRow("sign inside") << "#+f8000" << 200 << fallback;
-        QTest::newRow("blank inside") << "#ff 800" << 200 << fallback;
-        QTest::newRow("non-ascii digit") << QStringLiteral("#ff800\u0661") << 200 << fallback;
         QTest::newRow("fallback alpha bounded") << "nope" << 999 << QColor(10, 10, 10, 255);
     }
 
@@ -214,23 +206,14 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<SettingValue>("stored");
         QTest::addColumn<SettingValue>("equivalent");
+        // One stored value per setting whose reading differs from its text:
+        // the readings themselves are the settings' own table.
         QTest::newRow("opacity 300") << "bg_opacity" << json("300") << json("255");
-        QTest::newRow("opacity -20") << "bg_opacity" << json("-20") << json("0");
-        QTest::newRow("opacity huge real") << "bg_opacity" << json("1e300") << json("255");
-        QTest::newRow("opacity beyond int64")
-            << "bg_opacity" << json("\"-99999999999999999999\"") << json("0");
         QTest::newRow("opacity null") << "bg_opacity" << json("null") << json("150");
-        QTest::newRow("opacity list") << "bg_opacity" << json("[1]") << json("150");
         QTest::newRow("radius 18.9") << "border_radius" << json("18.9") << json("18");
         // Corners are limited to half the width and half the height on
         // their own, so any radius past half the width paints alike.
         QTest::newRow("radius beyond int") << "border_radius" << json("4294967296") << json("1000");
-        QTest::newRow("radius huge real") << "border_radius" << json("1e300") << json("1000");
-        QTest::newRow("radius beyond int64")
-            << "border_radius" << json("\"99999999999999999999\"") << json("1000");
-        QTest::newRow("glass 0") << "fake_glass" << json("0") << json("false");
-        QTest::newRow("glass null") << "fake_glass" << json("null") << json("false");
-        QTest::newRow("glass 1") << "fake_glass" << json("1") << json("true");
         QTest::newRow("glass text") << "fake_glass" << json("\"false\"") << json("true");
     }
 
@@ -250,16 +233,8 @@ private slots:
         const SettingValue plain = "#40a0c0";
         const SettingValue fallback = "#0a0a0a";
         QTest::newRow("blanks around") << SettingValue(" \t#40a0c0 ") << plain;
-        QTest::newRow("upper case") << SettingValue("#40A0C0") << plain;
-        QTest::newRow("no hash") << SettingValue("40a0c0") << plain;
         QTest::newRow("short form") << SettingValue("#4ac") << fallback;
-        QTest::newRow("eight digits") << SettingValue("#40a0c0ff") << fallback;
-        QTest::newRow("two hashes") << SettingValue("##40a0c0") << fallback;
-        QTest::newRow("empty") << SettingValue("") << fallback;
-        QTest::newRow("letter beyond f") << SettingValue("#40a0cg") << fallback;
-        QTest::newRow("number") << json("4235456") << fallback;
         QTest::newRow("null") << json("null") << fallback;
-        QTest::newRow("object") << json("{\"r\": 64}") << fallback;
     }
 
     void tint_texts()

@@ -41,25 +41,18 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QPoint>("expected");
+        // A few readings of the stored place (the settings' own table holds
+        // the rest), then what placement makes of them.
         QTest::newRow("x -1 ignores y")
             << QByteArray(R"({"pos_x": -1, "pos_y": 300})") << true << QPoint();
-        QTest::newRow("x real -1.0")
-            << QByteArray(R"({"pos_x": -1.0, "pos_y": 300})") << true << QPoint();
         QTest::newRow("y -1 is a place")
             << QByteArray(R"({"pos_x": 100, "pos_y": -1})") << false << QPoint(100, -1);
         QTest::newRow("real truncated")
             << QByteArray(R"({"pos_x": 250.9, "pos_y": -30.7})") << false << QPoint(250, -30);
-        QTest::newRow("-1.5 is no -1")
-            << QByteArray(R"({"pos_x": -1.5, "pos_y": 20})") << false << QPoint(-1, 20);
-        QTest::newRow("decimal texts")
-            << QByteArray(R"({"pos_x": " 120 ", "pos_y": "-7"})") << false << QPoint(120, -7);
         QTest::newRow("x text") << QByteArray(R"({"pos_x": "abc", "pos_y": 20})") << true
-                                << QPoint();
-        QTest::newRow("x null") << QByteArray(R"({"pos_x": null, "pos_y": 20})") << true
                                 << QPoint();
         QTest::newRow("y list") << QByteArray(R"({"pos_x": 100, "pos_y": [1]})") << true
                                 << QPoint();
-        QTest::newRow("y map") << QByteArray(R"({"pos_x": 100, "pos_y": {}})") << true << QPoint();
         // Shown inside the one 800 x 800 screen; the file keeps the place.
         QTest::newRow("off every screen")
             << QByteArray(R"({"pos_x": 5000, "pos_y": -3000})") << false << QPoint(398, 0);
