@@ -147,6 +147,25 @@ QRect in_window(const QWidget& widget)
     return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
 }
 
+// Where two grabs differ: the first few pixels, with both colours.
+QString differences(const QImage& kept, const QImage& plain)
+{
+    if (kept.size() != plain.size())
+        return QStringLiteral("sizes differ");
+    QStringList pixels;
+    for (int y = 0; y < kept.height() && pixels.size() < 8; ++y) {
+        for (int x = 0; x < kept.width() && pixels.size() < 8; ++x) {
+            if (kept.pixel(x, y) != plain.pixel(x, y))
+                pixels << QStringLiteral("(%1,%2) %3 not %4")
+                              .arg(x)
+                              .arg(y)
+                              .arg(kept.pixel(x, y), 8, 16, QLatin1Char('0'))
+                              .arg(plain.pixel(x, y), 8, 16, QLatin1Char('0'));
+        }
+    }
+    return pixels.join(QStringLiteral(", "));
+}
+
 // A row for each of a few scales the settings dialog offers.
 void add_scale_rows()
 {
@@ -359,8 +378,13 @@ private slots:
                     bar->setValue(value);
                     plain.setValue(value);
                 }
-                QVERIFY2(bar->grab().toImage() == plain.grab().toImage(),
-                         qPrintable(QStringLiteral("%1 %, value %2").arg(percent).arg(value)));
+                const QImage kept = bar->grab().toImage();
+                const QImage painted = plain.grab().toImage();
+                QVERIFY2(kept == painted,
+                         qPrintable(QStringLiteral("%1 %, value %2: %3")
+                                        .arg(percent)
+                                        .arg(value)
+                                        .arg(differences(kept, painted))));
             }
         }
     }

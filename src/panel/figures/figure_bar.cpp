@@ -1,167 +1,71 @@
 #include "panel/figures/figure_bar.h"
 
+#include "panel/backdrop/kept_pixels.h"
+
+#include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace {
 
-using Chunk = FigureBar::Chunk;
-
-// The words the style sheet parser takes for keywords rather than colour
-// names. Given as a colour, any of them but "transparent" leaves the rule
-// without a brush, where another unknown word makes an invalid colour.
-const char* const CSS_KEYWORDS[] = {
-    "active",       "alternate-base", "always",
-    "auto",         "base",           "bold",
-    "bottom",       "bright-text",    "button",
-    "button-text",  "center",         "circle",
-    "dark",         "dashed",         "decimal",
-    "disabled",     "disc",           "dot-dash",
-    "dot-dot-dash", "dotted",         "double",
-    "groove",       "highlight",      "highlighted-text",
-    "inset",        "italic",         "large",
-    "left",         "light",          "line-through",
-    "link",         "link-visited",   "lower-alpha",
-    "lower-roman",  "lowercase",      "medium",
-    "mid",          "middle",         "midlight",
-    "native",       "none",           "normal",
-    "nowrap",       "oblique",        "off",
-    "on",           "outset",         "overline",
-    "pre",          "pre-line",       "pre-wrap",
-    "ridge",        "right",          "selected",
-    "shadow",       "small",          "small-caps",
-    "solid",        "square",         "sub",
-    "super",        "text",           "top",
-    "transparent",  "underline",      "upper-alpha",
-    "upper-roman",  "uppercase",      "wave",
-    "window",       "window-text",    "x-large",
-    "xx-large",
-};
-
-bool is_css_keyword(const QString& word)
+bool same_column(const QImage& image, int a, int b)
 {
-    return std::any_of(std::begin(CSS_KEYWORDS), std::end(CSS_KEYWORDS), [&](const char* keyword) {
-        return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
-    });
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (line[a] != line[b])
+            return false;
+    }
+    return true;
 }
 
-bool is_css_blank(QChar c)
+// Copies the columns [from, from + count) of `source` to `to` in `target`.
+void copy_columns(const QImage& source, int from, int count, QImage& target, int to)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::memcpy(out + to, in + from, static_cast<std::size_t>(count) * sizeof(QRgb));
+    }
 }
 
-QString without_css_blanks(QString text)
+bool is_colour_text_char(QChar c)
 {
-    while (!text.isEmpty() && is_css_blank(text.front()))
-        text.remove(0, 1);
-    while (!text.isEmpty() && is_css_blank(text.back()))
-        text.chop(1);
-    return text;
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '#' ||
+        u == '-' || c.isSpace();
 }
 
-bool is_letter(QChar c)
+bool is_whole_number(QStringView text)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    return !text.isEmpty() &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool is_digit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// "#" and letters or digits: one hash token of the style sheet parser.
-bool is_hash(const QString& text)
-{
-    return text.size() > 1 && text.front() == u'#' &&
-        std::all_of(text.begin() + 1, text.end(),
-                    [](QChar c) { return is_letter(c) || is_digit(c); });
-}
-
-// A letter, then letters and hyphens: one word of the parser.
-bool is_word(const QString& text)
-{
-    return !text.isEmpty() && is_letter(text.front()) &&
-        std::all_of(text.begin(), text.end(), [](QChar c) { return is_letter(c) || c == u'-'; });
-}
-
-// The chunk's fill for the colour text, as the style sheet style reads it;
-// none for a text it may read otherwise (functions, quotes, several words,
-// more declarations).
-std::optional<Chunk> chunk_fill(const QString& text)
-{
-    const QString colour_text = without_css_blanks(text);
-    const QColor colour = QColor::fromString(colour_text);
-    if (colour_text.isEmpty())
-        return Chunk{}; // a declaration without a value is dropped
-    if (is_hash(colour_text)) // one that names no colour is dropped
-        return Chunk{colour.isValid(), colour, 0};
-    if (!is_word(colour_text))
-        return std::nullopt;
-    if (colour.isValid())
-        return Chunk{true, colour, 0};
-    if (is_css_keyword(colour_text))
-        return Chunk{};
-    return Chunk{true, QColor(), 0}; // an invalid colour, which fills black
-}
-
-// The chunk rule the row writes: "QProgressBar::chunk { background-color:
-// {colour}; border-radius: {radius}px; }".
-std::optional<Chunk> read_chunk_rule(const QString& sheet)
+// Whether the sheet is the row's chunk rule, "QProgressBar::chunk {
+// background-color: {colour}; border-radius: {radius}px; }", with a colour
+// text of words, "#" and digits alone. Such a text fills the chunk with one
+// colour or leaves it empty, and then the kept layers give the style's very
+// pixels. Any other fill (a gradient, a border written into the colour
+// text) comes out a shade off in places when composited from layers.
+bool fills_with_one_colour(const QString& sheet)
 {
     const QLatin1String head("QProgressBar::chunk { background-color: ");
     const QLatin1String middle("; border-radius: ");
     const QLatin1String tail("px; }");
-    const qsizetype cut = sheet.lastIndexOf(middle);
-    if (!sheet.startsWith(head) || !sheet.endsWith(tail) || cut < head.size())
-        return std::nullopt;
-    const QString radius_text =
-        sheet.mid(cut + middle.size(), sheet.size() - tail.size() - cut - middle.size());
-    bool whole = false;
-    const int radius = radius_text.toInt(&whole);
-    if (!whole || radius_text.isEmpty() ||
-        !std::all_of(radius_text.begin(), radius_text.end(), is_digit))
-        return std::nullopt;
-    std::optional<Chunk> chunk = chunk_fill(sheet.mid(head.size(), cut - head.size()));
-    if (chunk)
-        chunk->radius = radius;
-    return chunk;
-}
-
-// The outline the style sheet style fills for a rule with rounded corners and
-// no border width, built the way it builds it; empty where the corners do
-// not fit the rectangle, which it then fills square.
-QPainterPath rounded_outline(const QRect& rect, int radius)
-{
-    QPainterPath path;
-    if (radius <= 0 || 2 * radius > rect.width() || 2 * radius > rect.height())
-        return path;
-    const QRectF area(rect);
-    const qreal r = radius;
-    path.moveTo(area.x() + r, area.y());
-    path.lineTo(area.right() - r, area.y());
-    path.arcTo(area.right() - 2 * r, area.y(), 2 * r, 2 * r, 90, -90);
-    path.lineTo(area.right(), area.bottom() - r);
-    path.arcTo(area.right() - 2 * r, area.bottom() - 2 * r, 2 * r, 2 * r, 0, -90);
-    path.lineTo(area.x() + r, area.bottom());
-    path.arcTo(area.left(), area.bottom() - 2 * r, 2 * r, 2 * r, 270, -90);
-    path.lineTo(area.left(), area.top() + r);
-    path.arcTo(area.left(), area.top(), 2 * r, 2 * r, 180, -90);
-    path.closeSubpath();
-    return path;
-}
-
-void fill_rule(QPainter& painter, const QRect& rect, int radius, const QBrush& brush)
-{
-    const QPainterPath outline = rounded_outline(rect, radius);
-    if (outline.isEmpty()) {
-        painter.fillRect(rect, brush);
-        return;
-    }
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillPath(outline, brush);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    const qsizetype cut = sheet.indexOf(middle);
+    if (!sheet.startsWith(head) || cut < head.size() || !sheet.endsWith(tail))
+        return false;
+    const QStringView colour = QStringView(sheet).mid(head.size(), cut - head.size());
+    const qsizetype radius_at = cut + middle.size();
+    const QStringView radius =
+        QStringView(sheet).mid(radius_at, sheet.size() - tail.size() - radius_at);
+    return std::all_of(colour.begin(), colour.end(), is_colour_text_char) &&
+        is_whole_number(radius);
 }
 
 } // namespace
@@ -171,41 +75,163 @@ FigureBar::FigureBar(QWidget* parent)
 {
 }
 
-const std::optional<FigureBar::Chunk>& FigureBar::chunk_rule()
+void FigureBar::initStyleOption(QStyleOptionProgressBar* option) const
 {
-    const QString sheet = styleSheet();
-    if (sheet != sheet_read) {
-        chunk = read_chunk_rule(sheet);
-        sheet_read = sheet;
+    if (isTextVisible()) {
+        QProgressBar::initStyleOption(option);
+        return;
     }
-    return chunk;
+    option->initFrom(this);
+    if (orientation() == Qt::Horizontal)
+        option->state |= QStyle::State_Horizontal;
+    option->minimum = minimum();
+    option->maximum = maximum();
+    option->progress = value();
+    option->textAlignment = alignment();
+    option->textVisible = false;
+    option->invertedAppearance = invertedAppearance();
+    option->bottomToTop = textDirection() == QProgressBar::BottomToTop;
 }
 
-bool FigureBar::plain_bar() const
+QImage FigureBar::paint_layer(const QStyleOptionProgressBar& option, bool groove_part) const
 {
-    return orientation() == Qt::Horizontal && !invertedAppearance() &&
-        layoutDirection() == Qt::LeftToRight && !isTextVisible() && minimum() < maximum();
+    QImage layer(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    // What QCommonStyle does for the whole bar, one part at a time; the text
+    // is never shown.
+    QStyleOptionProgressBar part = option;
+    part.rect = style()->subElementRect(
+        groove_part ? QStyle::SE_ProgressBarGroove : QStyle::SE_ProgressBarContents, &option, this);
+    style()->drawControl(groove_part ? QStyle::CE_ProgressBarGroove
+                                     : QStyle::CE_ProgressBarContents,
+                         &part, &painter, this);
+    return layer;
 }
 
-int FigureBar::filled_width() const
+void FigureBar::keep_full_length(const QStyleOptionProgressBar& option)
 {
-    const double share =
-        double(qint64(value()) - minimum()) / double(qint64(maximum()) - minimum());
-    return static_cast<int>(width() * share);
+    QStyleOptionProgressBar full = option;
+    full.progress = option.maximum;
+    full_length = paint_layer(full, false);
+    const QRect logical = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+    contents = QRect(logical.topLeft() * ratio, logical.size() * ratio);
+    // The columns at each end that differ from the middle one: the rounded
+    // ends. Everything between them is the same column over and over.
+    left_end = 0;
+    right_end = 0;
+    if (contents.width() < 3 || contents.right() >= full_length.width() || contents.left() < 0)
+        return;
+    const int middle = contents.left() + contents.width() / 2;
+    while (contents.left() + left_end < middle &&
+           !same_column(full_length, contents.left() + left_end, middle))
+        ++left_end;
+    while (contents.right() - right_end > middle &&
+           !same_column(full_length, contents.right() - right_end, middle))
+        ++right_end;
+}
+
+std::optional<QImage> FigureBar::cut_to_length(const QStyleOptionProgressBar& option) const
+{
+    const qint64 steps = qint64(option.maximum) - option.minimum;
+    // The style sheet style's length of the filled part, in whole pixels.
+    const qint64 logical_width = contents.width() / ratio;
+    const auto length =
+        static_cast<int>((qint64(option.progress) - option.minimum) * logical_width / steps) *
+        ratio;
+    const int end = contents.left() + length;
+    const int cut = end - right_end - 1;
+    const bool inside = contents.left() >= 0 && contents.right() < full_length.width() &&
+        length <= contents.width();
+    if (!inside || cut < contents.left() + left_end + 1 || contents.width() < 3)
+        return std::nullopt;
+    QImage layer(full_length.size(), full_length.format());
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    copy_columns(full_length, 0, cut, layer, 0);
+    copy_columns(full_length, contents.right() + 1 - (end - cut), end - cut, layer, cut);
+    return layer;
+}
+
+QImage FigureBar::filled_layer(const QStyleOptionProgressBar& option)
+{
+    // Only a bar that fills from the left is cut from the full length; any
+    // other is painted by the style at each value.
+    const qint64 steps = qint64(option.maximum) - option.minimum;
+    const bool from_left = option.state.testFlag(QStyle::State_Horizontal) &&
+        option.direction == Qt::LeftToRight && !option.invertedAppearance;
+    if (!from_left || steps <= 0 || steps > MOST_STEPS_KEPT || option.progress < option.minimum)
+        return paint_layer(option, false);
+    if (full_length.isNull())
+        keep_full_length(option);
+    // The antialiased rounded end does not always come out the same once
+    // moved (small radii at some sizes). So each value is painted by the
+    // style the first time it shows, and its cut is used from then on only
+    // where it matched that painting pixel for pixel.
+    verdicts.resize(static_cast<std::size_t>(steps) + 1, Verdict::UNKNOWN);
+    Verdict& verdict = verdicts[static_cast<std::size_t>(option.progress - option.minimum)];
+    if (verdict == Verdict::STYLE_ONLY)
+        return paint_layer(option, false);
+    std::optional<QImage> cut = cut_to_length(option);
+    if (verdict == Verdict::CUT_MATCHES && cut)
+        return *cut;
+    QImage painted = paint_layer(option, false);
+    verdict = cut && *cut == painted ? Verdict::CUT_MATCHES : Verdict::STYLE_ONLY;
+    return painted;
 }
 
 void FigureBar::paintEvent(QPaintEvent* event)
 {
-    const std::optional<Chunk>& rule = chunk_rule();
-    if (!rule || !plain_bar()) {
+    QPainter painter(this);
+    const std::optional<int> whole_ratio = whole_pixel_ratio(painter.deviceTransform());
+    if (!whole_ratio || isTextVisible() || !layers_match_style()) {
+        painter.end();
         QProgressBar::paintEvent(event);
         return;
     }
-    QPainter painter(this);
-    // The groove's brush is the panel rule's background, which the style
-    // sheet style puts into the bar's palette.
-    fill_rule(painter, rect(), rule->radius, palette().window());
-    const int length = filled_width();
-    if (rule->filled && length > 0)
-        fill_rule(painter, QRect(0, 0, length, height()), rule->radius, QBrush(rule->colour));
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    if (groove.isNull() || ratio != *whole_ratio || look_state != option.state.toInt()) {
+        forget_layers();
+        ratio = *whole_ratio;
+        look_state = option.state.toInt();
+        groove = paint_layer(option, true);
+    }
+    if (filled.isNull() || filled_value != value()) {
+        filled = filled_layer(option);
+        filled_value = value();
+    }
+    painter.drawImage(QPoint(0, 0), groove);
+    painter.drawImage(QPoint(0, 0), filled);
+}
+
+bool FigureBar::layers_match_style()
+{
+    if (!one_colour_chunk)
+        one_colour_chunk = fills_with_one_colour(styleSheet());
+    return *one_colour_chunk;
+}
+
+void FigureBar::forget_layers()
+{
+    groove = QImage();
+    filled = QImage();
+    full_length = QImage();
+    verdicts.clear();
+}
+
+void FigureBar::changeEvent(QEvent* event)
+{
+    // A new style sheet, palette or font, or a change of the enabled state,
+    // changes the look.
+    forget_layers();
+    one_colour_chunk.reset();
+    QProgressBar::changeEvent(event);
+}
+
+void FigureBar::resizeEvent(QResizeEvent* event)
+{
+    forget_layers();
+    QProgressBar::resizeEvent(event);
 }
