@@ -65,10 +65,7 @@ public:
     }
 
     SystemStats& stats() { return machine ? *machine : scripted; }
-    WallClock& clock()
-    {
-        return machine ? static_cast<WallClock&>(machine_clock) : scripted_clock;
-    }
+    WallClock& clock() { return machine ? static_cast<WallClock&>(machine_clock) : scripted_clock; }
     void script(long n)
     {
         if (!machine)
@@ -125,8 +122,10 @@ void report(const SystemKorvel& panel, long ticks)
 
 bool parse_case(const char* text, Case& which)
 {
-    const std::pair<const char*, Case> names[] = {
-        {"steady", Case::STEADY}, {"one", Case::ONE}, {"all", Case::ALL}, {"machine", Case::MACHINE}};
+    const std::pair<const char*, Case> names[] = {{"steady", Case::STEADY},
+                                                  {"one", Case::ONE},
+                                                  {"all", Case::ALL},
+                                                  {"machine", Case::MACHINE}};
     for (const auto& [name, value] : names) {
         if (std::strcmp(text, name) == 0) {
             which = value;
@@ -145,7 +144,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Case which = Case::STEADY;
     if (argc < 2 || !parse_case(argv[1], which)) {
-        std::fprintf(stderr, "usage: tick_cost steady|one|all|machine [TICKS] [SECONDS_BETWEEN_TICKS]\n");
+        std::fprintf(stderr,
+                     "usage: tick_cost steady|one|all|machine [TICKS] [SECONDS_BETWEEN_TICKS]\n");
         return 2;
     }
     const long ticks = argc > 2 ? std::atol(argv[2]) : 40;
