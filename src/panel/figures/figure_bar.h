@@ -17,7 +17,11 @@ class QStyleOptionProgressBar;
 // and every paint copies groove and filled part in the order the style
 // paints them, so the pixels are the style's own. The style sheet style
 // works out its rules and builds its rounded paths anew at every paint,
-// which costs many times the copy.
+// which costs many times the copy. A chunk filled otherwise than with one
+// colour (a gradient, say) is left to the style: copied layers would blend
+// it a shade off. Painting groove and filled part by hand gives the style's
+// pixels too, but rasterising their two antialiased outlines at every paint
+// costs more than the rest of the bar's paint.
 class FigureBar : public QProgressBar {
     Q_OBJECT
 
