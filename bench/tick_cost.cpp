@@ -3,8 +3,9 @@
 //
 //   tick_cost CASE [TICKS] [SECONDS_BETWEEN_TICKS]
 //
-// CASE is "steady" (no figure changes), "one" (only the CPU figure changes)
-// or "all" (all five change at every tick). All five modules are on. Each
+// CASE is "steady" (no figure changes), "one" (only the CPU figure changes),
+// "all" (all five change at every tick) or "machine" (this machine's own
+// statistics and clock, read as the program reads them). All five modules are on. Each
 // tick is the sampler's tick and the event loop's work that follows it: the
 // posted layout requests and the repaint. Only `run_ticks` is measured (the
 // script names it to callgrind); start-up and one warm-up round of the
@@ -14,6 +15,8 @@
 // run: anonymous memory, open descriptors and Qt objects
 // (scripts/long_run.sh). QT_QPA_PLATFORM, when set, picks the platform.
 #include "panel/window/system_korvel.h"
+#include "platform/system_stats.h"
+#include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 
 #include "support/panel_parts.h"
@@ -29,10 +32,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-enum class Case { STEADY, ONE, ALL };
+enum class Case { STEADY, ONE, ALL, MACHINE };
 
 // The figures of tick `n`: in the changing modules every tick differs from
 // the one before, in value and in text.
@@ -52,20 +56,44 @@ void script_tick(ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
     clock.time += 1.0;
 }
 
-void tick(SystemKorvel& panel, ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
+// Where the ticks' figures come from: the script, or this machine.
+class Feed {
+public:
+    explicit Feed(Case which)
+        : which(which)
+        , machine(which == Case::MACHINE ? make_system_stats() : nullptr)
+    {
+    }
+
+    SystemStats& stats() { return machine ? *machine : scripted; }
+    WallClock& clock() { return machine ? static_cast<WallClock&>(machine_clock) : scripted_clock; }
+    void script(long n)
+    {
+        if (!machine)
+            script_tick(scripted, scripted_clock, which, n);
+    }
+
+private:
+    Case which;
+    ScriptedStats scripted;
+    ScriptedClock scripted_clock;
+    std::unique_ptr<SystemStats> machine;
+    SystemWallClock machine_clock;
+};
+
+void tick(SystemKorvel& panel, Feed& feed, long n)
 {
-    script_tick(stats, clock, which, n);
+    feed.script(n);
     run_tick(*tick_timer(panel));
     QCoreApplication::processEvents();
 }
 
 // Not inlined, and the only caller of the measured ticks: callgrind collects
 // from this function down.
-__attribute__((noinline)) void run_ticks(SystemKorvel& panel, ScriptedStats& stats,
-                                         ScriptedClock& clock, Case which, long first, long count)
+__attribute__((noinline)) void run_ticks(SystemKorvel& panel, Feed& feed, long first, long count)
 {
     for (long n = first; n < first + count; ++n)
-        tick(panel, stats, clock, which, n);
+        tick(panel, feed, n);
 }
 
 // "VmRSS"-style field of /proc/self/status, in kB; -1 where there is none.
@@ -95,8 +123,10 @@ void report(const SystemKorvel& panel, long ticks)
 
 bool parse_case(const char* text, Case& which)
 {
-    const std::pair<const char*, Case> names[] = {
-        {"steady", Case::STEADY}, {"one", Case::ONE}, {"all", Case::ALL}};
+    const std::pair<const char*, Case> names[] = {{"steady", Case::STEADY},
+                                                  {"one", Case::ONE},
+                                                  {"all", Case::ALL},
+                                                  {"machine", Case::MACHINE}};
     for (const auto& [name, value] : names) {
         if (std::strcmp(text, name) == 0) {
             which = value;
@@ -115,7 +145,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Case which = Case::STEADY;
     if (argc < 2 || !parse_case(argv[1], which)) {
-        std::fprintf(stderr, "usage: tick_cost steady|one|all [TICKS] [SECONDS_BETWEEN_TICKS]\n");
+        std::fprintf(stderr,
+                     "usage: tick_cost steady|one|all|machine [TICKS] [SECONDS_BETWEEN_TICKS]\n");
         return 2;
     }
     const long ticks = argc > 2 ? std::atol(argv[2]) : 40;
@@ -125,9 +156,8 @@ int main(int argc, char* argv[])
     ConfigManager store(dir.filePath(QStringLiteral("korvel_v12_config.json")).toStdString(),
                         "{\"show_cpu\": true, \"show_ram\": true, \"show_disk\": true, "
                         "\"show_net\": true, \"show_bat\": true}");
-    ScriptedStats stats;
-    ScriptedClock clock;
-    SystemKorvel panel(store, stats, clock);
+    Feed feed(which);
+    SystemKorvel panel(store, feed.stats(), feed.clock());
     for (int i = 0; i < 10; ++i) // the first layout and paint, posted at start
         QCoreApplication::processEvents();
 
@@ -136,19 +166,19 @@ int main(int argc, char* argv[])
     // the style the first time it shows it).
     constexpr long WARM_UP = 61;
     for (long n = 0; n < WARM_UP; ++n)
-        tick(panel, stats, clock, which, n);
+        tick(panel, feed, n);
     const long every = qEnvironmentVariableIntValue("TICK_COST_REPORT");
     if (every > 0) {
         report(panel, 0);
         for (long done = 0; done < ticks; done += every) {
-            run_ticks(panel, stats, clock, which, WARM_UP + done, std::min(every, ticks - done));
+            run_ticks(panel, feed, WARM_UP + done, std::min(every, ticks - done));
             report(panel, std::min(done + every, ticks));
         }
     } else if (pause <= 0) {
-        run_ticks(panel, stats, clock, which, WARM_UP, ticks);
+        run_ticks(panel, feed, WARM_UP, ticks);
     } else {
         for (long n = WARM_UP; n < WARM_UP + ticks; ++n) {
-            run_ticks(panel, stats, clock, which, n, 1);
+            run_ticks(panel, feed, n, 1);
             QThread::usleep(static_cast<unsigned long>(pause * 1e6));
         }
     }

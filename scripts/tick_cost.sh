@@ -6,10 +6,14 @@
 #
 # Builds the "bench" preset's tick_cost driver (bench/tick_cost.cpp), which
 # runs the panel on the offscreen platform with all five modules on and
-# scripted figures, and reports the instructions of one tick (the sampler's
-# tick, the layout work and the repaint that follow it) in three cases:
-# steady (no figure changes), one (the CPU figure changes), all (all five
-# change). Start-up and warm-up ticks are not counted.
+# reports the instructions of one tick (the sampler's tick, the layout work
+# and the repaint that follow it) in four cases: steady (no figure changes),
+# one (the CPU figure changes), all (all five change), the three over
+# scripted figures, and machine (this machine's own statistics, so its
+# count depends on the machine). Start-up and warm-up ticks are not
+# counted. The column "sampler" is the part of a tick spent in the
+# sampler's tick alone: reading the figures and putting them into the row,
+# before the event loop lays out and repaints.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ticks="${1:-40}"
@@ -23,11 +27,13 @@ driver="$here/build/bench/bench/tick_cost"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-printf '%-8s %12s %12s\n' case instructions per_tick
-for which in steady one all; do
+printf '%-8s %12s %12s %12s\n' case instructions per_tick sampler
+for which in steady one all machine; do
     valgrind --tool=callgrind --toggle-collect='*run_ticks*' \
         --callgrind-out-file="$work/$which.out" "$driver" "$which" "$ticks" \
         >"$work/$which.log" 2>&1 || { cat "$work/$which.log" >&2; exit 1; }
     total=$(awk '/^summary:/ {print $2}' "$work/$which.out")
-    printf '%-8s %12d %12d\n' "$which" "$total" $((total / ticks))
+    sampler=$(callgrind_annotate --inclusive=yes "$work/$which.out" |
+        awk '/SystemKorvel::update_stats\(\)/ && !found {gsub(",", "", $1); print $1; found = 1}')
+    printf '%-8s %12d %12d %12d\n' "$which" "$total" $((total / ticks)) $((${sampler:-0} / ticks))
 done

@@ -65,6 +65,42 @@ std::optional<std::uint64_t> parse_count(std::string_view word)
     return parse_number<std::uint64_t>(word);
 }
 
+// Cuts the next blank-separated word off `rest` and reads it as a count:
+// digits only, within 64 bits. One pass over the bytes, as /proc/net/dev
+// has sixteen counts on every line.
+std::optional<std::uint64_t> take_count(std::string_view& rest)
+{
+    std::size_t at = 0;
+    while (at < rest.size() && is_blank(rest[at]))
+        ++at;
+    bool whole = at < rest.size();
+    std::uint64_t count = 0;
+    for (; at < rest.size() && !is_blank(rest[at]); ++at) {
+        const unsigned digit = static_cast<unsigned char>(rest[at]) - unsigned{'0'};
+        whole = whole && digit < 10 && !__builtin_mul_overflow(count, 10U, &count) &&
+            !__builtin_add_overflow(count, digit, &count);
+    }
+    rest.remove_prefix(at);
+    if (!whole)
+        return std::nullopt;
+    return count;
+}
+
+// The last colon of the line, or npos. Searched from the front, where the
+// library's search takes many bytes at a step; backwards it goes one by one
+// over the whole line of counts.
+std::size_t last_colon(std::string_view line)
+{
+    std::size_t colon = line.find(':');
+    while (colon != std::string_view::npos) {
+        const std::size_t next = line.find(':', colon + 1);
+        if (next == std::string_view::npos)
+            break;
+        colon = next;
+    }
+    return colon;
+}
+
 double clamp_percent(double value)
 {
     return std::clamp(value, 0.0, 100.0);
@@ -170,14 +206,14 @@ NetCounters parse_net_dev(std::string_view net_dev)
         std::string_view line = take_line(net_dev);
         // Counts hold no colon, so the last one ends the name, even where
         // the name holds one or the first count touches it.
-        const std::size_t colon = line.rfind(':');
+        const std::size_t colon = last_colon(line);
         if (colon == std::string_view::npos || trim_value(line.substr(0, colon)) == "lo")
             continue;
         line.remove_prefix(colon + 1);
         std::uint64_t fields[SENT_BYTES + 1] = {};
         bool complete = true;
         for (std::uint64_t& field : fields) {
-            const auto count = parse_count(take_word(line));
+            const auto count = take_count(line);
             complete = complete && count.has_value();
             field = count.value_or(0);
         }

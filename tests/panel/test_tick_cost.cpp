@@ -21,6 +21,16 @@ namespace {
 const char* const ALL_FIVE = "{\"show_cpu\": true, \"show_ram\": true, \"show_disk\": true, "
                              "\"show_net\": true, \"show_bat\": true";
 
+// The file's "net_color" entry for a colour text, as a JSON string.
+QByteArray net_colour_entry(const QByteArray& colour)
+{
+    if (colour.isNull())
+        return QByteArray();
+    QByteArray quoted = colour;
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    return ", \"net_color\": \"" + quoted + '"';
+}
+
 // What one tick reads; a received count in bytes per second of the tick.
 struct Figures {
     double cpu = 37.9;
@@ -35,8 +45,10 @@ struct Figures {
 struct TickRig {
     PanelFixture fixture;
 
-    explicit TickRig(int percent = 100)
-        : fixture(QByteArray(ALL_FIVE) + ", \"ui_scale\": " + QByteArray::number(percent) + "}")
+    // `net_colour`, when given, is the net bar's colour text in the file.
+    explicit TickRig(int percent = 100, const QByteArray& net_colour = QByteArray())
+        : fixture(QByteArray(ALL_FIVE) + ", \"ui_scale\": " + QByteArray::number(percent) +
+                  net_colour_entry(net_colour) + "}")
     {
         fixture.hold_ticks();
     }
@@ -120,6 +132,25 @@ private:
 QRect in_window(const QWidget& widget)
 {
     return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+}
+
+// Where two grabs differ: the first few pixels, with both colours.
+QString differences(const QImage& kept, const QImage& plain)
+{
+    if (kept.size() != plain.size())
+        return QStringLiteral("sizes differ");
+    QStringList pixels;
+    for (int y = 0; y < kept.height() && pixels.size() < 8; ++y) {
+        for (int x = 0; x < kept.width() && pixels.size() < 8; ++x) {
+            if (kept.pixel(x, y) != plain.pixel(x, y))
+                pixels << QStringLiteral("(%1,%2) %3 not %4")
+                              .arg(x)
+                              .arg(y)
+                              .arg(kept.pixel(x, y), 8, 16, QLatin1Char('0'))
+                              .arg(plain.pixel(x, y), 8, 16, QLatin1Char('0'));
+        }
+    }
+    return pixels.join(QStringLiteral(", "));
 }
 
 // A row for each of a few scales the settings dialog offers.
@@ -278,26 +309,69 @@ private slots:
         }
     }
 
-    // Every value, each bar on its own against a plain one: the filled part
-    // cut to its length must be the one the style paints, also when the
-    // value comes again.
+    // Every value, the net bar on its own against a plain one, for colour
+    // texts of every kind a hand-edited file may hold: the ones the dialog
+    // writes, other notations, names, texts the style sheet parser drops or
+    // cannot read, keywords, and texts that are more than a colour.
+    void bars_paint_every_value_as_the_style_does_data()
+    {
+        QTest::addColumn<QByteArray>("colour");
+        const char* const colours[] = {
+            "#17c0eb",
+            "#ABC",
+            "#80ff4d4d",
+            "red",
+            "Red",
+            "transparent",
+            "",
+            " ",
+            "nonsense",
+            "no-such-colour",
+            "#zz",
+            "#12345",
+            "none",
+            "highlight",
+            "window-text",
+            " #ff9f43 ",
+            "rgba(255, 0, 0, 50)",
+            "palette(highlight)",
+            "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 red, stop:1 blue)",
+            "'red'",
+            "\"red\"",
+            "1234",
+            "red blue",
+            "#abc !important",
+            "red; border: 1px solid blue",
+            "red; } QProgressBar { background: blue; border-radius: 0px",
+        };
+        for (const char* colour : colours)
+            QTest::addRow("\"%s\"", colour) << QByteArray(colour);
+    }
     void bars_paint_every_value_as_the_style_does()
     {
+        QFETCH(QByteArray, colour);
         for (int percent : {70, 100, 125, 160}) {
-            TickRig rig(percent);
+            TickRig rig(percent, colour);
             QProgressBar* bar = module_bar(rig.panel(), "net"); // the widest
+            QVERIFY(bar->styleSheet().contains(QString::fromUtf8(colour)));
             QProgressBar plain(bar->parentWidget());
             plain.setStyleSheet(bar->styleSheet());
             plain.setTextVisible(false);
             plain.setRange(0, 100);
             plain.setGeometry(bar->geometry());
-            // Twice: a value's first showing and the later ones differ.
-            for (int i = 0; i <= 201; ++i) {
-                const int value = i % 101;
-                bar->setValue(value);
-                plain.setValue(value);
-                QVERIFY2(bar->grab().toImage() == plain.grab().toImage(),
-                         qPrintable(QStringLiteral("%1 %, value %2").arg(percent).arg(value)));
+            bar->reset();
+            for (int value = -1; value <= 100; ++value) {
+                if (value >= 0) {
+                    bar->setValue(value);
+                    plain.setValue(value);
+                }
+                const QImage kept = bar->grab().toImage();
+                const QImage painted = plain.grab().toImage();
+                QVERIFY2(kept == painted,
+                         qPrintable(QStringLiteral("%1 %, value %2: %3")
+                                        .arg(percent)
+                                        .arg(value)
+                                        .arg(differences(kept, painted))));
             }
         }
     }

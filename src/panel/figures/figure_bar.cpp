@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -32,11 +33,64 @@ void copy_columns(const QImage& source, int from, int count, QImage& target, int
     }
 }
 
+bool is_colour_text_char(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '#' ||
+        u == '-' || c.isSpace();
+}
+
+bool is_whole_number(QStringView text)
+{
+    return !text.isEmpty() &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Whether the sheet is the row's chunk rule, "QProgressBar::chunk {
+// background-color: {colour}; border-radius: {radius}px; }", with a colour
+// text of words, "#" and digits alone. Such a text fills the chunk with one
+// colour or leaves it empty, and then the kept layers give the style's very
+// pixels. Any other fill (a gradient, a border written into the colour
+// text) comes out a shade off in places when composited from layers.
+bool fills_with_one_colour(const QString& sheet)
+{
+    const QLatin1String head("QProgressBar::chunk { background-color: ");
+    const QLatin1String middle("; border-radius: ");
+    const QLatin1String tail("px; }");
+    const qsizetype cut = sheet.indexOf(middle);
+    if (!sheet.startsWith(head) || cut < head.size() || !sheet.endsWith(tail))
+        return false;
+    const QStringView colour = QStringView(sheet).mid(head.size(), cut - head.size());
+    const qsizetype radius_at = cut + middle.size();
+    const QStringView radius =
+        QStringView(sheet).mid(radius_at, sheet.size() - tail.size() - radius_at);
+    return std::all_of(colour.begin(), colour.end(), is_colour_text_char) &&
+        is_whole_number(radius);
+}
+
 } // namespace
 
 FigureBar::FigureBar(QWidget* parent)
     : QProgressBar(parent)
 {
+}
+
+void FigureBar::initStyleOption(QStyleOptionProgressBar* option) const
+{
+    if (isTextVisible()) {
+        QProgressBar::initStyleOption(option);
+        return;
+    }
+    option->initFrom(this);
+    if (orientation() == Qt::Horizontal)
+        option->state |= QStyle::State_Horizontal;
+    option->minimum = minimum();
+    option->maximum = maximum();
+    option->progress = value();
+    option->textAlignment = alignment();
+    option->textVisible = false;
+    option->invertedAppearance = invertedAppearance();
+    option->bottomToTop = textDirection() == QProgressBar::BottomToTop;
 }
 
 QImage FigureBar::paint_layer(const QStyleOptionProgressBar& option, bool groove_part) const
@@ -131,7 +185,7 @@ void FigureBar::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const std::optional<int> whole_ratio = whole_pixel_ratio(painter.deviceTransform());
-    if (!whole_ratio || isTextVisible()) {
+    if (!whole_ratio || isTextVisible() || !layers_match_style()) {
         painter.end();
         QProgressBar::paintEvent(event);
         return;
@@ -152,6 +206,13 @@ void FigureBar::paintEvent(QPaintEvent* event)
     painter.drawImage(QPoint(0, 0), filled);
 }
 
+bool FigureBar::layers_match_style()
+{
+    if (!one_colour_chunk)
+        one_colour_chunk = fills_with_one_colour(styleSheet());
+    return *one_colour_chunk;
+}
+
 void FigureBar::forget_layers()
 {
     groove = QImage();
@@ -165,6 +226,7 @@ void FigureBar::changeEvent(QEvent* event)
     // A new style sheet, palette or font, or a change of the enabled state,
     // changes the look.
     forget_layers();
+    one_colour_chunk.reset();
     QProgressBar::changeEvent(event);
 }
 

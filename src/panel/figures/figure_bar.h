@@ -17,7 +17,11 @@ class QStyleOptionProgressBar;
 // and every paint copies groove and filled part in the order the style
 // paints them, so the pixels are the style's own. The style sheet style
 // works out its rules and builds its rounded paths anew at every paint,
-// which costs many times the copy.
+// which costs many times the copy. A chunk filled otherwise than with one
+// colour (a gradient, say) is left to the style: copied layers would blend
+// it a shade off. Painting groove and filled part by hand gives the style's
+// pixels too, but rasterising their two antialiased outlines at every paint
+// costs more than the rest of the bar's paint.
 class FigureBar : public QProgressBar {
     Q_OBJECT
 
@@ -25,6 +29,9 @@ public:
     explicit FigureBar(QWidget* parent = nullptr);
 
 protected:
+    // QProgressBar's option less its text where no text is shown: it works
+    // the text out for every option, at every paint and every new value.
+    void initStyleOption(QStyleOptionProgressBar* option) const override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -41,6 +48,9 @@ private:
     // Keeps the full-length filled part and where its rounded ends lie.
     void keep_full_length(const QStyleOptionProgressBar& option);
     void forget_layers();
+    // Whether copies of the kept layers are the style's own pixels for the
+    // bar's chunk rule; the style paints the bar where they are not.
+    bool layers_match_style();
 
     int ratio = 0;
     unsigned int look_state = 0;
@@ -55,4 +65,5 @@ private:
     enum class Verdict : unsigned char { UNKNOWN, CUT_MATCHES, STYLE_ONLY };
     static constexpr qint64 MOST_STEPS_KEPT = 1000;
     std::vector<Verdict> verdicts;
+    std::optional<bool> one_colour_chunk; // worked out from the sheet once it changes
 };

@@ -12,6 +12,9 @@ ValueLabel::ValueLabel(const QString& text, QWidget* parent)
     // makes the label's accessibility interface while the object is still a
     // plain QLabel, and Qt's cache loses track of that interface once a
     // ValueLabel's own is made and dropped, so it would outlive the label.
+    // A figure is never rich text: as plain text, neither setText nor the
+    // paint scans every new text for tags.
+    setTextFormat(Qt::PlainText);
     setText(text);
 }
 

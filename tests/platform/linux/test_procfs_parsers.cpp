@@ -261,6 +261,14 @@ void TestProcfsParsers::net_counters_data()
     QTest::newRow("counts past 32 bits")
         << QByteArray("  eth0: 5000000000 1 0 0 0 0 0 0 6000000000 1 0 0 0 0 0 0\n")
         << 5000000000ULL << 6000000000ULL;
+    // 2^64, 10^20 and a count with a sign are no counts: their lines are skipped.
+    QTest::newRow("count past 64 bits or with a sign skipped")
+        << QByteArray("  eth1: 18446744073709551616 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n"
+                      "  eth4: 100000000000000000000 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n"
+                      "  eth2: +5 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n"
+                      "  eth3: 5 1 0 0 0 0 0 -0 7 1 0 0 0 0 0 0\n"
+                      "  eth0: 18446744073709551615 1 0 0 0 0 0 0 9 1 0 0 0 0 0 0\n")
+        << 18446744073709551615ULL << 9ULL;
     QTest::newRow("short and garbled lines skipped") << header +
             " wlan0: 12 34\n  eth1: abc 1 0 0 0 0 0 0 77 1 0 0 0 0 0 0\ngarbage\n"
             "  eth0: 5000 7 0 0 0 0 0 0 6000 8 0 0 0 0 0 0"
