@@ -2,6 +2,7 @@
 #include "panel/figures/module_row.h"
 #include "panel/window/system_korvel.h"
 #include "platform/win_zorder.h"
+#include "stats/module_table.h"
 
 #include "support/panel_fixture.h"
 #include "support/panel_parts.h"
@@ -274,6 +275,30 @@ private slots:
         QCOMPARE(module_block(*panel, "cpu")->parentWidget(),
                  static_cast<QWidget*>(backdrop(*panel)));
         QCOMPARE(row_layout(*panel)->contentsMargins(), QMargins(25, 10, 25, 10));
+    }
+
+    // A module without a figure shows "--" and says why on hover; once it
+    // has one again, the reason goes.
+    void unavailable_module_says_why()
+    {
+        ConfigManager store(dir.filePath(QStringLiteral("row.json")).toStdString(), "{}");
+        QWidget row_owner;
+        auto* layout = new QHBoxLayout(&row_owner);
+        QPushButton button;
+        ModuleRow row(store, *layout, button);
+        row.rebuild();
+        const ModuleDescriptor& cpu = *find_module("cpu");
+        StatsSample sample;
+        sample.put(cpu, percent_figures(42));
+        row.show(sample);
+        sample.put(cpu, unavailable_figures(QStringLiteral("no sensor")));
+        row.show(sample);
+        QCOMPARE(row.block("cpu").val->text(), QStringLiteral("--"));
+        QCOMPARE(row.block("cpu").widget->toolTip(), QStringLiteral("no sensor"));
+        sample.put(cpu, percent_figures(43));
+        row.show(sample);
+        QCOMPARE(row.block("cpu").val->text(), QStringLiteral("43%"));
+        QVERIFY(row.block("cpu").widget->toolTip().isEmpty());
     }
 
     void row_rebuild_discards_every_old_block()
