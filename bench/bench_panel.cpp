@@ -44,7 +44,7 @@ public:
 
 QString settings_path(const QTemporaryDir& dir)
 {
-    return dir.filePath(QStringLiteral("korvel_v12_config.json"));
+    return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
 }
 
 // The panel with the store, statistics and clock it is handed; members in

@@ -153,7 +153,7 @@ int main(int argc, char* argv[])
     const double pause = argc > 3 ? std::atof(argv[3]) : 0.0;
 
     QTemporaryDir dir;
-    ConfigManager store(dir.filePath(QStringLiteral("korvel_v12_config.json")).toStdString(),
+    ConfigManager store(dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString(),
                         "{\"show_cpu\": true, \"show_ram\": true, \"show_disk\": true, "
                         "\"show_net\": true, \"show_bat\": true}");
     Feed feed(which);

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "settings/config_manager.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -107,7 +109,7 @@ near the top of the screen with CPU load, memory use, disk use, network
 throughput and battery charge, refreshed once a second. Right click it or
 use its gear button for the settings.
 
-Its settings file is korvel_v12_config.json in the directory korvel is
+Its settings file is %1 in the directory korvel is
 started from; the desktop menu entry starts it in
 ${XDG_DATA_HOME:-~/.local/share}/korvel. One panel runs per settings file:
 a second start in the same directory leaves the running panel alone.
@@ -128,5 +130,5 @@ Environment:
                    when set, used as it is
   XDG_DATA_HOME    where the menu entry keeps the settings file
 and the other variables Qt reads (QT_SCALE_FACTOR, QT_STYLE_OVERRIDE, ...).
-)");
+)").arg(QLatin1String(ConfigManager::DEFAULT_FILENAME));
 }

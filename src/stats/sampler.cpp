@@ -71,9 +71,12 @@ void StatsSample::put(const ModuleDescriptor& module, ModuleFigures module_figur
 const ModuleFigures* StatsSample::find(std::string_view module_key) const
 {
     const ModuleDescriptor* module = find_module(module_key);
-    if (!module)
-        return nullptr;
-    const std::optional<ModuleFigures>& found = figures[index_of(*module)];
+    return module ? find(*module) : nullptr;
+}
+
+const ModuleFigures* StatsSample::find(const ModuleDescriptor& module) const
+{
+    const std::optional<ModuleFigures>& found = figures[index_of(module)];
     return found ? &*found : nullptr;
 }
 

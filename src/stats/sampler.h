@@ -39,6 +39,8 @@ public:
     void put(const ModuleDescriptor& module, ModuleFigures figures);
     // Null for a module that is off or unknown.
     const ModuleFigures* find(std::string_view module_key) const;
+    // Null for a module that is off.
+    const ModuleFigures* find(const ModuleDescriptor& module) const;
 
 private:
     // In the module table's order.

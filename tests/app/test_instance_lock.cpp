@@ -1,3 +1,4 @@
+#include "settings/config_manager.h"
 #include "app/instance_lock.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ class TestInstanceLock : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    QString settings() const { return dir.filePath(QStringLiteral("korvel_v12_config.json")); }
+    QString settings() const { return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)); }
     QString lock_file() const { return InstanceLock::lock_path(settings()); }
 
 private slots:
@@ -72,7 +73,7 @@ private slots:
     {
         const InstanceLock here(settings());
         QTemporaryDir elsewhere;
-        const InstanceLock there(elsewhere.filePath(QStringLiteral("korvel_v12_config.json")));
+        const InstanceLock there(elsewhere.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)));
         QCOMPARE(here.state(), InstanceLock::State::Held);
         QCOMPARE(there.state(), InstanceLock::State::Held);
     }
@@ -117,7 +118,7 @@ private slots:
     // The panel starts all the same; only the lock is missing.
     void no_lock_where_none_can_be_made()
     {
-        const InstanceLock lock(dir.filePath(QStringLiteral("gone/korvel_v12_config.json")));
+        const InstanceLock lock(dir.filePath(QStringLiteral("gone/") + QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)));
         QCOMPARE(lock.state(), InstanceLock::State::Unavailable);
         QCOMPARE(lock.holder(), 0);
     }
@@ -133,7 +134,7 @@ private slots:
     {
         QFETCH(QByteArray, left_behind);
         QTemporaryDir locked;
-        const QString settings = locked.filePath(QStringLiteral("korvel_v12_config.json"));
+        const QString settings = locked.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
         if (!left_behind.isEmpty())
             write_all(InstanceLock::lock_path(settings), left_behind);
         QVERIFY(

@@ -5,6 +5,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x_and_wine.sh"
 
 KORVEL_BIN="${1:?usage: $0 path/to/korvel}"
+# The settings file the program reads and writes in its working directory.
+SETTINGS_FILE=korvel_v12_config.json
 E2E_DIR="$(mktemp -d)"
 E2E_PIDS=()
 E2E_FAILED=0

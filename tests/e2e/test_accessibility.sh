@@ -8,8 +8,8 @@ e2e_start_x 800x600
 e2e_start_accessibility
 
 dir="$E2E_DIR/all"; mkdir -p "$dir"
-printf '{"show_disk": true, "show_net": true}' >"$dir/korvel_v12_config.json"
-cp "$dir/korvel_v12_config.json" "$E2E_DIR/settings_before"
+printf '{"show_disk": true, "show_net": true}' >"$dir/$SETTINGS_FILE"
+cp "$dir/$SETTINGS_FILE" "$E2E_DIR/settings_before"
 check "panel window appears" e2e_start_korvel "$dir"
 
 # A fortieth of the memory (half a gigabyte at least) held and let go every
@@ -29,5 +29,5 @@ load_pid=$!
 check "read over AT-SPI" timeout 60 /usr/bin/python3 "$(dirname "$0")/read_atspi.py" 5
 wait "$load_pid" || true
 check "still running" kill -0 "$KORVEL_PID"
-check "settings file untouched" cmp -s "$dir/korvel_v12_config.json" "$E2E_DIR/settings_before"
+check "settings file untouched" cmp -s "$dir/$SETTINGS_FILE" "$E2E_DIR/settings_before"
 e2e_finish

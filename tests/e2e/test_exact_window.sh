@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 800x600
 
-CONFIG=korvel_v12_config.json
+CONFIG=$SETTINGS_FILE
 
 has_settings_window() { [ -n "$(settings_window)" ]; }
 popup_shown() {

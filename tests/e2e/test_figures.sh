@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_x 800x600
 
 dir="$E2E_DIR/figures"; mkdir -p "$dir"
-printf '{"show_bat": false}' >"$dir/korvel_v12_config.json"
+printf '{"show_bat": false}' >"$dir/$SETTINGS_FILE"
 check "panel window appears" e2e_start_korvel "$dir"
 
 busy_pids=()

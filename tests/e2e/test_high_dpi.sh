@@ -19,7 +19,7 @@ factor() {
     check "at $1 the window is $2 (got $geometry)" test "$geometry" = "$2"
     sleep 0.3
     check "at $1 nothing but the lock is written" \
-        test -z "$(ls -A "$dir" | grep -vxF korvel_v12_config.json.lock)"
+        test -z "$(ls -A "$dir" | grep -vxF $SETTINGS_FILE.lock)"
     stop_korvel
     unset QT_SCALE_FACTOR
 }

@@ -5,7 +5,7 @@
 # directory leaves the running panel alone; a lock left by a killed panel
 # or one that cannot be made does not stop a start.
 source "$(dirname "$0")/lib.sh"
-SETTINGS=korvel_v12_config.json
+SETTINGS=$SETTINGS_FILE
 LOCK=$SETTINGS.lock
 
 # run_headless DIR ARGS...: the binary in DIR with no display of any kind,
@@ -28,7 +28,7 @@ cli="$E2E_DIR/cli"; mkdir -p "$cli"
 run_headless "$cli" --help
 check "--help exits 0 (got $RC)" test "$RC" = 0
 check "--help prints the usage and the settings file" \
-    grep -q "korvel_v12_config.json" <<<"$OUT"
+    grep -q "$SETTINGS_FILE" <<<"$OUT"
 check "--help prints nothing on stderr" test -z "$ERR"
 run_headless "$cli" --version
 check "--version exits 0 (got $RC)" test "$RC" = 0

@@ -36,7 +36,7 @@ eventually_no_x_error() {
 start_at_level() { # start_at_level LEVEL MODE
     local dir="$E2E_DIR/$2-$1"
     mkdir -p "$dir"
-    printf '{"window_level": "%s", "pos_x": 120, "pos_y": 40}' "$1" >"$dir/korvel_v12_config.json"
+    printf '{"window_level": "%s", "pos_x": 120, "pos_y": 40}' "$1" >"$dir/$SETTINGS_FILE"
     check "$2: panel appears at level $1" e2e_start_korvel "$dir"
     check "$2: panel is shown at level $1" eventually is_viewable "$KORVEL_WID"
     check "$2: no X error at level $1" eventually_no_x_error
@@ -91,7 +91,7 @@ panel_window() {
 
 dialog_shown() { xdotool search --onlyvisible --name '^Korvel Settings$' >/dev/null 2>&1; }
 
-stored_level() { grep -o '"window_level": "[a-z]*"' "$1/korvel_v12_config.json" | cut -d'"' -f4; }
+stored_level() { grep -o '"window_level": "[a-z]*"' "$1/$SETTINGS_FILE" | cut -d'"' -f4; }
 
 # choose_level KEY: one arrow key on the dialog's level combo box.
 choose_level() { xdotool key "$1"; sleep 0.8; }
@@ -118,7 +118,7 @@ check_runtime_changes() {
     local mode="$1" dir="$E2E_DIR/$1-runtime" panel
     mkdir -p "$dir"
     # Clear of the other window, so that a "bottom" panel can be clicked.
-    printf '{"window_level": "bottom", "pos_x": 120, "pos_y": 400}' >"$dir/korvel_v12_config.json"
+    printf '{"window_level": "bottom", "pos_x": 120, "pos_y": 400}' >"$dir/$SETTINGS_FILE"
     check "$mode: panel appears for run-time changes" e2e_start_korvel "$dir"
     sleep 0.5
     xdotool mousemove 200 430 click 3

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 800x600
 
-CONFIG=korvel_v12_config.json
+CONFIG=$SETTINGS_FILE
 
 # Visible windows of the panel's process other than the panel itself.
 other_windows() {

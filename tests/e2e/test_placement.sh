@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 800x600
 
-SETTINGS=korvel_v12_config.json
+SETTINGS=$SETTINGS_FILE
 
 # drag FROM_X FROM_Y DX DY: left button down at FROM, moved in ten steps.
 drag() {

@@ -17,7 +17,7 @@ read -r x y w h < <(e2e_settled_geometry "$KORVEL_WID" "* * 402 60")
 check "with an X display it is 402x60 (got ${w}x${h})" test "$w $h" = "402 60"
 sleep 1.2
 check "with an X display it keeps running" kill -0 "$KORVEL_PID"
-check "with an X display no settings file is written" test ! -e "$with_x/korvel_v12_config.json"
+check "with an X display no settings file is written" test ! -e "$with_x/$SETTINGS_FILE"
 kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 
 without_x="$E2E_DIR/without_x"; mkdir -p "$without_x"

@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 1600x600
 
-SETTINGS=korvel_v12_config.json
+SETTINGS=$SETTINGS_FILE
 
 add_right() { xrandr --setmonitor right 800/200x600/150+800+0 none >/dev/null; }
 remove_right() { xrandr --delmonitor right >/dev/null; }

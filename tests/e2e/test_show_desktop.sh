@@ -6,7 +6,7 @@
 # any other window.
 source "$(dirname "$0")/lib.sh"
 
-SETTINGS=korvel_v12_config.json
+SETTINGS=$SETTINGS_FILE
 
 is_unmapped() { xwininfo -id "$1" | grep -q 'Map State: IsUnMapped'; }
 showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }

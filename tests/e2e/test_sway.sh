@@ -99,7 +99,7 @@ node=$(settled_node "$PANEL_PID" "floating_con xwayland 402 60")
 check "through XWayland: a floating 402x60 window (got '$node')" \
     test "$node" = "floating_con xwayland 402 60"
 check "through XWayland: nothing said on stderr" test ! -s "$session/xwayland.log"
-check "through XWayland: no settings file written" test ! -e "$session/xwayland/korvel_v12_config.json"
+check "through XWayland: no settings file written" test ! -e "$session/xwayland/$SETTINGS_FILE"
 kill "$PANEL_PID"
 wait "$PANEL_PID" 2>/dev/null || true
 
@@ -121,5 +121,5 @@ else
     check "natively without Qt's Wayland plugin: one line on stderr" \
         test "$(wc -l <"$session/native.log")" -eq 1
 fi
-check "natively: no settings file written" test ! -e "$session/native/korvel_v12_config.json"
+check "natively: no settings file written" test ! -e "$session/native/$SETTINGS_FILE"
 e2e_finish

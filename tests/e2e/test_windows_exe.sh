@@ -7,7 +7,7 @@
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
-SETTINGS=korvel_v12_config.json
+SETTINGS=$SETTINGS_FILE
 
 e2e_start_x 800x600
 # That names the Linux platform plugin, and wine_run.sh passes Qt's

@@ -13,7 +13,7 @@ SETUP="$(realpath "$1")"
 ZIP="$(realpath "${2:?usage: $0 SETUP.exe PORTABLE.zip DEPLOY_DIR}")"
 DEPLOY_DIR="$(realpath "${3:?usage: $0 SETUP.exe PORTABLE.zip DEPLOY_DIR}")"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
-SETTINGS=korvel_v12_config.json
+SETTINGS=$SETTINGS_FILE
 KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvel'
 VERSION="$(basename "$SETUP" | sed -n 's/^korvel-\(.*\)-windows-x64-setup\.exe$/\1/p')"
 

@@ -1,3 +1,4 @@
+#include "settings/config_manager.h"
 #include "panel/backdrop/glass_container.h"
 #include "panel/figures/module_row.h"
 #include "panel/window/system_korvel.h"
@@ -144,7 +145,7 @@ private slots:
         SystemKorvel* panel = &rig->panel();
         QCOMPARE(panel->size(), size);
         QVERIFY(panel->isVisible());
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("korvel_v12_config.json"))) ||
+        QVERIFY(!QFile::exists(dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME))) ||
                 settings.size());
     }
 

@@ -144,7 +144,7 @@ private slots:
         QVERIFY(QDir::setCurrent(work));
         ConfigManager cfg;
         cfg.set(SettingKey::UI_SCALE, 110);
-        const QByteArray before = read_all(QStringLiteral("korvel_v12_config.json"));
+        const QByteArray before = read_all(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
 
         bool read_only = false;
         if (tmpfs.mounted)
@@ -159,7 +159,7 @@ private slots:
         }
         QFile::setPermissions(
             work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        const QByteArray after = read_all(QStringLiteral("korvel_v12_config.json"));
+        const QByteArray after = read_all(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
         const QStringList left = entries_of(work);
         QVERIFY(QDir::setCurrent(start));
         if (!read_only)
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(140));
         QCOMPARE(cfg.get(SettingKey::POS_X), SettingValue(300));
         QCOMPARE(after, before);
-        QCOMPARE(left, QStringList{QStringLiteral("korvel_v12_config.json")});
+        QCOMPARE(left, QStringList{QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)});
     }
 
     void full_disk_data()
@@ -182,7 +182,7 @@ private slots:
         QFETCH(bool, real_file_system);
         const QString volume = dir.filePath(QStringLiteral("volume"));
         QVERIFY(QDir().mkpath(volume));
-        const QString settings = volume + QStringLiteral("/korvel_v12_config.json");
+        const QString settings = volume + u'/' + QString::fromLatin1(ConfigManager::DEFAULT_FILENAME);
         SmallTmpfs tmpfs(volume);
         if (real_file_system && !tmpfs.mounted)
             QSKIP("mounting a tmpfs needs root");
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(read_all(settings), before);
         QStringList left = entries_of(volume);
         left.removeAll(QStringLiteral("filler"));
-        QCOMPARE(left, QStringList{QStringLiteral("korvel_v12_config.json")});
+        QCOMPARE(left, QStringList{QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)});
 
         // Once there is room again, the next change writes everything,
         // the value that did not fit included.
@@ -292,7 +292,7 @@ private slots:
         const QString work = dir.filePath(QStringLiteral("gone"));
         QVERIFY(QDir().mkpath(work));
         ConfigManager cfg(
-            QFile::encodeName(work + QStringLiteral("/korvel_v12_config.json")).toStdString());
+            QFile::encodeName(work + u'/' + QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString());
         cfg.set(SettingKey::UI_SCALE, 110);
         QVERIFY(QDir(work).removeRecursively());
         cfg.set(SettingKey::UI_SCALE, 120);

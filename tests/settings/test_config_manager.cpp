@@ -80,7 +80,7 @@ class TestConfigManager : public QObject {
 
 private:
     QTemporaryDir dir;
-    QString path() const { return dir.filePath(QStringLiteral("korvel_v12_config.json")); }
+    QString path() const { return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)); }
     std::string spath() const { return path().toStdString(); }
 
 private slots:

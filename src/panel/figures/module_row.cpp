@@ -181,9 +181,11 @@ int ModuleRow::rebuild()
 void ModuleRow::show(const StatsSample& sample) const
 {
     for (const ModuleDescriptor& module : module_table()) {
-        const ModuleFigures* figures = sample.find(module.key);
+        const ModuleFigures* figures = sample.find(module);
+        if (!figures)
+            continue;
         const auto block = modules.find(module.key);
-        if (figures && block != modules.end()) {
+        if (block != modules.end()) {
             show_figures(block->second, *figures);
             announce_block_value(block->second);
         }
