@@ -153,9 +153,10 @@ int main(int argc, char* argv[])
     const double pause = argc > 3 ? std::atof(argv[3]) : 0.0;
 
     QTemporaryDir dir;
-    ConfigManager store(dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString(),
-                        "{\"show_cpu\": true, \"show_ram\": true, \"show_disk\": true, "
-                        "\"show_net\": true, \"show_bat\": true}");
+    ConfigManager store(
+        dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString(),
+        "{\"show_cpu\": true, \"show_ram\": true, \"show_disk\": true, "
+        "\"show_net\": true, \"show_bat\": true}");
     Feed feed(which);
     SystemKorvel panel(store, feed.stats(), feed.clock());
     for (int i = 0; i < 10; ++i) // the first layout and paint, posted at start

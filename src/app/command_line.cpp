@@ -103,7 +103,8 @@ QString version_text()
 
 QString help_text()
 {
-    return usage_text() + QStringLiteral(R"(
+    return usage_text() +
+        QStringLiteral(R"(
 Korvel is a small desktop system monitor: a frameless, translucent panel
 near the top of the screen with CPU load, memory use, disk use, network
 throughput and battery charge, refreshed once a second. Right click it or
@@ -130,5 +131,6 @@ Environment:
                    when set, used as it is
   XDG_DATA_HOME    where the menu entry keeps the settings file
 and the other variables Qt reads (QT_SCALE_FACTOR, QT_STYLE_OVERRIDE, ...).
-)").arg(QLatin1String(ConfigManager::DEFAULT_FILENAME));
+)")
+            .arg(QLatin1String(ConfigManager::DEFAULT_FILENAME));
 }

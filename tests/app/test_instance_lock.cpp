@@ -26,7 +26,10 @@ class TestInstanceLock : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    QString settings() const { return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)); }
+    QString settings() const
+    {
+        return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
+    }
     QString lock_file() const { return InstanceLock::lock_path(settings()); }
 
 private slots:
@@ -73,7 +76,8 @@ private slots:
     {
         const InstanceLock here(settings());
         QTemporaryDir elsewhere;
-        const InstanceLock there(elsewhere.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)));
+        const InstanceLock there(
+            elsewhere.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)));
         QCOMPARE(here.state(), InstanceLock::State::Held);
         QCOMPARE(there.state(), InstanceLock::State::Held);
     }
@@ -118,7 +122,8 @@ private slots:
     // The panel starts all the same; only the lock is missing.
     void no_lock_where_none_can_be_made()
     {
-        const InstanceLock lock(dir.filePath(QStringLiteral("gone/") + QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)));
+        const InstanceLock lock(dir.filePath(QStringLiteral("gone/") +
+                                             QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)));
         QCOMPARE(lock.state(), InstanceLock::State::Unavailable);
         QCOMPARE(lock.holder(), 0);
     }
@@ -134,7 +139,8 @@ private slots:
     {
         QFETCH(QByteArray, left_behind);
         QTemporaryDir locked;
-        const QString settings = locked.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
+        const QString settings =
+            locked.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
         if (!left_behind.isEmpty())
             write_all(InstanceLock::lock_path(settings), left_behind);
         QVERIFY(

@@ -145,8 +145,9 @@ private slots:
         SystemKorvel* panel = &rig->panel();
         QCOMPARE(panel->size(), size);
         QVERIFY(panel->isVisible());
-        QVERIFY(!QFile::exists(dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME))) ||
-                settings.size());
+        QVERIFY(
+            !QFile::exists(dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME))) ||
+            settings.size());
     }
 
     // Every scale the dialog offers, as the window ends up: at start (gear

@@ -182,7 +182,8 @@ private slots:
         QFETCH(bool, real_file_system);
         const QString volume = dir.filePath(QStringLiteral("volume"));
         QVERIFY(QDir().mkpath(volume));
-        const QString settings = volume + u'/' + QString::fromLatin1(ConfigManager::DEFAULT_FILENAME);
+        const QString settings =
+            volume + u'/' + QString::fromLatin1(ConfigManager::DEFAULT_FILENAME);
         SmallTmpfs tmpfs(volume);
         if (real_file_system && !tmpfs.mounted)
             QSKIP("mounting a tmpfs needs root");
@@ -292,7 +293,8 @@ private slots:
         const QString work = dir.filePath(QStringLiteral("gone"));
         QVERIFY(QDir().mkpath(work));
         ConfigManager cfg(
-            QFile::encodeName(work + u'/' + QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString());
+            QFile::encodeName(work + u'/' + QString::fromLatin1(ConfigManager::DEFAULT_FILENAME))
+                .toStdString());
         cfg.set(SettingKey::UI_SCALE, 110);
         QVERIFY(QDir(work).removeRecursively());
         cfg.set(SettingKey::UI_SCALE, 120);

@@ -80,7 +80,10 @@ class TestConfigManager : public QObject {
 
 private:
     QTemporaryDir dir;
-    QString path() const { return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)); }
+    QString path() const
+    {
+        return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
+    }
     std::string spath() const { return path().toStdString(); }
 
 private slots:
