@@ -47,6 +47,18 @@ QSize formula_size(int percent, std::initializer_list<int> module_bases)
     return QSize(width, scaled(60, percent));
 }
 
+// A block the row built, placed in a row or not, found by its module key
+// among all widgets.
+QWidget* built_block(const char* key)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QLatin1String(key) &&
+            widget->findChild<QLabel*>(QStringLiteral("Title")))
+            return widget;
+    }
+    return nullptr;
+}
+
 // The row as a list of tokens: a block's title, "|" for a separator,
 // "gap N" for a spacing, "gear" for the settings button.
 QStringList describe_row(const SystemKorvel& panel)
@@ -251,28 +263,31 @@ private slots:
         const std::pair<const char*, int> widths[] = {
             {"cpu", 112}, {"ram", 112}, {"disk", 112}, {"net", 175}, {"bat", 112}};
         for (const auto& [key, width] : widths) {
-            const StatBlock& block = row.block(key);
-            QCOMPARE(block.width, width);
-            QCOMPARE(block.widget->minimumWidth(), width);
-            QCOMPARE(block.widget->maximumWidth(), width);
-            QCOMPARE(block.val->text(), QStringLiteral("--"));
-            QCOMPARE(block.val->objectName(), QStringLiteral("Value"));
-            QCOMPARE(block.bar->value(), -1);
-            QCOMPARE(block.bar->maximumHeight(), 5);
-            QVERIFY(!block.bar->isTextVisible());
+            QWidget* block = built_block(key);
+            QVERIFY2(block, key);
+            QCOMPARE(block->minimumWidth(), width);
+            QCOMPARE(block->maximumWidth(), width);
+            QLabel* value = block->findChild<QLabel*>(QStringLiteral("Value"));
+            QCOMPARE(value->text(), QStringLiteral("--"));
+            QProgressBar* bar = block->findChild<QProgressBar*>();
+            QCOMPARE(bar->value(), -1);
+            QCOMPARE(bar->maximumHeight(), 5);
+            QVERIFY(!bar->isTextVisible());
             // Writing into the block of a module that is off is harmless.
-            block.bar->setValue(50);
-            block.val->setText(QStringLiteral("1%"));
+            bar->setValue(50);
+            value->setText(QStringLiteral("1%"));
         }
-        QVERIFY(row.block("disk").widget->parent() == nullptr);
-        QCOMPARE(row.block("cpu").widget->parentWidget(), &row_owner);
+        QVERIFY(built_block("disk")->parent() == nullptr);
+        QCOMPARE(built_block("cpu")->parentWidget(), &row_owner);
         QCOMPARE(layout->contentsMargins(), QMargins(25, 10, 25, 10));
 
         // The same blocks in the panel, inside its backdrop.
         auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": 125, \"show_net\": true}");
         SystemKorvel* panel = &rig->panel();
-        for (const char* key : {"cpu", "ram", "net", "bat"})
-            QCOMPARE(module_block(*panel, key)->width(), row.block(key).width);
+        for (const auto& [key, width] : widths) {
+            if (std::string(key) != "disk")
+                QCOMPARE(module_block(*panel, key)->width(), width);
+        }
         QVERIFY(!module_block(*panel, "disk"));
         QCOMPARE(module_block(*panel, "cpu")->parentWidget(),
                  static_cast<QWidget*>(backdrop(*panel)));
@@ -295,12 +310,12 @@ private slots:
         row.show(sample);
         sample.put(cpu, unavailable_figures(QStringLiteral("no sensor")));
         row.show(sample);
-        QCOMPARE(row.block("cpu").val->text(), QStringLiteral("--"));
-        QCOMPARE(row.block("cpu").widget->toolTip(), QStringLiteral("no sensor"));
+        QCOMPARE(value_label(row_owner, "cpu")->text(), QStringLiteral("--"));
+        QCOMPARE(module_block(row_owner, "cpu")->toolTip(), QStringLiteral("no sensor"));
         sample.put(cpu, percent_figures(43));
         row.show(sample);
-        QCOMPARE(row.block("cpu").val->text(), QStringLiteral("43%"));
-        QVERIFY(row.block("cpu").widget->toolTip().isEmpty());
+        QCOMPARE(value_label(row_owner, "cpu")->text(), QStringLiteral("43%"));
+        QVERIFY(module_block(row_owner, "cpu")->toolTip().isEmpty());
     }
 
     void row_rebuild_discards_every_old_block()
@@ -311,8 +326,9 @@ private slots:
         QPushButton button;
         ModuleRow row(store, *layout, button);
         row.rebuild();
-        QPointer<QWidget> old_cpu = row.block("cpu").widget;
-        QPointer<QWidget> old_disk = row.block("disk").widget;
+        QPointer<QWidget> old_cpu = built_block("cpu");
+        QPointer<QWidget> old_disk = built_block("disk");
+        QVERIFY(old_cpu && old_disk);
         row.rebuild();
         QVERIFY(!old_cpu);
         QVERIFY(!old_disk);

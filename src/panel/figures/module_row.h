@@ -39,9 +39,6 @@ public:
     // A tick's figures in the blocks of the modules that are on.
     void show(const StatsSample& sample) const;
 
-    // The block of a module, built whether the module is on or not.
-    const StatBlock& block(const char* module_key) const { return modules.at(module_key); }
-
 private:
     int scale(double value) const;
     StatBlock create_stat_block(const QString& title, int width) const;
