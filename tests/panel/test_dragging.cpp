@@ -39,6 +39,24 @@ void release(SystemKorvel& panel, QPoint global, Qt::MouseButton button, Qt::Mou
     send_mouse(&panel, QEvent::MouseButtonRelease, global, button, held);
 }
 
+// A step small enough to stay on any screen, uneven so that a drag measured
+// from the wrong place shows.
+constexpr QPoint PROBE(7, 3);
+
+// How far the panel goes when the pointer, last pressed or moved at `from`,
+// moves on by PROBE with the left button held: PROBE while a drag is on and
+// the panel free, nothing otherwise. A panel that went is brought back with
+// the pointer, so that the case goes on as if the probe had not been made.
+QPoint probe_drag(SystemKorvel& panel, QPoint from)
+{
+    const QPoint before = panel.pos();
+    move(panel, from + PROBE);
+    const QPoint went = panel.pos() - before;
+    if (!went.isNull())
+        move(panel, from);
+    return went;
+}
+
 // The file as the store writes it: the defaults with the stored position.
 QByteArray file_with_position(QPoint position)
 {
@@ -66,20 +84,20 @@ private slots:
         const QPoint grab = start + QPoint(30, 20);
 
         press(panel, grab, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(grab));
+        QCOMPARE(probe_drag(panel, grab), PROBE);
         move(panel, grab + QPoint(15, -4));
         QCOMPARE(panel.pos(), start + QPoint(15, -4));
         move(panel, grab + QPoint(-240, 35));
         QCOMPARE(panel.pos(), start + QPoint(-240, 35));
-        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(grab + QPoint(-240, 35)));
+        QCOMPARE(probe_drag(panel, grab + QPoint(-240, 35)), PROBE);
         QCOMPARE(writes.take(), 0);
         QVERIFY(!fixture.settings_exist());
 
         release(panel, grab + QPoint(-240, 35), Qt::LeftButton, NONE);
         QCOMPARE(writes.take(), 2);
         QCOMPARE(fixture.settings_text(), file_with_position(start + QPoint(-240, 35)));
-        QVERIFY(!drag_anchor(panel));
 
+        // The release ended the drag.
         move(panel, grab + QPoint(100, 100));
         QCOMPARE(panel.pos(), start + QPoint(-240, 35));
     }
@@ -118,19 +136,18 @@ private slots:
         SystemKorvel& panel = fixture.panel();
         const QPoint start = panel.pos();
         press(panel, QPoint(0, 0), Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(QPoint(0, 0)));
         move(panel, QPoint(10, 7));
         QCOMPARE(panel.pos(), start + QPoint(10, 7));
     }
 
-    void anchor_is_the_rounded_global_position()
+    void drag_goes_from_the_rounded_press_position()
     {
         PanelFixture fixture;
         SystemKorvel& panel = fixture.panel();
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(300.6, 49.4),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&panel, &event);
-        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(QPoint(301, 49)));
+        QCOMPARE(probe_drag(panel, QPoint(301, 49)), PROBE);
     }
 
     void other_buttons_start_no_drag_data()
@@ -148,17 +165,17 @@ private slots:
         SettingsWriteCounter writes(fixture.settings_path());
         const QPoint start = panel.pos();
         press(panel, start + QPoint(5, 5), button, button);
-        QVERIFY(!drag_anchor(panel));
         move(panel, start + QPoint(50, 50), button);
         QCOMPARE(panel.pos(), start);
         release(panel, start + QPoint(50, 50), button, NONE);
         QCOMPARE(writes.take(), 0);
     }
 
-    // A right press during a left drag keeps the anchor; the drag ends, and
-    // the position is stored, where the right click's menu opens: at the
-    // release where the platform opens it there (Windows), at the press
-    // where it opens there (X11), since the menu then takes the release.
+    // A right press during a left drag leaves the drag going from the last
+    // move; the drag ends, and the position is stored, where the right
+    // click's menu opens: at the release where the platform opens it there
+    // (Windows), at the press where it opens there (X11), since the menu then
+    // takes the release.
     void right_click_during_a_drag_ends_it_data()
     {
         QTest::addColumn<bool>("menu_at_press");
@@ -177,7 +194,7 @@ private slots:
         press(panel, grab, Qt::LeftButton, Qt::LeftButton);
         move(panel, grab + QPoint(20, 3));
         press(panel, right, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
-        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(grab + QPoint(20, 3)));
+        QCOMPARE(probe_drag(panel, grab + QPoint(20, 3)), PROBE);
         QCOMPARE(writes.take(), 0);
 
         auto open_menu = [&] {
@@ -195,8 +212,8 @@ private slots:
         }
         QCOMPARE(writes.take(), menu_at_press ? 2 : 0);
         QCOMPARE(fixture.settings_text(), file_with_position(start + QPoint(20, 3)));
-        QVERIFY(!drag_anchor(panel));
 
+        // The drag is over: the left button's moves and release do nothing.
         move(panel, grab + QPoint(90, 40));
         release(panel, grab + QPoint(90, 40), Qt::LeftButton, NONE);
         QCOMPARE(panel.pos(), start + QPoint(20, 3));
@@ -213,11 +230,14 @@ private slots:
         press(panel, QPoint(130, 40), Qt::LeftButton, Qt::LeftButton);
         move(panel, QPoint(200, 90));
         QCOMPARE(panel.pos(), QPoint(120, 30));
-        QCOMPARE(drag_anchor(panel), std::optional<QPoint>(QPoint(130, 40)));
         release(panel, QPoint(200, 90), Qt::LeftButton, NONE);
-        QVERIFY(!drag_anchor(panel));
         QCOMPARE(writes.take(), 0);
         QCOMPARE(fixture.settings_text(), content);
+
+        // The release ended the drag though the panel was locked: unlocked
+        // now, a move without a press leaves it where it is.
+        fixture.store().set(SettingKey::LOCK_POSITION, 0);
+        QCOMPARE(probe_drag(panel, QPoint(200, 90)), QPoint());
     }
 
     void lock_is_read_at_every_move_and_release()
@@ -236,8 +256,11 @@ private slots:
         release(panel, start + QPoint(80, 0), Qt::LeftButton, NONE);
         QCOMPARE(writes.take(), 0);
 
-        // Unlocked while the button is held: the drag goes on from the anchor.
+        // Unlocked while the button is held: the drag goes on from the press,
+        // as the moves while locked did not count.
         press(panel, start, Qt::LeftButton, Qt::LeftButton);
+        move(panel, start + QPoint(70, 60));
+        QCOMPARE(panel.pos(), start + QPoint(10, 0));
         fixture.store().set(SettingKey::LOCK_POSITION, 0);
         move(panel, start + QPoint(5, 5));
         QCOMPARE(panel.pos(), start + QPoint(15, 5));
@@ -258,7 +281,7 @@ private slots:
         QTest::mouseDClick(panel.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 30));
         QCOMPARE(writes.take(), 4);
         QCOMPARE(fixture.settings_text(), file_with_position(panel.pos()));
-        QVERIFY(!drag_anchor(panel));
+        QCOMPARE(probe_drag(panel, panel.mapToGlobal(QPoint(5, 30))), QPoint());
     }
 
     void settings_button_takes_its_own_left_press()
@@ -270,7 +293,7 @@ private slots:
         QVERIFY(panel.isAncestorOf(settings_button(panel)));
 
         QTest::mousePress(settings_button(panel), Qt::LeftButton);
-        QVERIFY(!drag_anchor(panel));
+        QCOMPARE(probe_drag(panel, settings_button(panel)->mapToGlobal(QPoint(5, 5))), QPoint());
         // Let go off the button, so that it does not open the menu.
         send_mouse(settings_button(panel), QEvent::MouseButtonRelease,
                    settings_button(panel)->mapToGlobal(QPoint(-30, -30)), Qt::LeftButton, NONE);
@@ -279,7 +302,7 @@ private slots:
         // A label in the row passes its press on to the panel.
         QLabel* cpu_value = value_label(panel, "cpu");
         QTest::mousePress(cpu_value, Qt::LeftButton);
-        QVERIFY(drag_anchor(panel));
+        QCOMPARE(probe_drag(panel, cpu_value->mapToGlobal(cpu_value->rect().center())), PROBE);
         QTest::mouseRelease(cpu_value, Qt::LeftButton);
         QCOMPARE(writes.take(), 2);
     }

@@ -4,7 +4,6 @@
 
 #include "panel/backdrop/glass_container.h"
 #include "panel/window/system_korvel.h"
-#include "panel/window/window_drag.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -12,8 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-
-#include <optional>
 
 inline QPushButton* settings_button(const QWidget& panel)
 {
@@ -52,13 +49,6 @@ inline QProgressBar* module_bar(const QWidget& panel, const char* module_key)
 inline int blocks_in_row(const QWidget& panel)
 {
     return static_cast<int>(panel.findChildren<QLabel*>(QStringLiteral("Title")).size());
-}
-
-// Where the pointer was at the last press or move of a drag; none when no
-// drag is on.
-inline std::optional<QPoint> drag_anchor(const QWidget& panel)
-{
-    return panel.findChild<WindowDrag*>(QStringLiteral("PanelDrag"))->anchor();
 }
 
 inline QTimer* tick_timer(const QWidget& panel)

@@ -25,8 +25,6 @@ public:
     // the window is free to move, so that its place is to be stored.
     bool release(bool locked);
 
-    std::optional<QPoint> anchor() const { return anchor_; }
-
 private:
     std::optional<QPoint> anchor_;
 };
