@@ -1,7 +1,7 @@
 #include "panel/window/system_korvel.h"
 
-#include "panel/figures/block_accessibility.h"
 #include "panel/backdrop/glass_container.h"
+#include "panel/figures/block_accessibility.h"
 #include "panel/figures/module_row.h"
 #include "panel/window/native_window.h"
 #include "panel/window/placement.h"
