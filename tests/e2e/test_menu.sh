@@ -61,4 +61,27 @@ edited="$E2E_DIR/edited"; mkdir -p "$edited"
 printf '{\n  "ui_scale": 110,\n  "show_net": true,\n  "extra": [1, "x"]\n}\n' >"$edited/$CONFIG"
 run_menu_session "hand-written file" "$edited"
 
+# A change in the dialog shows at once and rewrites only its own entry: a
+# file in the panel's own form, with another program's key after the
+# twenty, keeps every other byte.
+changed="$E2E_DIR/changed"; mkdir -p "$changed"
+form="$(expected_settings -1 -1)"
+with_theirs="${form%$'\n}'},"$'\n''    "their_key": "theirs"'$'\n}'
+printf '%s' "$with_theirs" >"$changed/$CONFIG"
+check "changed: panel window appears" e2e_start_korvel "$changed"
+right_click_panel
+check "changed: right click opens the menu" wait_for has_popup
+xdotool key Down Return
+check "changed: Settings opens the settings dialog" wait_for has_settings_window
+xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
+xdotool key Tab space # "CPU Monitor" off
+cpu_off="${with_theirs/\"show_cpu\": true/\"show_cpu\": false}"
+file_is_cpu_off() { [ "$(cat "$changed/$CONFIG")" = "$cpu_off" ]; }
+check "changed: only show_cpu is rewritten, their key stays last" wait_for file_is_cpu_off
+read -r _ _ width height < <(e2e_settled_geometry "$KORVEL_WID" "* * 291 60")
+check "changed: the panel shrinks to RAM and BAT at once (${width}x$height)" \
+    test "${width}x$height" = 291x60
+xdotool key Escape
+check "changed: Escape closes the dialog" wait_for no_settings_window
+
 e2e_finish

@@ -59,6 +59,23 @@ QWidget* built_block(const char* key)
     return nullptr;
 }
 
+// The row on its own, rebuilt once, in a widget of the test's, over
+// settings from `content` (never written).
+struct LoneRow {
+    ConfigManager store;
+    QWidget owner;
+    QHBoxLayout* layout = new QHBoxLayout(&owner);
+    QPushButton button;
+    ModuleRow row;
+
+    LoneRow(const QTemporaryDir& dir, const char* content)
+        : store(dir.filePath(QStringLiteral("row.json")).toStdString(), content)
+        , row(store, *layout, button)
+    {
+        row.rebuild();
+    }
+};
+
 // The row as a list of tokens: a block's title, "|" for a separator,
 // "gap N" for a spacing, "gear" for the settings button.
 QStringList describe_row(const SystemKorvel& panel)
@@ -253,13 +270,9 @@ private slots:
     {
         // The row on its own: the blocks of modules that are off are built
         // too, outside the widget tree.
-        ConfigManager store(dir.filePath(QStringLiteral("row.json")).toStdString(),
-                            "{\"ui_scale\": 125, \"show_net\": true}");
-        QWidget row_owner;
-        auto* layout = new QHBoxLayout(&row_owner);
-        QPushButton button;
-        ModuleRow row(store, *layout, button);
-        row.rebuild();
+        LoneRow lone(dir, "{\"ui_scale\": 125, \"show_net\": true}");
+        QWidget& row_owner = lone.owner;
+        QHBoxLayout* layout = lone.layout;
         const std::pair<const char*, int> widths[] = {
             {"cpu", 112}, {"ram", 112}, {"disk", 112}, {"net", 175}, {"bat", 112}};
         for (const auto& [key, width] : widths) {
@@ -298,12 +311,9 @@ private slots:
     // has one again, the reason goes.
     void unavailable_module_says_why()
     {
-        ConfigManager store(dir.filePath(QStringLiteral("row.json")).toStdString(), "{}");
-        QWidget row_owner;
-        auto* layout = new QHBoxLayout(&row_owner);
-        QPushButton button;
-        ModuleRow row(store, *layout, button);
-        row.rebuild();
+        LoneRow lone(dir, "{}");
+        ModuleRow& row = lone.row;
+        QWidget& row_owner = lone.owner;
         const ModuleDescriptor& cpu = *find_module("cpu");
         StatsSample sample;
         sample.put(cpu, percent_figures(42));
@@ -320,12 +330,10 @@ private slots:
 
     void row_rebuild_discards_every_old_block()
     {
-        ConfigManager store(dir.filePath(QStringLiteral("row.json")).toStdString(), "{}");
-        QWidget row_owner;
-        auto* layout = new QHBoxLayout(&row_owner);
-        QPushButton button;
-        ModuleRow row(store, *layout, button);
-        row.rebuild();
+        LoneRow lone(dir, "{}");
+        ModuleRow& row = lone.row;
+        QHBoxLayout* layout = lone.layout;
+        QPushButton& button = lone.button;
         QPointer<QWidget> old_cpu = built_block("cpu");
         QPointer<QWidget> old_disk = built_block("disk");
         QVERIFY(old_cpu && old_disk);

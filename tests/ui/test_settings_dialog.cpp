@@ -1,6 +1,7 @@
 #include "ui/settings_dialog.h"
 
 #include "platform/system_stats.h"
+#include "settings/config_manager.h"
 #include "settings/readings.h"
 #include "support/modal_helpers.h"
 
@@ -341,9 +342,14 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(QString, emitted);
-        open_dialog();
         const std::optional<SettingKey> setting = setting_key_named(key.toStdString());
         QVERIFY(setting);
+        // A file in the store's own form that holds the twenty settings and
+        // one key of another program's after them.
+        SettingValue held = DEFAULT_CONFIG();
+        held["their_key"] = "theirs";
+        const std::string before = ConfigManager::serialize(held);
+        open_dialog(before.c_str());
 
         // The store must already hold the new value when the signal arrives.
         QString seen_at_signal;
@@ -362,6 +368,12 @@ private slots:
         QCOMPARE(signal_counts(), emitted);
         QCOMPARE(stored_in_file(key.toStdString()), stored);
         QCOMPARE(seen_at_signal, stored);
+        // Every other byte as it was: no key added, moved or rewritten.
+        const std::string entry = '"' + key.toStdString() + "\": ";
+        QByteArray expected = QByteArray::fromStdString(before);
+        expected.replace(QByteArray::fromStdString(entry + setting_default(*setting).dump()),
+                         QByteArray::fromStdString(entry) + stored.toUtf8());
+        QCOMPARE(file_bytes(path()), expected);
     }
 
     void toggle_of_odd_value_stores_boolean()
