@@ -68,6 +68,12 @@ void StatsSample::put(const ModuleDescriptor& module, ModuleFigures module_figur
     figures[index_of(module)] = std::move(module_figures);
 }
 
+void StatsSample::clear()
+{
+    for (std::optional<ModuleFigures>& each : figures)
+        each.reset();
+}
+
 const ModuleFigures* StatsSample::find(std::string_view module_key) const
 {
     const ModuleDescriptor* module = find_module(module_key);
@@ -86,10 +92,10 @@ Sampler::Sampler(SystemStats& stats, WallClock& clock)
 {
 }
 
-StatsSample Sampler::take_sample(const ConfigManager& cfg)
+const StatsSample& Sampler::take_sample(const ConfigManager& cfg)
 {
     // Modules that are off cost nothing: no reading is taken for them.
-    StatsSample sample;
+    sample.clear();
     ModuleSources sources{stats, net};
     for (const ModuleDescriptor& module : module_table()) {
         if (is_on(cfg, module.visibility_key))

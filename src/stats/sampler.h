@@ -37,6 +37,8 @@ public:
     StatsSample();
 
     void put(const ModuleDescriptor& module, ModuleFigures figures);
+    // Every module off again.
+    void clear();
     // Null for a module that is off or unknown.
     const ModuleFigures* find(std::string_view module_key) const;
     // Null for a module that is off.
@@ -53,9 +55,12 @@ class Sampler {
 public:
     Sampler(SystemStats& stats, WallClock& clock);
 
-    StatsSample take_sample(const ConfigManager& cfg);
+    // This tick's figures; they last until the next tick, which reuses their
+    // room rather than allocate anew every second.
+    const StatsSample& take_sample(const ConfigManager& cfg);
 
 private:
     SystemStats& stats;
     NetRate net;
+    StatsSample sample;
 };
