@@ -34,6 +34,12 @@ public:
         return counters;
     }
     std::optional<BatteryReading> battery() override { return BatteryReading{80, true, true}; }
+    const SourcedFigure& cpu_temperature() override { return temperature; }
+    const SourcedFigure& gpu_load() override { return gpu; }
+
+private:
+    SourcedFigure temperature{54.0, "coretemp Package id 0", {}};
+    SourcedFigure gpu{12.0, "card0 amdgpu", {}};
 };
 
 class SteppingClock final : public WallClock {

@@ -271,6 +271,16 @@ std::optional<BatteryReading> LinuxSystemStats::battery()
     return procfs::combine_power_supplies(read_power_supplies());
 }
 
+const SourcedFigure& LinuxSystemStats::cpu_temperature()
+{
+    return temperature_;
+}
+
+const SourcedFigure& LinuxSystemStats::gpu_load()
+{
+    return gpu_;
+}
+
 std::unique_ptr<SystemStats> make_system_stats()
 {
     return std::make_unique<LinuxSystemStats>("/");

@@ -69,6 +69,8 @@ public:
     std::optional<double> disk_percent(const std::string& path);
     std::optional<NetCounters> net_counters() override;
     std::optional<BatteryReading> battery() override;
+    const SourcedFigure& cpu_temperature() override;
+    const SourcedFigure& gpu_load() override;
 
 private:
     std::optional<procfs::CpuTimes> read_cpu_times();
@@ -85,4 +87,6 @@ private:
     std::string power_supply_path_;
     DirHandle kept_power_supply_dir_;
     CpuBusyShare<procfs::CpuTimes> cpu_share_;
+    SourcedFigure temperature_{std::nullopt, {}, "no temperature sensor found"};
+    SourcedFigure gpu_{std::nullopt, {}, "no GPU found"};
 };

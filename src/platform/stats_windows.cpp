@@ -191,6 +191,16 @@ std::optional<BatteryReading> WindowsSystemStats::battery()
     return win_stats::battery_from_power_status(status);
 }
 
+const SourcedFigure& WindowsSystemStats::cpu_temperature()
+{
+    return temperature_;
+}
+
+const SourcedFigure& WindowsSystemStats::gpu_load()
+{
+    return gpu_;
+}
+
 std::unique_ptr<SystemStats> make_system_stats()
 {
     return std::make_unique<WindowsSystemStats>();

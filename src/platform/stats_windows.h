@@ -65,7 +65,11 @@ public:
     std::optional<double> disk_percent(const std::string& path);
     std::optional<NetCounters> net_counters() override;
     std::optional<BatteryReading> battery() override;
+    const SourcedFigure& cpu_temperature() override;
+    const SourcedFigure& gpu_load() override;
 
 private:
+    SourcedFigure temperature_{std::nullopt, {}, "no temperature sensor found"};
+    SourcedFigure gpu_{std::nullopt, {}, "no GPU found"};
     CpuBusyShare<win_stats::CpuTimes> cpu_share;
 };

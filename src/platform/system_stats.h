@@ -19,6 +19,16 @@ struct BatteryReading {
     bool power_plugged = false;
 };
 
+// A figure that not every machine has, such as a temperature sensor or a
+// GPU's load: its value and what gave it, or why there is none.
+struct SourcedFigure {
+    std::optional<double> value;
+    // Which sensor or device gave the value ("coretemp Package id 0").
+    std::string source;
+    // Why there is no value, in a few words ("no temperature sensor found").
+    std::string missing;
+};
+
 // The system figures the panel shows. Every reading returns at once: none of
 // them waits over a measuring interval. The disk reading and the network
 // counters can fail (a count of 0 would read as a jump of the rate); the
@@ -37,6 +47,14 @@ public:
     virtual std::optional<NetCounters> net_counters() = 0;
     // Absent when the machine has no battery.
     virtual std::optional<BatteryReading> battery() = 0;
+    // The CPU's temperature in degrees Celsius, and its sensor. The sensor
+    // is chosen once and again only when a reading fails. The reading lasts
+    // until the next call.
+    virtual const SourcedFigure& cpu_temperature() = 0;
+    // The busiest GPU's load in percent, and which GPU that is. A GPU that
+    // sleeps counts as idle and is not woken. The reading lasts until the
+    // next call.
+    virtual const SourcedFigure& gpu_load() = 0;
 };
 
 // The facility of the operating system this build targets.

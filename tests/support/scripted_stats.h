@@ -15,6 +15,8 @@ public:
     NetCounters net;
     bool net_fails = false; // the counters cannot be read
     std::optional<BatteryReading> battery_state;
+    SourcedFigure temperature{std::nullopt, {}, "no temperature sensor found"};
+    SourcedFigure gpu{std::nullopt, {}, "no GPU found"};
     std::vector<std::string> calls;
 
     double cpu_percent() override
@@ -43,6 +45,16 @@ public:
     {
         calls.push_back("battery");
         return battery_state;
+    }
+    const SourcedFigure& cpu_temperature() override
+    {
+        calls.push_back("temperature");
+        return temperature;
+    }
+    const SourcedFigure& gpu_load() override
+    {
+        calls.push_back("gpu");
+        return gpu;
     }
 };
 
