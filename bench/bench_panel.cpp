@@ -23,15 +23,16 @@ namespace {
 
 class FixedStats final : public SystemStats {
 public:
-    NetCounters counters;
+    InterfaceBytes counts{"eth0"};
     double cpu_percent() override { return 37.9; }
     double memory_percent() override { return 61.2; }
     std::optional<double> system_disk_percent() override { return 48.3; }
-    std::optional<NetCounters> net_counters() override
+    bool net_counters(NetCounters& counters) override
     {
-        counters.received += 153600;
-        counters.sent += 20480;
-        return counters;
+        counts.received += 153600;
+        counts.sent += 20480;
+        counters.interfaces.assign(1, counts);
+        return true;
     }
     std::optional<BatteryReading> battery() override { return BatteryReading{80, true, true}; }
     const SourcedFigure& cpu_temperature() override { return temperature; }

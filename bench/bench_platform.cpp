@@ -11,20 +11,21 @@
 
 namespace {
 
-void read_one_tick(SystemStats& stats)
+void read_one_tick(SystemStats& stats, NetCounters& counters)
 {
     benchmark::DoNotOptimize(stats.cpu_percent());
     benchmark::DoNotOptimize(stats.memory_percent());
     benchmark::DoNotOptimize(stats.system_disk_percent());
-    benchmark::DoNotOptimize(stats.net_counters());
+    benchmark::DoNotOptimize(stats.net_counters(counters));
     benchmark::DoNotOptimize(stats.battery());
 }
 
 void BM_tick_of_five_readings(benchmark::State& state)
 {
     const auto stats = make_system_stats();
+    NetCounters counters;
     for (auto _ : state)
-        read_one_tick(*stats);
+        read_one_tick(*stats, counters);
 }
 BENCHMARK(BM_tick_of_five_readings);
 
@@ -51,7 +52,8 @@ void BM_disk(benchmark::State& state)
 }
 void BM_net(benchmark::State& state)
 {
-    run_reading(state, [](SystemStats& s) { return s.net_counters(); });
+    NetCounters counters;
+    run_reading(state, [&counters](SystemStats& s) { return s.net_counters(counters); });
 }
 void BM_battery(benchmark::State& state)
 {
@@ -86,8 +88,9 @@ void BM_parse_meminfo(benchmark::State& state)
 void BM_parse_net_dev(benchmark::State& state)
 {
     const std::string text = machine_file("/proc/net/dev");
+    NetCounters counters;
     for (auto _ : state)
-        benchmark::DoNotOptimize(procfs::parse_net_dev(text));
+        benchmark::DoNotOptimize(procfs::parse_net_dev(text, counters));
 }
 BENCHMARK(BM_parse_cpu_times);
 BENCHMARK(BM_parse_meminfo);

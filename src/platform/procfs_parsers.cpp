@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace procfs {
 namespace {
@@ -99,6 +100,30 @@ std::size_t last_colon(std::string_view line)
         colon = next;
     }
     return colon;
+}
+
+struct ByteCounts {
+    std::uint64_t received = 0;
+    std::uint64_t sent = 0;
+};
+
+// The received and sent bytes of one /proc/net/dev line after its name:
+// the first and ninth of its sixteen counts. Absent when the first nine
+// are not all counts.
+std::optional<ByteCounts> take_byte_counts(std::string_view rest)
+{
+    constexpr std::size_t SENT_BYTES = 8;
+    ByteCounts bytes;
+    for (std::size_t field = 0; field <= SENT_BYTES; ++field) {
+        const std::optional<std::uint64_t> count = take_count(rest);
+        if (!count)
+            return std::nullopt;
+        if (field == 0)
+            bytes.received = *count;
+        else if (field == SENT_BYTES)
+            bytes.sent = *count;
+    }
+    return bytes;
 }
 
 double clamp_percent(double value)
@@ -197,32 +222,59 @@ double memory_used_percent(const MemInfo& info)
     return clamp_percent(used / static_cast<double>(*info.total) * 100.0);
 }
 
-NetCounters parse_net_dev(std::string_view net_dev)
+bool parse_net_dev(std::string_view net_dev, NetCounters& counters)
 {
-    constexpr std::size_t RECEIVED_BYTES = 0;
-    constexpr std::size_t SENT_BYTES = 8;
-    NetCounters counters;
+    std::vector<InterfaceBytes>& interfaces = counters.interfaces;
+    std::size_t count = 0;
+    bool any_interface = false;
     while (!net_dev.empty()) {
         std::string_view line = take_line(net_dev);
         // Counts hold no colon, so the last one ends the name, even where
-        // the name holds one or the first count touches it.
+        // the name holds one or the first count touches it. The header
+        // lines have none.
         const std::size_t colon = last_colon(line);
-        if (colon == std::string_view::npos || trim_value(line.substr(0, colon)) == "lo")
+        if (colon == std::string_view::npos)
             continue;
+        const std::string_view name = trim_value(line.substr(0, colon));
         line.remove_prefix(colon + 1);
-        std::uint64_t fields[SENT_BYTES + 1] = {};
-        bool complete = true;
-        for (std::uint64_t& field : fields) {
-            const auto count = take_count(line);
-            complete = complete && count.has_value();
-            field = count.value_or(0);
-        }
-        if (!complete)
+        const std::optional<ByteCounts> bytes = take_byte_counts(line);
+        if (name.empty() || !bytes)
+            return false;
+        any_interface = true;
+        if (name == "lo")
             continue;
-        counters.received += fields[RECEIVED_BYTES];
-        counters.sent += fields[SENT_BYTES];
+        if (count == interfaces.size())
+            interfaces.emplace_back();
+        InterfaceBytes& entry = interfaces[count++];
+        entry.name.assign(name.data(), name.size());
+        entry.received = bytes->received;
+        entry.sent = bytes->sent;
     }
-    return counters;
+    interfaces.resize(count);
+    return any_interface;
+}
+
+bool is_path_component(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+        name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+void keep_device_interfaces(NetCounters& counters, const std::vector<bool>& has_device)
+{
+    std::vector<InterfaceBytes>& interfaces = counters.interfaces;
+    const std::size_t answered = std::min(interfaces.size(), has_device.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < answered; ++i) {
+        if (!has_device[i])
+            continue;
+        // Swapped rather than assigned: both names keep their room.
+        if (kept != i)
+            std::swap(interfaces[kept], interfaces[i]);
+        ++kept;
+    }
+    if (kept > 0)
+        interfaces.resize(kept);
 }
 
 std::optional<double> disk_used_percent(std::uint64_t blocks, std::uint64_t free_blocks,

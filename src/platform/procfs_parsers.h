@@ -50,8 +50,21 @@ MemInfo parse_meminfo(std::string_view meminfo);
 // Share of physical memory in use, 0 to 100; 0 when the total is unknown.
 double memory_used_percent(const MemInfo& info);
 
-// Bytes received and sent over every interface of /proc/net/dev but "lo".
-NetCounters parse_net_dev(std::string_view net_dev);
+// Bytes received and sent by each interface of /proc/net/dev but "lo", in
+// the file's order, into `counters` (its room reused). False when the text
+// is no whole /proc/net/dev: it names no interface at all (every network
+// namespace has loopback), or an interface's counts cannot be read (cut
+// short, past 64 bits, not digits), which would leave its traffic out.
+bool parse_net_dev(std::string_view net_dev, NetCounters& counters);
+
+// Whether `name` can stand as one component of a path: not empty, not "."
+// or "..", without '/' or NUL, as every name the kernel gives is.
+bool is_path_component(std::string_view name);
+
+// Keeps the interfaces with a device behind them, in their order:
+// `has_device` answers for each, in the same order (an interface it gives
+// no answer for has none). When none has a device, all are kept.
+void keep_device_interfaces(NetCounters& counters, const std::vector<bool>& has_device);
 
 // Share in use of a volume of `blocks` blocks with `free_blocks` free, of
 // which `available_blocks` are open to unprivileged users, as df counts

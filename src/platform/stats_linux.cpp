@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -172,11 +173,55 @@ std::optional<std::string_view> TickFile::read(ReadBuffer& buffer, std::size_t l
     return text;
 }
 
+const std::vector<bool>& InterfaceDevices::of(const NetCounters& counters)
+{
+    if (same_names(counters))
+        return has_device_;
+    std::vector<std::string> names;
+    std::vector<bool> has_device;
+    for (const InterfaceBytes& interface : counters.interfaces) {
+        const auto known = std::find(names_.begin(), names_.end(), interface.name);
+        const bool answer = known != names_.end()
+            ? has_device_[static_cast<std::size_t>(known - names_.begin())]
+            : look_up(interface.name);
+        names.push_back(interface.name);
+        has_device.push_back(answer);
+    }
+    names_ = std::move(names);
+    has_device_ = std::move(has_device);
+    return has_device_;
+}
+
+bool InterfaceDevices::same_names(const NetCounters& counters) const
+{
+    const std::vector<InterfaceBytes>& interfaces = counters.interfaces;
+    if (interfaces.size() != names_.size())
+        return false;
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (interfaces[i].name != names_[i])
+            return false;
+    }
+    return true;
+}
+
+bool InterfaceDevices::look_up(const std::string& name) const
+{
+    // The name comes from a file: it must not lead the path elsewhere.
+    if (!procfs::is_path_component(name))
+        return false;
+    const std::string path = class_net_path_ + '/' + name + "/device";
+    // The entry itself, a link to the device in /sys, counts even where
+    // what it points to cannot be read.
+    struct stat entry { };
+    return ::fstatat(AT_FDCWD, path.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 LinuxSystemStats::LinuxSystemStats(std::string root)
     : root_(std::move(root))
     , stat_file_(under_root(root_, "proc/stat"))
     , meminfo_file_(under_root(root_, "proc/meminfo"))
     , net_dev_file_(under_root(root_, "proc/net/dev"))
+    , interface_devices_(under_root(root_, "sys/class/net"))
     , power_supply_path_(under_root(root_, "sys/class/power_supply"))
     , cpu_share_(read_cpu_times())
 {
@@ -212,12 +257,13 @@ std::optional<double> LinuxSystemStats::system_disk_percent()
     return disk_percent(root_);
 }
 
-std::optional<NetCounters> LinuxSystemStats::net_counters()
+bool LinuxSystemStats::net_counters(NetCounters& counters)
 {
     const auto text = net_dev_file_.read(buffer_, NET_DEV_LIMIT);
-    if (!text)
-        return std::nullopt;
-    return procfs::parse_net_dev(*text);
+    if (!text || !procfs::parse_net_dev(*text, counters))
+        return false;
+    procfs::keep_device_interfaces(counters, interface_devices_.of(counters));
+    return true;
 }
 
 DIR* LinuxSystemStats::power_supply_dir(DirHandle& fresh)

@@ -49,6 +49,28 @@ private:
     int kept_fd_ = -1;
 };
 
+// Which network interfaces have a device behind them: a `device` entry in
+// their directory under /sys/class/net. Looked up again only when the list
+// of interface names changes; an interface keeps its answer while it stays.
+class InterfaceDevices {
+public:
+    explicit InterfaceDevices(std::string class_net_path)
+        : class_net_path_(std::move(class_net_path))
+    {
+    }
+
+    // One answer for each interface of `counters`, in its order.
+    const std::vector<bool>& of(const NetCounters& counters);
+
+private:
+    bool same_names(const NetCounters& counters) const;
+    bool look_up(const std::string& name) const;
+
+    std::string class_net_path_;
+    std::vector<std::string> names_;
+    std::vector<bool> has_device_;
+};
+
 struct DirCloser {
     void operator()(DIR* dir) const;
 };
@@ -67,7 +89,7 @@ public:
     std::optional<double> system_disk_percent() override;
     // Share in use of the volume that holds `path`.
     std::optional<double> disk_percent(const std::string& path);
-    std::optional<NetCounters> net_counters() override;
+    bool net_counters(NetCounters& counters) override;
     std::optional<BatteryReading> battery() override;
     const SourcedFigure& cpu_temperature() override;
     const SourcedFigure& gpu_load() override;
@@ -84,6 +106,7 @@ private:
     TickFile stat_file_;
     TickFile meminfo_file_;
     TickFile net_dev_file_;
+    InterfaceDevices interface_devices_;
     std::string power_supply_path_;
     DirHandle kept_power_supply_dir_;
     CpuBusyShare<procfs::CpuTimes> cpu_share_;

@@ -1,7 +1,11 @@
 #include "platform/stats_windows.h"
 
+#include <charconv>
 #include <climits>
 #include <cstddef>
+#include <cwchar>
+#include <string>
+#include <vector>
 
 namespace win_stats {
 
@@ -15,6 +19,41 @@ std::uint64_t growth(std::uint64_t before, std::uint64_t after)
 bool is_loopback(IFTYPE type)
 {
     return type == IF_TYPE_SOFTWARE_LOOPBACK;
+}
+
+bool is_filter_layer(const MIB_IF_ROW2& row)
+{
+    return row.InterfaceAndOperStatusFlags.FilterInterface != FALSE;
+}
+
+bool is_hardware(const MIB_IF_ROW2& row)
+{
+    return row.InterfaceAndOperStatusFlags.HardwareInterface != FALSE && !is_filter_layer(row) &&
+        !is_loopback(row.Type);
+}
+
+bool is_counted(const MIB_IF_ROW2& row, bool any_hardware)
+{
+    if (any_hardware)
+        return is_hardware(row);
+    return !is_filter_layer(row) && !is_loopback(row.Type);
+}
+
+// "luid:" and the interface's LUID in hexadecimal.
+void name_by_luid(const NET_LUID& luid, std::string& name)
+{
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, luid.Value, 16);
+    name.assign("luid:");
+    if (error == std::errc())
+        name.append(digits, end);
+}
+
+void name_interface(const MIB_IF_ROW2& row, std::string& name)
+{
+    const std::size_t length = wcsnlen(row.Alias, IF_MAX_STRING_SIZE + 1);
+    if (length == 0 || !wide_to_utf8(row.Alias, length, name))
+        name_by_luid(row.InterfaceLuid, name);
 }
 
 } // namespace
@@ -54,17 +93,47 @@ std::optional<BatteryReading> battery_from_power_status(const SYSTEM_POWER_STATU
     return reading;
 }
 
-NetCounters sum_interface_octets(const MIB_IF_ROW2* rows, std::size_t count)
+void counted_interfaces(const MIB_IF_ROW2* rows, std::size_t count, NetCounters& counters)
 {
-    NetCounters sum;
+    bool any_hardware = false;
+    for (std::size_t i = 0; i < count; ++i)
+        any_hardware = any_hardware || is_hardware(rows[i]);
+    std::vector<InterfaceBytes>& interfaces = counters.interfaces;
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const MIB_IF_ROW2& row = rows[i];
-        if (is_loopback(row.Type) || row.InterfaceAndOperStatusFlags.FilterInterface)
+        if (!is_counted(row, any_hardware))
             continue;
-        sum.received += row.InOctets;
-        sum.sent += row.OutOctets;
+        if (kept == interfaces.size())
+            interfaces.emplace_back();
+        InterfaceBytes& entry = interfaces[kept++];
+        name_interface(row, entry.name);
+        entry.received = row.InOctets;
+        entry.sent = row.OutOctets;
     }
-    return sum;
+    interfaces.resize(kept);
+}
+
+bool wide_to_utf8(const wchar_t* text, std::size_t length, std::string& out)
+{
+    out.clear();
+    if (length == 0)
+        return true;
+    if (length > static_cast<std::size_t>(INT_MAX))
+        return false;
+    const int units = static_cast<int>(length);
+    const int needed = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, nullptr, 0,
+                                           nullptr, nullptr);
+    if (needed <= 0)
+        return false;
+    out.resize(static_cast<std::size_t>(needed));
+    const int written = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, out.data(),
+                                            needed, nullptr, nullptr);
+    if (written != needed) {
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::wstring> utf8_to_wide(const std::string& text)
@@ -128,14 +197,14 @@ private:
     bool restore = false;
 };
 
-std::optional<NetCounters> read_interface_table()
+bool read_interface_table(NetCounters& counters)
 {
     MIB_IF_TABLE2* table = nullptr;
     if (GetIfTable2(&table) != NO_ERROR || table == nullptr)
-        return std::nullopt;
-    const NetCounters sum = win_stats::sum_interface_octets(table->Table, table->NumEntries);
+        return false;
+    win_stats::counted_interfaces(table->Table, table->NumEntries, counters);
     FreeMibTable(table);
-    return sum;
+    return true;
 }
 
 } // namespace
@@ -178,9 +247,9 @@ std::optional<double> WindowsSystemStats::system_disk_percent()
     return disk_percent("C:\\");
 }
 
-std::optional<NetCounters> WindowsSystemStats::net_counters()
+bool WindowsSystemStats::net_counters(NetCounters& counters)
 {
-    return read_interface_table();
+    return read_interface_table(counters);
 }
 
 std::optional<BatteryReading> WindowsSystemStats::battery()

@@ -43,10 +43,16 @@ double used_percent(std::uint64_t total, std::uint64_t available);
 // No battery when the system has none, cannot tell, or gives no charge.
 std::optional<BatteryReading> battery_from_power_status(const SYSTEM_POWER_STATUS& status);
 
-// Byte counters summed over the interfaces that carry traffic of their own:
-// loopback is left out, and so are the filter layers that Windows lists
-// beside each adapter with that adapter's own counts.
-NetCounters sum_interface_octets(const MIB_IF_ROW2* rows, std::size_t count);
+// The counted interfaces of an interface table, into `counters` (its room
+// reused): the hardware interfaces, or every one but loopback when none
+// is. The filter layers that Windows lists beside each adapter with that
+// adapter's own counts are never counted. Each is named by its alias
+// ("Ethernet", "Wi-Fi"), or by its LUID where the alias is no text.
+void counted_interfaces(const MIB_IF_ROW2* rows, std::size_t count, NetCounters& counters);
+
+// UTF-8 form of the first `length` UTF-16 units of `text`, into `out`;
+// false for invalid UTF-16 (a lone surrogate).
+bool wide_to_utf8(const wchar_t* text, std::size_t length, std::string& out);
 
 // UTF-16 form of a UTF-8 text; absent for invalid UTF-8 or an embedded NUL.
 std::optional<std::wstring> utf8_to_wide(const std::string& text);
@@ -63,7 +69,7 @@ public:
     std::optional<double> system_disk_percent() override;
     // Share in use of the volume that holds `path` (UTF-8).
     std::optional<double> disk_percent(const std::string& path);
-    std::optional<NetCounters> net_counters() override;
+    bool net_counters(NetCounters& counters) override;
     std::optional<BatteryReading> battery() override;
     const SourcedFigure& cpu_temperature() override;
     const SourcedFigure& gpu_load() override;

@@ -4,11 +4,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Cumulative byte counts over all network interfaces but loopback.
-struct NetCounters {
+// One network interface's cumulative byte counts.
+struct InterfaceBytes {
+    std::string name;
     std::uint64_t received = 0;
     std::uint64_t sent = 0;
+};
+
+// The byte counts of the interfaces the network figure counts. Each byte is
+// counted once, on the interface that takes it into or out of the machine:
+// the hardware interfaces (Ethernet, Wi-Fi, USB adapters, a virtual
+// machine's NIC). Loopback, bridges, veth pairs, tunnels and the like are
+// left out: what they carry either never leaves the machine or passes a
+// hardware interface as well. When no interface qualifies (inside a
+// container, whose eth0 is itself a veth), every interface but loopback
+// counts, so that the figure is never stuck at zero.
+struct NetCounters {
+    std::vector<InterfaceBytes> interfaces;
 };
 
 struct BatteryReading {
@@ -43,8 +57,9 @@ public:
     // Share of the space in use on the system's own volume: the one holding
     // the root directory, or Windows' system drive.
     virtual std::optional<double> system_disk_percent() = 0;
-    // Absent when the system gives no counters this time.
-    virtual std::optional<NetCounters> net_counters() = 0;
+    // Fills `counters` with the counted interfaces, reusing its room; false
+    // when the system gives no counters this time.
+    virtual bool net_counters(NetCounters& counters) = 0;
     // Absent when the machine has no battery.
     virtual std::optional<BatteryReading> battery() = 0;
     // The CPU's temperature in degrees Celsius, and its sensor. The sensor

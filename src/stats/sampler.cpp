@@ -6,10 +6,67 @@
 #include "stats/module_table.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 namespace {
 
 constexpr double NET_FULL_SCALE = 20971520.0; // 20 MiB/s of both directions together
+
+// A count's rise between two readings; one that went down belongs to an
+// interface that came anew under the same name, and has not risen yet.
+std::uint64_t growth(std::uint64_t before, std::uint64_t after)
+{
+    return after >= before ? after - before : 0;
+}
+
+// The interface named `name` in `sample`, looked for first at `hint`, where
+// it stands while the list keeps its order.
+const InterfaceBytes* find_interface(const NetCounters& sample, const std::string& name,
+                                     std::size_t hint)
+{
+    const std::vector<InterfaceBytes>& interfaces = sample.interfaces;
+    if (hint < interfaces.size() && interfaces[hint].name == name)
+        return &interfaces[hint];
+    for (const InterfaceBytes& interface : interfaces) {
+        if (interface.name == name)
+            return &interface;
+    }
+    return nullptr;
+}
+
+struct ByteGrowth {
+    double received = 0.0;
+    double sent = 0.0;
+};
+
+// The bytes that the interfaces present in both readings took in and sent
+// out between them. Summed as reals: no sum of counts can wrap around.
+ByteGrowth growth_between(const NetCounters& before, const NetCounters& after)
+{
+    ByteGrowth sum;
+    for (std::size_t i = 0; i < after.interfaces.size(); ++i) {
+        const InterfaceBytes& now = after.interfaces[i];
+        const InterfaceBytes* then = find_interface(before, now.name, i);
+        if (!then)
+            continue;
+        sum.received += static_cast<double>(growth(then->received, now.received));
+        sum.sent += static_cast<double>(growth(then->sent, now.sent));
+    }
+    return sum;
+}
+
+// "↓1.2M ↑30.0K", and the bar's share of the full scale.
+ModuleFigures rate_figures(double received_per_second, double sent_per_second)
+{
+    ModuleFigures figures;
+    figures.text = QStringLiteral("\u2193") + format_bytes(received_per_second) +
+        QStringLiteral(" \u2191") + format_bytes(sent_per_second);
+    const double load = (received_per_second + sent_per_second) / NET_FULL_SCALE * 100;
+    figures.bar = load >= 100 ? 100 : static_cast<int>(std::trunc(load));
+    return figures;
+}
 
 std::size_t index_of(const ModuleDescriptor& module)
 {
@@ -21,7 +78,7 @@ std::size_t index_of(const ModuleDescriptor& module)
 NetRate::NetRate(SystemStats& stats, WallClock& clock)
     : stats(stats)
     , clock(clock)
-    , last_net_io(stats.net_counters())
+    , has_baseline(stats.net_counters(baseline))
     , last_time(clock.now())
 {
 }
@@ -29,33 +86,40 @@ NetRate::NetRate(SystemStats& stats, WallClock& clock)
 ModuleFigures NetRate::next_figures()
 {
     const double now = clock.now();
-    const std::optional<NetCounters> net = stats.net_counters();
+    last_step = 0.0;
     // A failed read keeps the last good counters and their time, so the next
     // good read measures from them instead of showing a jump from zero.
-    if (!net)
-        return ModuleFigures{};
+    if (!stats.net_counters(previous))
+        return ModuleFigures{QStringLiteral("--"), 0, QStringLiteral("no network counters")};
     const double dt = now - last_time;
     ModuleFigures figures;
-    if (last_net_io && dt > 0) {
-        // Signed differences: a counter that went down gives a negative rate,
-        // never a huge positive one.
-        const auto received =
-            static_cast<double>(static_cast<std::int64_t>(net->received - last_net_io->received));
-        const auto sent =
-            static_cast<double>(static_cast<std::int64_t>(net->sent - last_net_io->sent));
-        const double rx = received / dt;
-        const double tx = sent / dt;
-        figures.text = QStringLiteral("\u2193") + format_bytes(rx) + QStringLiteral(" \u2191") +
-            format_bytes(tx);
-        const double load = (rx + tx) / NET_FULL_SCALE * 100;
-        if (load >= 100)
-            figures.bar = 100;
-        else if (load > -1)
-            figures.bar = static_cast<int>(std::trunc(load));
+    if (has_baseline && dt > 0) {
+        const ByteGrowth growth = growth_between(baseline, previous);
+        figures = rate_figures(growth.received / dt, growth.sent / dt);
+        last_step = dt;
     }
-    last_net_io = net;
+    // The reading just taken becomes the baseline; the old one's room takes
+    // the next reading.
+    std::swap(baseline, previous);
+    has_baseline = true;
     last_time = now;
     return figures;
+}
+
+void NetRate::interface_rates(std::vector<InterfaceRate>& rates) const
+{
+    rates.clear();
+    if (last_step <= 0)
+        return;
+    for (std::size_t i = 0; i < baseline.interfaces.size(); ++i) {
+        const InterfaceBytes& now = baseline.interfaces[i];
+        const InterfaceBytes* before = find_interface(previous, now.name, i);
+        if (!before)
+            continue;
+        rates.push_back(InterfaceRate{
+            now.name, static_cast<double>(growth(before->received, now.received)) / last_step,
+            static_cast<double>(growth(before->sent, now.sent)) / last_step});
+    }
 }
 
 StatsSample::StatsSample()

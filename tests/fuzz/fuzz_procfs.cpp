@@ -1,6 +1,7 @@
 // Any bytes as the text of /proc/stat, /proc/meminfo, /proc/net/dev and the
 // one-value files of /sys/class/power_supply: the readers must neither crash
-// nor give a share outside 0 to 100.
+// nor give a share outside 0 to 100, and the choice of the interfaces with a
+// device must keep exactly those, or all.
 
 #include "platform/procfs_parsers.h"
 
@@ -85,6 +86,40 @@ void check_cpu(std::string_view text)
         require_percent(procfs::cpu_busy_percent(*first, *second));
 }
 
+bool same(const InterfaceBytes& a, const InterfaceBytes& b)
+{
+    return a.name == b.name && a.received == b.received && a.sent == b.sent;
+}
+
+// The interfaces of the text, those whose name has an odd length taken to
+// have a device: what is kept is the ones with a device, in their order,
+// or all of them when none has one.
+void check_net_dev(std::string_view text)
+{
+    NetCounters counters;
+    if (!procfs::parse_net_dev(text, counters))
+        return;
+    const NetCounters all = counters;
+    std::vector<bool> has_device;
+    std::size_t with_device = 0;
+    for (const InterfaceBytes& interface : all.interfaces) {
+        require(interface.name != "lo" && !interface.name.empty());
+        has_device.push_back(interface.name.size() % 2 == 1);
+        with_device += has_device.back() ? 1 : 0;
+        static_cast<void>(procfs::is_path_component(interface.name));
+    }
+    procfs::keep_device_interfaces(counters, has_device);
+    require(counters.interfaces.size() == (with_device > 0 ? with_device : all.interfaces.size()));
+    std::size_t next = 0;
+    for (const InterfaceBytes& kept : counters.interfaces) {
+        while (next < all.interfaces.size() && !same(all.interfaces[next], kept))
+            ++next;
+        require(next < all.interfaces.size());
+        require(with_device == 0 || has_device[next]);
+        ++next;
+    }
+}
+
 void check_disk(std::string_view text)
 {
     std::uint64_t blocks[3] = {};
@@ -102,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     check_cpu(text);
     require_percent(procfs::memory_used_percent(procfs::parse_meminfo(text)));
-    static_cast<void>(procfs::parse_net_dev(text));
+    check_net_dev(text);
     static_cast<void>(procfs::parse_sysfs_integer(text));
     check_power_supplies(text);
     check_disk(text);

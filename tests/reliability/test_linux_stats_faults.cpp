@@ -5,15 +5,18 @@
 
 #include "platform/stats_linux.h"
 
+#include "support/net_listing.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -22,16 +25,14 @@ std::string local_path(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+// The tree's files, directories and links, links copied as links.
 bool copy_tree(const QString& from, const QString& to)
 {
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::copy(local_path(from), local_path(to),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    return !error;
 }
 
 bool write_file(const QString& path, const QByteArray& text)
@@ -52,16 +53,26 @@ QByteArray garbage()
 struct Figures {
     double cpu = 0.0;
     double memory = 0.0;
-    std::optional<NetCounters> net;
+    // "wlan0=98765432/1234567": each counted interface and its bytes;
+    // absent when there are no counters.
+    std::optional<QString> net;
     std::optional<BatteryReading> battery;
 };
+
+std::optional<QString> read_net(LinuxSystemStats& stats)
+{
+    NetCounters counters;
+    if (!stats.net_counters(counters))
+        return std::nullopt;
+    return listed(counters);
+}
 
 Figures read_figures(LinuxSystemStats& stats)
 {
     Figures figures;
     figures.cpu = stats.cpu_percent();
     figures.memory = stats.memory_percent();
-    figures.net = stats.net_counters();
+    figures.net = read_net(stats);
     figures.battery = stats.battery();
     return figures;
 }
@@ -91,6 +102,8 @@ class TestLinuxStatsFaults : public QObject {
 private slots:
     void broken_file_data();
     void broken_file();
+    void net_file_broken_between_readings_data();
+    void net_file_broken_between_readings();
     void counters_that_start_again();
     void battery_contents_past_the_integer_range();
 };
@@ -154,10 +167,8 @@ void TestLinuxStatsFaults::broken_file()
             QCOMPARE(figures.cpu, intact.cpu);
         if (!file.endsWith("meminfo"))
             QCOMPARE(figures.memory, intact.memory);
-        if (!file.endsWith("net/dev")) {
-            QCOMPARE(figures.net->received, intact.net->received);
-            QCOMPARE(figures.net->sent, intact.net->sent);
-        }
+        if (!file.endsWith("net/dev"))
+            QCOMPARE(figures.net, intact.net);
         if (!file.startsWith("sys/"))
             QVERIFY(same_battery(figures.battery, intact.battery));
         // A file with nothing usable gives the figure's safe answer.
@@ -166,15 +177,56 @@ void TestLinuxStatsFaults::broken_file()
         if (file.endsWith("meminfo"))
             QCOMPARE(figures.memory, 0.0);
         // Counters that cannot be read are absent rather than zero, which
-        // would read as a jump of the rate.
-        if (file.endsWith("net/dev")) {
-            QCOMPARE(figures.net.has_value(), fault != "directory" && fault != "missing");
-            QCOMPARE(figures.net.value_or(NetCounters{}).received, quint64(0));
-            QCOMPARE(figures.net.value_or(NetCounters{}).sent, quint64(0));
-        }
+        // would read as no traffic, or as a jump of the rate.
+        if (file.endsWith("net/dev"))
+            QVERIFY(!figures.net);
         if (file.endsWith("BAT0/type"))
             QVERIFY(!figures.battery);
     }
+}
+
+// A tree whose interfaces have device links, its /proc/net/dev broken
+// between two readings and then whole again.
+void TestLinuxStatsFaults::net_file_broken_between_readings_data()
+{
+    QTest::addColumn<QByteArray>("broken");
+    const QByteArray header = "Inter-|   Receive\n face |bytes\n";
+    const QByteArray loopback = "    lo: 1 1 0 0 0 0 0 0 1 1 0 0 0 0 0 0\n";
+    QTest::newRow("gone") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("garbage") << garbage();
+    QTest::newRow("count past 64 bits")
+        << header + loopback + "  eth0: 99999999999999999999 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n";
+    QTest::newRow("line cut short") << header + loopback + "  eth0: 1000000 1428 0\n";
+    QTest::newRow("a directory") << QByteArray("directory");
+}
+
+void TestLinuxStatsFaults::net_file_broken_between_readings()
+{
+    QFETCH(QByteArray, broken);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(copy_tree(QStringLiteral(KORVEL_FIXTURES "/linux/net_mixed"), root.path()));
+    LinuxSystemStats stats(local_path(root.path()));
+    const std::optional<QString> intact = read_net(stats);
+    QCOMPARE(intact, QStringLiteral("eth0=1000000/200000 wlan0=3000000/400000"));
+
+    const QString path = root.filePath("proc/net/dev");
+    const QString kept = root.filePath("dev.kept");
+    QVERIFY(QFile::rename(path, kept));
+    if (broken == "directory")
+        QVERIFY(QDir().mkpath(path));
+    else if (!broken.isNull())
+        QVERIFY(write_file(path, broken));
+    QCOMPARE(read_net(stats), std::nullopt);
+    QCOMPARE(read_net(stats), std::nullopt);
+
+    if (QFileInfo(path).isDir())
+        QVERIFY(QDir(path).removeRecursively());
+    else if (QFileInfo::exists(path))
+        QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(kept, path));
+    QCOMPARE(read_net(stats), intact);
 }
 
 // After a reset the counts measure from where they started again.
@@ -187,15 +239,13 @@ void TestLinuxStatsFaults::counters_that_start_again()
     QVERIFY(write_file(root.filePath("proc/net/dev"),
                        " eth0: 5000000 10 0 0 0 0 0 0 7000000 10 0 0 0 0 0 0\n"));
     LinuxSystemStats stats(local_path(root.path()));
-    QCOMPARE(stats.net_counters().value().received, quint64(5000000));
+    QCOMPARE(read_net(stats), QStringLiteral("eth0=5000000/7000000"));
 
     QVERIFY(write_file(root.filePath("proc/stat"), STAT_RESET));
     QVERIFY(
         write_file(root.filePath("proc/net/dev"), " eth0: 100 1 0 0 0 0 0 0 200 1 0 0 0 0 0 0\n"));
     QCOMPARE(stats.cpu_percent(), 0.0);
-    const NetCounters after_reset = stats.net_counters().value();
-    QCOMPARE(after_reset.received, quint64(100));
-    QCOMPARE(after_reset.sent, quint64(200));
+    QCOMPARE(read_net(stats), QStringLiteral("eth0=100/200"));
 
     QVERIFY(write_file(root.filePath("proc/stat"), STAT_AFTER_RESET));
     QCOMPARE(stats.cpu_percent(), 50.0);

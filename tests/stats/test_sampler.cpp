@@ -3,6 +3,7 @@
 #include "stats/module_table.h"
 #include "stats/sampler.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +51,34 @@ class TestSampler : public QObject {
     ScriptedStats stats;
     ScriptedClock clock;
     std::unique_ptr<Shown> blocks;
+
+    // "eth0=1/2 wlan0=3/4": the interfaces the stats give, eth0 first.
+    void script_interfaces(const QString& list)
+    {
+        stats.more_interfaces.clear();
+        for (const QString& entry : list.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList parts = entry.split(QRegularExpression("[=/]"));
+            const InterfaceBytes bytes{parts[0].toStdString(), parts[1].toULongLong(),
+                                       parts[2].toULongLong()};
+            if (bytes.name == "eth0")
+                stats.net = {bytes.received, bytes.sent};
+            else
+                stats.more_interfaces.push_back(bytes);
+        }
+    }
+
+    static QString listed_rates(const NetRate& net)
+    {
+        std::vector<InterfaceRate> rates;
+        net.interface_rates(rates);
+        QStringList entries;
+        for (const InterfaceRate& rate : rates)
+            entries << QStringLiteral("%1=%2/%3")
+                           .arg(QString::fromLatin1(rate.name.data(), int(rate.name.size())))
+                           .arg(rate.received)
+                           .arg(rate.sent);
+        return entries.join(' ');
+    }
 
     // Only the module of `key` on; none for an unknown key.
     void only(const char* key)
@@ -208,10 +237,11 @@ private slots:
             << 0ull << 0ull << 209715ull << 0ull << 1.0 << "\u2193204.8K \u21910.0" << 0;
         QTest::newRow("double scale") << 0ull << 0ull << 20971520ull << 20971520ull << 1.0
                                       << "\u219320.0M \u219120.0M" << 100;
+        // A count that went down belongs to an interface that came anew.
         QTest::newRow("small reset")
-            << 4096ull << 0ull << 2048ull << 0ull << 1.0 << "\u2193-2048.0 \u21910.0" << 0;
+            << 4096ull << 0ull << 2048ull << 0ull << 1.0 << "\u21930.0 \u21910.0" << 0;
         QTest::newRow("big reset")
-            << 1048576ull << 0ull << 0ull << 0ull << 1.0 << "\u2193-1048576.0 \u21910.0" << 55;
+            << 1048576ull << 0ull << 0ull << 0ull << 1.0 << "\u21930.0 \u21910.0" << 0;
     }
     void network_rates()
     {
@@ -238,10 +268,10 @@ private slots:
         QCOMPARE(blocks->text("net"), QStringLiteral("\u21932.0K \u21910.0"));
     }
 
-    // A read of the counters that fails keeps the last good counters and
-    // their time: no jump is shown, and the next good read gives the average
-    // since them. Received counts, one a second, -1 for a failed read; the
-    // first is the start-up baseline.
+    // A read of the counters that fails shows "--" and keeps the last good
+    // counters and their time: no jump is shown, and the next good read
+    // gives the average since them. Received counts, one a second, -1 for a
+    // failed read; the first is the start-up baseline.
     void failed_counter_reads_show_no_jump_data()
     {
         QTest::addColumn<QList<qint64>>("received");
@@ -249,13 +279,13 @@ private slots:
         const QString k2 = QStringLiteral("\u21932.0K \u21910.0");
         QTest::newRow("one failed read")
             << QList<qint64>{1 << 30, (1 << 30) + 2048, -1, (1 << 30) + 6144}
-            << QStringList{k2, k2, k2};
+            << QStringList{k2, "--", k2};
         QTest::newRow("several in a row")
-            << QList<qint64>{4096, -1, -1, -1, 4096 + 4 * 2048, 4096 + 5 * 2048}
-            << QStringList{"--", "--", "--", k2, k2};
+            << QList<qint64>{4096, 4096 + 2048, -1, -1, 4096 + 4 * 2048, 4096 + 5 * 2048}
+            << QStringList{k2, "--", "--", k2, k2};
         QTest::newRow("none at start-up")
             << QList<qint64>{-1, 1 << 30, (1 << 30) + 2048, -1, (1 << 30) + 6144}
-            << QStringList{"--", k2, k2, k2};
+            << QStringList{"--", k2, "--", k2};
     }
     void failed_counter_reads_show_no_jump()
     {
@@ -275,6 +305,95 @@ private slots:
             QCOMPARE(blocks->text("net"), texts[tick - 1]);
             QVERIFY(blocks->bar("net") <= 0);
         }
+    }
+
+    // A failed read takes down the bar as well as the text: no figure of an
+    // earlier tick stays.
+    void failed_read_empties_the_bar()
+    {
+        only("net");
+        Sampler sampler(stats, clock);
+        stats.net = {20971520 / 2, 0};
+        clock.time += 1;
+        blocks->take(sampler.take_sample(*cfg));
+        QCOMPARE(blocks->bar("net"), 50);
+        stats.net_fails = true;
+        clock.time += 1;
+        const ModuleFigures* figures = sampler.take_sample(*cfg).find("net");
+        QVERIFY(figures);
+        QCOMPARE(figures->text, QStringLiteral("--"));
+        QCOMPARE(figures->bar, 0);
+        QVERIFY(figures->unavailable);
+    }
+
+    // Each rate is the sum of the growth of the interfaces present in both
+    // readings, one second apart: "name=received/sent" each, eth0 first.
+    void interfaces_that_come_and_go_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("rates");
+        const QString k2 = QStringLiteral("\u21932.0K \u21910.0");
+        QTest::newRow("a VPN goes down with its large counts")
+            << "eth0=0/0 tun0=900000000/900000000"
+            << "eth0=2048/0" << k2 << "eth0=2048/0";
+        QTest::newRow("a USB adapter comes with counts of its own")
+            << "eth0=0/0"
+            << "eth0=2048/0 usb0=5000000000/5000000000" << k2 << "eth0=2048/0";
+        QTest::newRow("two interfaces add up") << "eth0=0/0 wlan0=0/0"
+                                               << "eth0=1024/0 wlan0=1024/2048"
+                                               << "\u21932.0K \u21912.0K"
+                                               << "eth0=1024/0 wlan0=1024/2048";
+        QTest::newRow("matched by name, not place") << "eth0=0/0 wlan0=0/0 usb0=0/0"
+                                                    << "eth0=0/0 usb0=2048/0 wlan0=0/1024"
+                                                    << "\u21932.0K \u21911024.0"
+                                                    << "eth0=0/0 usb0=2048/0 wlan0=0/1024";
+        QTest::newRow("a count that went down counts as a new interface")
+            << "eth0=4096/0 wlan0=0/0"
+            << "eth0=2048/0 wlan0=2048/0" << k2 << "eth0=0/0 wlan0=2048/0";
+        QTest::newRow("the largest counts") << "eth0=18446744073709549567/0"
+                                            << "eth0=18446744073709551615/0" << k2 << "eth0=2048/0";
+        QTest::newRow("the others all replaced") << "eth0=0/0 wg0=5/5"
+                                                 << "eth0=0/0 tun0=99999/99999"
+                                                 << "\u21930.0 \u21910.0"
+                                                 << "eth0=0/0";
+    }
+    void interfaces_that_come_and_go()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, text);
+        QFETCH(QString, rates);
+        only("net");
+        script_interfaces(before);
+        Sampler sampler(stats, clock);
+        NetRate net(stats, clock);
+        script_interfaces(after);
+        clock.time += 1;
+        blocks->take(sampler.take_sample(*cfg));
+        QCOMPARE(blocks->text("net"), text);
+        QCOMPARE(net.next_figures().text, text);
+        QCOMPARE(listed_rates(net), rates);
+    }
+
+    // The rates of each interface are those of the last tick, and there are
+    // none after a tick without a rate.
+    void interface_rates_follow_the_last_tick()
+    {
+        NetRate net(stats, clock);
+        QCOMPARE(listed_rates(net), QString());
+        stats.net = {4096, 1024};
+        clock.time += 2;
+        net.next_figures();
+        QCOMPARE(listed_rates(net), QStringLiteral("eth0=2048/512"));
+        stats.net_fails = true;
+        net.next_figures();
+        QCOMPARE(listed_rates(net), QString());
+        stats.net_fails = false;
+        clock.time -= 1;
+        net.next_figures();
+        QCOMPARE(listed_rates(net), QString());
     }
 
     void clock_set_back_shows_nothing_but_renews_the_baseline()

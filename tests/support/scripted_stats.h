@@ -3,6 +3,8 @@
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,14 @@ public:
     double cpu = 0.0;
     double memory = 0.0;
     std::optional<double> disk;
-    NetCounters net;
+    struct ByteCounts {
+        std::uint64_t received = 0;
+        std::uint64_t sent = 0;
+    };
+    // The counts of the interface "eth0", and of any further interfaces
+    // after it.
+    ByteCounts net;
+    std::vector<InterfaceBytes> more_interfaces;
     bool net_fails = false; // the counters cannot be read
     std::optional<BatteryReading> battery_state;
     SourcedFigure temperature{std::nullopt, {}, "no temperature sensor found"};
@@ -34,12 +43,18 @@ public:
         calls.push_back("disk");
         return disk;
     }
-    std::optional<NetCounters> net_counters() override
+    bool net_counters(NetCounters& counters) override
     {
         calls.push_back("net");
         if (net_fails)
-            return std::nullopt;
-        return net;
+            return false;
+        std::vector<InterfaceBytes>& interfaces = counters.interfaces;
+        interfaces.resize(1 + more_interfaces.size());
+        interfaces[0].name = "eth0";
+        interfaces[0].received = net.received;
+        interfaces[0].sent = net.sent;
+        std::copy(more_interfaces.begin(), more_interfaces.end(), interfaces.begin() + 1);
+        return true;
     }
     std::optional<BatteryReading> battery() override
     {

@@ -39,6 +39,43 @@ double df_percent(const char* path)
     return used / (used + static_cast<double>(volume.f_bavail)) * 100.0;
 }
 
+struct ByteSums {
+    qulonglong received = 0;
+    qulonglong sent = 0;
+};
+
+// The counted interfaces' bytes added up; 0 when there are no counters.
+ByteSums net_sums(LinuxSystemStats& stats)
+{
+    NetCounters counters;
+    ByteSums sums;
+    if (!stats.net_counters(counters))
+        return sums;
+    for (const InterfaceBytes& interface : counters.interfaces) {
+        sums.received += interface.received;
+        sums.sent += interface.sent;
+    }
+    return sums;
+}
+
+// "eth0 wlan0": the counted interfaces; "none" when there are no counters.
+QString counted(LinuxSystemStats& stats)
+{
+    NetCounters counters;
+    if (!stats.net_counters(counters))
+        return QStringLiteral("none");
+    QStringList names;
+    for (const InterfaceBytes& interface : counters.interfaces)
+        names << QString::fromStdString(interface.name);
+    return names.join(' ');
+}
+
+QByteArray net_line(const char* name, int received)
+{
+    return QByteArray(name) + ": " + QByteArray::number(received) +
+        " 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n";
+}
+
 const QByteArray
     STAT_START("cpu  1000 0 500 8000 500 0 0 0 0 0\ncpu0 1000 0 500 8000 500 0 0 0 0 0\n");
 const QByteArray
@@ -58,6 +95,9 @@ private slots:
     void cpu_keeps_its_baseline_over_an_unreadable_file();
     void cpu_without_a_first_sample();
     void battery_plugged_in_later();
+    void counted_interfaces_data();
+    void counted_interfaces();
+    void devices_looked_up_when_the_names_change();
     void this_machine_read_repeatedly();
     void system_drive();
     void system_drive_is_the_root_directory();
@@ -90,7 +130,7 @@ void TestLinuxStats::fixture_tree_data()
         << fixture("two_batteries") << 25.0 << 5000ULL << 6000ULL << true << 57.1 << false << true;
     QTest::newRow("older kernel") << fixture("old_kernel") << 50.0 << 12345778ULL << 2345878ULL
                                   << true << 37.5 << false << false;
-    QTest::newRow("malformed") << fixture("malformed") << 0.0 << 5000ULL << 6000ULL << true << 75.0
+    QTest::newRow("malformed") << fixture("malformed") << 0.0 << 0ULL << 0ULL << true << 75.0
                                << false << false;
     QTest::newRow("missing fields")
         << fixture("missing_fields") << 0.0 << 0ULL << 0ULL << false << 0.0 << true << false;
@@ -114,10 +154,12 @@ void TestLinuxStats::fixture_tree()
     // The file has not changed since the first sample.
     QCOMPARE(stats.cpu_percent(), 0.0);
     QCOMPARE(stats.memory_percent(), memory);
-    // A tree without /proc/net/dev gives no counters: 0 in the table.
-    const NetCounters counters = stats.net_counters().value_or(NetCounters{});
-    QCOMPARE(static_cast<qulonglong>(counters.received), received);
-    QCOMPARE(static_cast<qulonglong>(counters.sent), sent);
+    // None of these trees has /sys/class/net, so every interface but
+    // loopback counts. One without a whole /proc/net/dev gives no counters:
+    // 0 in the table.
+    const ByteSums sums = net_sums(stats);
+    QCOMPARE(sums.received, received);
+    QCOMPARE(sums.sent, sent);
     const auto battery = stats.battery();
     QCOMPARE(battery.has_value(), has_battery);
     if (!battery)
@@ -182,21 +224,84 @@ void TestLinuxStats::battery_plugged_in_later()
     QCOMPARE(battery->percent, 90.0);
 }
 
+void TestLinuxStats::counted_interfaces_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("interfaces");
+    QTest::addColumn<qulonglong>("received");
+    QTest::addColumn<qulonglong>("sent");
+
+    // eth0's device is a link, wlan0's a directory; lo, docker0, the veth,
+    // tun0 and wg0 have none.
+    QTest::newRow("devices among bridges, veths and tunnels")
+        << fixture("net_mixed") << "eth0 wlan0" << 4000000ULL << 600000ULL;
+    QTest::newRow("a container: only a veth and loopback")
+        << fixture("net_container") << "eth0" << 12345ULL << 6789ULL;
+    QTest::newRow("no /sys/class/net")
+        << fixture("laptop_mains") << "enp0s31f6 wlp2s0 docker0" << 1234567ULL << 234567ULL;
+}
+
+void TestLinuxStats::counted_interfaces()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, interfaces);
+    QFETCH(qulonglong, received);
+    QFETCH(qulonglong, sent);
+
+    LinuxSystemStats stats(local_path(root));
+    QCOMPARE(counted(stats), interfaces);
+    const ByteSums sums = net_sums(stats);
+    QCOMPARE(sums.received, received);
+    QCOMPARE(sums.sent, sent);
+}
+
+// Which interface has a device is asked when an interface comes, and kept
+// while it stays.
+void TestLinuxStats::devices_looked_up_when_the_names_change()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    write_file(root.path(), "proc/net/dev", net_line("eth0", 5) + net_line("docker0", 6));
+    write_file(root.path(), "sys/class/net/eth0/device/vendor", "0x8086\n");
+    LinuxSystemStats stats(local_path(root.path()));
+    QCOMPARE(counted(stats), QStringLiteral("eth0"));
+
+    // A device link that turns up for a listed interface is not seen...
+    write_file(root.path(), "sys/class/net/docker0/device/vendor", "0x8086\n");
+    QCOMPARE(counted(stats), QStringLiteral("eth0"));
+    // ... nor when another interface comes: those listed keep their answer.
+    write_file(root.path(), "sys/class/net/usb0/device/vendor", "0x0bda\n");
+    write_file(root.path(), "proc/net/dev",
+               net_line("eth0", 5) + net_line("docker0", 6) + net_line("usb0", 7));
+    QCOMPARE(counted(stats), QStringLiteral("eth0 usb0"));
+    // An interface that went and came again is asked afresh.
+    write_file(root.path(), "proc/net/dev", net_line("eth0", 5) + net_line("usb0", 7));
+    QCOMPARE(counted(stats), QStringLiteral("eth0 usb0"));
+    write_file(root.path(), "proc/net/dev",
+               net_line("eth0", 5) + net_line("usb0", 7) + net_line("docker0", 6));
+    QCOMPARE(counted(stats), QStringLiteral("eth0 usb0 docker0"));
+    // With no device left, every interface but loopback counts.
+    QVERIFY(QDir(root.filePath("sys")).removeRecursively());
+    write_file(root.path(), "proc/net/dev", net_line("lo", 1) + net_line("veth0", 2));
+    QCOMPARE(counted(stats), QStringLiteral("veth0"));
+}
+
 // The files of /proc and /sys stay open between readings; every reading
 // must still see the kernel's current figures.
 void TestLinuxStats::this_machine_read_repeatedly()
 {
     LinuxSystemStats stats("/");
     LinuxSystemStats fresh_stats("/");
-    NetCounters previous = stats.net_counters().value();
+    ByteSums previous = net_sums(stats);
     for (int reading = 0; reading < 3; ++reading) {
         const double memory = stats.memory_percent();
         QVERIFY2(memory > 0.0 && memory <= 100.0, qPrintable(QString::number(memory)));
         const double cpu = stats.cpu_percent();
         QVERIFY(cpu >= 0.0 && cpu <= 100.0);
-        const NetCounters counters = stats.net_counters().value();
-        QVERIFY(counters.received >= previous.received && counters.sent >= previous.sent);
-        previous = counters;
+        QVERIFY(!counted(stats).split(' ').contains(QStringLiteral("lo")));
+        const ByteSums sums = net_sums(stats);
+        QVERIFY(sums.received >= previous.received && sums.sent >= previous.sent);
+        previous = sums;
         QCOMPARE(stats.battery().has_value(), fresh_stats.battery().has_value());
     }
     // A busy spell shows in the next reading.

@@ -1,5 +1,7 @@
 #include "platform/procfs_parsers.h"
 
+#include "support/net_listing.h"
+
 #include <QtTest>
 
 #include <vector>
@@ -74,6 +76,12 @@ std::string_view view(const QByteArray& bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
+// A /proc/net/dev line with the given received and sent bytes.
+QByteArray net_line(const char* name, const char* received, const char* sent)
+{
+    return QByteArray(name) + ": " + received + " 10 0 0 0 0 0 0 " + sent + " 20 0 0 0 0 0 0\n";
+}
+
 const char* const NET_DEV_HEADER =
     "Inter-|   Receive                                                |  Transmit\n"
     " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop "
@@ -93,6 +101,11 @@ private slots:
     void memory_share();
     void net_counters_data();
     void net_counters();
+    void net_counters_reuse_their_room();
+    void device_interfaces_data();
+    void device_interfaces();
+    void path_components_data();
+    void path_components();
     void disk_share_data();
     void disk_share();
     void power_supplies_data();
@@ -232,58 +245,151 @@ void TestProcfsParsers::memory_share()
 void TestProcfsParsers::net_counters_data()
 {
     QTest::addColumn<QByteArray>("net_dev");
-    QTest::addColumn<qulonglong>("received");
-    QTest::addColumn<qulonglong>("sent");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("interfaces");
 
     const QByteArray header(NET_DEV_HEADER);
     const QByteArray loopback(
         "    lo:   52368      74    0    0    0     0          0         0    52368      74"
         "    0    0    0     0       0          0\n");
-    QTest::newRow("every interface but loopback") << header + loopback +
+    QTest::newRow("every interface but loopback, in order") << header + loopback +
             "wlp2s0: 1000000    1428    0    0    0     0          0         0   200000     285"
             "    0    0    0     0       0          0\n"
             "docker0:  234567     335    0    0    0     0          0         0    34567      49"
-            "    0    0    0     0       0          0\n"
-                                                  << 1234567ULL << 234567ULL;
-    QTest::newRow("loopback only") << header + loopback << 0ULL << 0ULL;
-    QTest::newRow("header only") << header << 0ULL << 0ULL;
-    QTest::newRow("empty") << QByteArray() << 0ULL << 0ULL;
+            "    0    0    0     0       0          0\n" << true
+                                                            << "wlp2s0=1000000/200000 "
+                                                               "docker0=234567/34567";
+    QTest::newRow("loopback only") << header + loopback << true << "";
     QTest::newRow("count touching the colon") << header +
             "    lo:3267 29 0 0 0 0 0 0 3267 29 0 0 0 0 0 0\n"
             "  eth0:12345678 95231 0 0 0 0 0 0 2345678 31085 0 0 0 0 0 0\n"
-                                              << 12345678ULL << 2345678ULL;
+                                              << true << "eth0=12345678/2345678";
     QTest::newRow("colon in the name")
-        << QByteArray("eth0:1: 100 1 0 0 0 0 0 0 200 2 0 0 0 0 0 0\n") << 100ULL << 200ULL;
+        << net_line("eth0:1", "100", "200") << true << "eth0:1=100/200";
     QTest::newRow("names that only start like loopback")
-        << QByteArray(
-               "  lo0: 5 1 0 0 0 0 0 0 6 1 0 0 0 0 0 0\nlocal: 7 1 0 0 0 0 0 0 8 1 0 0 0 0 0 0\n")
-        << 12ULL << 14ULL;
-    QTest::newRow("counts past 32 bits")
-        << QByteArray("  eth0: 5000000000 1 0 0 0 0 0 0 6000000000 1 0 0 0 0 0 0\n")
-        << 5000000000ULL << 6000000000ULL;
-    // 2^64, 10^20 and a count with a sign are no counts: their lines are skipped.
-    QTest::newRow("count past 64 bits or with a sign skipped")
-        << QByteArray("  eth1: 18446744073709551616 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n"
-                      "  eth4: 100000000000000000000 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n"
-                      "  eth2: +5 1 0 0 0 0 0 0 7 1 0 0 0 0 0 0\n"
-                      "  eth3: 5 1 0 0 0 0 0 -0 7 1 0 0 0 0 0 0\n"
-                      "  eth0: 18446744073709551615 1 0 0 0 0 0 0 9 1 0 0 0 0 0 0\n")
-        << 18446744073709551615ULL << 9ULL;
-    QTest::newRow("short and garbled lines skipped") << header +
-            " wlan0: 12 34\n  eth1: abc 1 0 0 0 0 0 0 77 1 0 0 0 0 0 0\ngarbage\n"
-            "  eth0: 5000 7 0 0 0 0 0 0 6000 8 0 0 0 0 0 0"
-                                                     << 5000ULL << 6000ULL;
+        << net_line("  lo0", "5", "6") + net_line("local", "7", "8") << true << "lo0=5/6 local=7/8";
+    QTest::newRow("largest 64-bit counts") << net_line("eth0", "5000000000", "18446744073709551615")
+                                           << true << "eth0=5000000000/18446744073709551615";
+    QTest::newRow("lines without a colon skipped")
+        << header + "garbage\n\n" + net_line("eth0", "5000", "6000") << true << "eth0=5000/6000";
+    QTest::newRow("no final newline")
+        << header + net_line("eth0", "5000", "6000").chopped(1) << true << "eth0=5000/6000";
+
+    // No whole /proc/net/dev: an interface left out would show as no traffic.
+    QTest::newRow("empty") << QByteArray() << false << "";
+    QTest::newRow("header only") << header << false << "";
+    QTest::newRow("garbage") << QByteArray("\x01\xff\x7f garbage\n\t\n") << false << "";
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"count past 64 bits", net_line("eth1", "18446744073709551616", "7")},
+        {"count of 10^20", net_line("eth1", "100000000000000000000", "7")},
+        {"count with a sign", net_line("eth1", "+5", "7")},
+        {"count of -0", net_line("eth1", "5", "-0")},
+        {"letters for a count", net_line("eth1", "abc", "7")},
+        {"line cut short", QByteArray(" wlan0: 12 34\n")},
+        {"interface without a name", net_line("  ", "5", "6")},
+    };
+    for (const auto& [name, line] : broken)
+        QTest::newRow(name) << header + loopback + net_line("eth0", "5000", "6000") + line << false
+                            << "";
 }
 
 void TestProcfsParsers::net_counters()
 {
     QFETCH(QByteArray, net_dev);
-    QFETCH(qulonglong, received);
-    QFETCH(qulonglong, sent);
+    QFETCH(bool, valid);
+    QFETCH(QString, interfaces);
 
-    const NetCounters counters = procfs::parse_net_dev(view(net_dev));
-    QCOMPARE(static_cast<qulonglong>(counters.received), received);
-    QCOMPARE(static_cast<qulonglong>(counters.sent), sent);
+    NetCounters counters;
+    QCOMPARE(procfs::parse_net_dev(view(net_dev), counters), valid);
+    if (valid)
+        QCOMPARE(listed(counters), interfaces);
+}
+
+// A reading over an earlier one replaces it whole: fewer interfaces, other
+// names and counts.
+void TestProcfsParsers::net_counters_reuse_their_room()
+{
+    NetCounters counters;
+    QVERIFY(procfs::parse_net_dev(
+        view(net_line("eth0", "1", "2") + net_line("wlan0", "3", "4") + net_line("usb0", "5", "6")),
+        counters));
+    QVERIFY(procfs::parse_net_dev(view(net_line("lo", "9", "9") + net_line("wlp2s0", "7", "8")),
+                                  counters));
+    QCOMPARE(listed(counters), QStringLiteral("wlp2s0=7/8"));
+}
+
+void TestProcfsParsers::device_interfaces_data()
+{
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("has_device");
+    QTest::addColumn<QString>("kept");
+
+    const QString mixed = QStringLiteral("eth0 wlan0 docker0 veth1a2b tun0 wg0 ifb0");
+    QTest::newRow("devices only") << mixed << "1100000"
+                                  << "eth0 wlan0";
+    QTest::newRow("in their order") << mixed << "0010011"
+                                    << "docker0 wg0 ifb0";
+    QTest::newRow("none has one: all") << mixed << "0000000" << mixed;
+    QTest::newRow("a container's veth alone") << "eth0"
+                                              << "0"
+                                              << "eth0";
+    QTest::newRow("fewer answers than interfaces") << "eth0 usb0 wlan0"
+                                                   << "01"
+                                                   << "usb0";
+    QTest::newRow("no answers") << "eth0 usb0"
+                                << ""
+                                << "eth0 usb0";
+    QTest::newRow("more answers than interfaces") << "eth0 usb0"
+                                                  << "0111"
+                                                  << "usb0";
+    QTest::newRow("no interfaces") << ""
+                                   << ""
+                                   << "";
+}
+
+void TestProcfsParsers::device_interfaces()
+{
+    QFETCH(QString, names);
+    QFETCH(QString, has_device);
+    QFETCH(QString, kept);
+
+    NetCounters counters;
+    const QStringList all = names.split(' ', Qt::SkipEmptyParts);
+    for (int i = 0; i < all.size(); ++i)
+        counters.interfaces.push_back(
+            InterfaceBytes{all[i].toStdString(), std::uint64_t(i), std::uint64_t(i) * 10});
+    std::vector<bool> answers;
+    for (const QChar answer : has_device)
+        answers.push_back(answer == '1');
+    procfs::keep_device_interfaces(counters, answers);
+    QStringList expected_entries;
+    for (const QString& name : kept.split(' ', Qt::SkipEmptyParts)) {
+        const int i = static_cast<int>(all.indexOf(name));
+        expected_entries << QStringLiteral("%1=%2/%3").arg(name).arg(i).arg(i * 10);
+    }
+    QCOMPARE(listed(counters), expected_entries.join(' '));
+}
+
+void TestProcfsParsers::path_components_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("interface") << QByteArray("enp0s31f6") << true;
+    QTest::newRow("alias") << QByteArray("eth0:1") << true;
+    QTest::newRow("dots in a name") << QByteArray("...") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("this directory") << QByteArray(".") << false;
+    QTest::newRow("the parent") << QByteArray("..") << false;
+    QTest::newRow("a path out") << QByteArray("../../../etc") << false;
+    QTest::newRow("slash") << QByteArray("eth0/device") << false;
+    QTest::newRow("NUL") << QByteArray("eth0\0x", 6) << false;
+}
+
+void TestProcfsParsers::path_components()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, usable);
+    QCOMPARE(procfs::is_path_component(view(name)), usable);
 }
 
 void TestProcfsParsers::disk_share_data()

@@ -2,8 +2,11 @@
 
 #include "platform/stats_windows.h"
 
+#include "support/net_listing.h"
+
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -104,31 +107,96 @@ void power_status_reading()
     }
 }
 
-MIB_IF_ROW2 interface_row(IFTYPE type, std::uint64_t in, std::uint64_t out,
-                          bool filter_layer = false)
+// An interface table's row: its kind, counts, flags and alias.
+struct Row {
+    IFTYPE type = IF_TYPE_ETHERNET_CSMACD;
+    std::uint64_t in = 0;
+    std::uint64_t out = 0;
+    bool hardware = false;
+    bool filter_layer = false;
+    std::wstring alias;
+    std::uint64_t luid = 0;
+
+    operator MIB_IF_ROW2() const
+    {
+        MIB_IF_ROW2 row{};
+        row.Type = type;
+        row.InOctets = in;
+        row.OutOctets = out;
+        row.InterfaceAndOperStatusFlags.HardwareInterface = hardware;
+        row.InterfaceAndOperStatusFlags.FilterInterface = filter_layer;
+        row.InterfaceLuid.Value = luid;
+        alias.copy(row.Alias, std::min<std::size_t>(alias.size(), IF_MAX_STRING_SIZE + 1));
+        return row;
+    }
+};
+
+QString counted(const std::vector<Row>& rows)
 {
-    MIB_IF_ROW2 row{};
-    row.Type = type;
-    row.InOctets = in;
-    row.OutOctets = out;
-    row.InterfaceAndOperStatusFlags.FilterInterface = filter_layer;
-    return row;
+    const std::vector<MIB_IF_ROW2> table(rows.begin(), rows.end());
+    NetCounters counters;
+    win_stats::counted_interfaces(table.data(), table.size(), counters);
+    return listed(counters);
 }
 
-void counters_leave_out_loopback_and_filter_layers()
+void counted_interfaces()
 {
-    const std::vector<MIB_IF_ROW2> rows = {
-        interface_row(IF_TYPE_ETHERNET_CSMACD, 1000, 200),
-        interface_row(IF_TYPE_SOFTWARE_LOOPBACK, 1000000000, 1000000000),
-        interface_row(IF_TYPE_ETHERNET_CSMACD, 1000, 200, true),
-        interface_row(IF_TYPE_IEEE80211, 5, 7),
+    const Row ethernet{IF_TYPE_ETHERNET_CSMACD, 1000, 200, true, false, L"Ethernet"};
+    const Row wifi{IF_TYPE_IEEE80211, 5, 7, true, false, L"Wi-Fi"};
+    const Row loopback{IF_TYPE_SOFTWARE_LOOPBACK, 10000, 10000, false, false, L"Loopback"};
+    // The filter layers repeat their adapter's counts, and may be flagged
+    // as hardware too.
+    const Row filter{IF_TYPE_ETHERNET_CSMACD, 1000, 200, true, true, L"Ethernet-WFP-0000"};
+    const Row vpn{IF_TYPE_PROP_VIRTUAL, 300, 400, false, false, L"WireGuard Tunnel"};
+    const Row hyper_v{IF_TYPE_ETHERNET_CSMACD, 900, 900, false, false, L"vEthernet (WSL)"};
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        QString counted;
     };
-    const NetCounters sum = win_stats::sum_interface_octets(rows.data(), rows.size());
-    QVERIFY(sum.received == 1005);
-    QVERIFY(sum.sent == 207);
+    const Case cases[] = {
+        {"hardware only",
+         {ethernet, loopback, filter, vpn, hyper_v, wifi},
+         "Ethernet=1000/200 Wi-Fi=5/7"},
+        {"no hardware: all but loopback and filter layers",
+         {loopback, vpn, filter, hyper_v},
+         "WireGuard Tunnel=300/400 vEthernet (WSL)=900/900"},
+        {"hardware loopback is still loopback",
+         {Row{IF_TYPE_SOFTWARE_LOOPBACK, 8, 8, true, false, L"lo"}, vpn},
+         "WireGuard Tunnel=300/400"},
+        {"nothing but loopback and a filter layer", {loopback, filter}, ""},
+        {"no rows", {}, ""},
+    };
+    for (const Case& c : cases)
+        QVERIFY2(counted(c.rows) == c.counted, c.name);
+}
 
-    const NetCounters none = win_stats::sum_interface_octets(rows.data(), 0);
-    QVERIFY(none.received == 0 && none.sent == 0);
+void interface_names()
+{
+    const auto named = [](const std::wstring& alias) {
+        return counted({Row{IF_TYPE_ETHERNET_CSMACD, 1, 2, true, false, alias, 0x6008001000000}});
+    };
+    QCOMPARE(named(L"Ethernet 2 K\u00e4se \u65e5"),
+             QStringLiteral("Ethernet 2 K\u00e4se \u65e5=1/2"));
+    // No alias, or one that is no text: the LUID names it.
+    QCOMPARE(named(L""), QStringLiteral("luid:6008001000000=1/2"));
+    QCOMPARE(named(std::wstring(L"Wi-Fi \xd800")), QStringLiteral("luid:6008001000000=1/2"));
+    // An alias filling the whole field, with no terminating NUL.
+    const std::wstring longest(IF_MAX_STRING_SIZE + 1, L'x');
+    QCOMPARE(named(longest), QString(IF_MAX_STRING_SIZE + 1, 'x') + "=1/2");
+}
+
+// A second reading replaces the first whole, in the room it left.
+void counters_reuse_their_room()
+{
+    const Row ethernet{IF_TYPE_ETHERNET_CSMACD, 1000, 200, true, false, L"Ethernet"};
+    const Row wifi{IF_TYPE_IEEE80211, 5, 7, true, false, L"Wi-Fi"};
+    std::vector<MIB_IF_ROW2> table = {ethernet, wifi};
+    NetCounters counters;
+    win_stats::counted_interfaces(table.data(), table.size(), counters);
+    table = {Row{IF_TYPE_IEEE80211, 9, 9, true, false, L"WLAN"}};
+    win_stats::counted_interfaces(table.data(), table.size(), counters);
+    QCOMPARE(listed(counters), QStringLiteral("WLAN=9/9"));
 }
 
 void utf8_paths()
@@ -151,10 +219,9 @@ private slots:
     void cpu_busy_share() { ::cpu_busy_share(); }
     void used_share() { ::used_share(); }
     void power_status_reading() { ::power_status_reading(); }
-    void counters_leave_out_loopback_and_filter_layers()
-    {
-        ::counters_leave_out_loopback_and_filter_layers();
-    }
+    void counted_interfaces() { ::counted_interfaces(); }
+    void interface_names() { ::interface_names(); }
+    void counters_reuse_their_room() { ::counters_reuse_their_room(); }
     void utf8_paths() { ::utf8_paths(); }
 };
 

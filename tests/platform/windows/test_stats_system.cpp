@@ -113,14 +113,21 @@ void path_outside_ascii(WindowsSystemStats& stats)
     QVERIFY(RemoveDirectoryW(directory.c_str()) != FALSE);
 }
 
+// Each interface's counts, named, only grow from one reading to the next.
 void network_counters_only_grow(WindowsSystemStats& stats)
 {
-    const std::optional<NetCounters> first = stats.net_counters();
+    NetCounters first;
+    NetCounters second;
+    QVERIFY(stats.net_counters(first));
     Sleep(50);
-    const std::optional<NetCounters> second = stats.net_counters();
-    QVERIFY(first && second);
-    QVERIFY(second->received >= first->received);
-    QVERIFY(second->sent >= first->sent);
+    QVERIFY(stats.net_counters(second));
+    for (const InterfaceBytes& now : second.interfaces) {
+        QVERIFY(!now.name.empty());
+        for (const InterfaceBytes& before : first.interfaces) {
+            if (before.name == now.name)
+                QVERIFY(now.received >= before.received && now.sent >= before.sent);
+        }
+    }
 }
 
 void battery_reading(WindowsSystemStats& stats)

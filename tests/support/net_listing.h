@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/system_stats.h"
+
+#include <QString>
+#include <QStringList>
+
+// "eth0=5/6 wlan0=7/8": each interface of the counters, in their order, with
+// the bytes it received and sent.
+inline QString listed(const NetCounters& counters)
+{
+    QStringList entries;
+    for (const InterfaceBytes& interface : counters.interfaces)
+        entries << QStringLiteral("%1=%2/%3")
+                       .arg(QString::fromStdString(interface.name))
+                       .arg(interface.received)
+                       .arg(interface.sent);
+    return entries.join(' ');
+}
