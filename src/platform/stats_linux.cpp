@@ -179,12 +179,12 @@ const std::vector<bool>& InterfaceDevices::of(const NetCounters& counters)
         return has_device_;
     std::vector<std::string> names;
     std::vector<bool> has_device;
-    for (const InterfaceBytes& interface : counters.interfaces) {
-        const auto known = std::find(names_.begin(), names_.end(), interface.name);
+    for (const InterfaceBytes& each : counters.interfaces) {
+        const auto known = std::find(names_.begin(), names_.end(), each.name);
         const bool answer = known != names_.end()
             ? has_device_[static_cast<std::size_t>(known - names_.begin())]
-            : look_up(interface.name);
-        names.push_back(interface.name);
+            : look_up(each.name);
+        names.push_back(each.name);
         has_device.push_back(answer);
     }
     names_ = std::move(names);

@@ -29,9 +29,9 @@ const InterfaceBytes* find_interface(const NetCounters& sample, const std::strin
     const std::vector<InterfaceBytes>& interfaces = sample.interfaces;
     if (hint < interfaces.size() && interfaces[hint].name == name)
         return &interfaces[hint];
-    for (const InterfaceBytes& interface : interfaces) {
-        if (interface.name == name)
-            return &interface;
+    for (const InterfaceBytes& each : interfaces) {
+        if (each.name == name)
+            return &each;
     }
     return nullptr;
 }
@@ -90,7 +90,8 @@ ModuleFigures NetRate::next_figures()
     // A failed read keeps the last good counters and their time, so the next
     // good read measures from them instead of showing a jump from zero.
     if (!stats.net_counters(previous))
-        return ModuleFigures{QStringLiteral("--"), 0, QStringLiteral("no network counters")};
+        return ModuleFigures{QStringLiteral("--"), 0,
+                             QStringLiteral("network counters cannot be read")};
     const double dt = now - last_time;
     ModuleFigures figures;
     if (has_baseline && dt > 0) {

@@ -102,11 +102,11 @@ void check_net_dev(std::string_view text)
     const NetCounters all = counters;
     std::vector<bool> has_device;
     std::size_t with_device = 0;
-    for (const InterfaceBytes& interface : all.interfaces) {
-        require(interface.name != "lo" && !interface.name.empty());
-        has_device.push_back(interface.name.size() % 2 == 1);
+    for (const InterfaceBytes& each : all.interfaces) {
+        require(each.name != "lo" && !each.name.empty());
+        has_device.push_back(each.name.size() % 2 == 1);
         with_device += has_device.back() ? 1 : 0;
-        static_cast<void>(procfs::is_path_component(interface.name));
+        static_cast<void>(procfs::is_path_component(each.name));
     }
     procfs::keep_device_interfaces(counters, has_device);
     require(counters.interfaces.size() == (with_device > 0 ? with_device : all.interfaces.size()));

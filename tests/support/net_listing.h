@@ -10,10 +10,10 @@
 inline QString listed(const NetCounters& counters)
 {
     QStringList entries;
-    for (const InterfaceBytes& interface : counters.interfaces)
+    for (const InterfaceBytes& each : counters.interfaces)
         entries << QStringLiteral("%1=%2/%3")
-                       .arg(QString::fromStdString(interface.name))
-                       .arg(interface.received)
-                       .arg(interface.sent);
+                       .arg(QString::fromStdString(each.name))
+                       .arg(each.received)
+                       .arg(each.sent);
     return entries.join(' ');
 }

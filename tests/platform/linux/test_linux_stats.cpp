@@ -51,9 +51,9 @@ ByteSums net_sums(LinuxSystemStats& stats)
     ByteSums sums;
     if (!stats.net_counters(counters))
         return sums;
-    for (const InterfaceBytes& interface : counters.interfaces) {
-        sums.received += interface.received;
-        sums.sent += interface.sent;
+    for (const InterfaceBytes& each : counters.interfaces) {
+        sums.received += each.received;
+        sums.sent += each.sent;
     }
     return sums;
 }
@@ -65,8 +65,8 @@ QString counted(LinuxSystemStats& stats)
     if (!stats.net_counters(counters))
         return QStringLiteral("none");
     QStringList names;
-    for (const InterfaceBytes& interface : counters.interfaces)
-        names << QString::fromStdString(interface.name);
+    for (const InterfaceBytes& each : counters.interfaces)
+        names << QString::fromStdString(each.name);
     return names.join(' ');
 }
 
