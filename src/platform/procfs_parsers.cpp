@@ -236,13 +236,15 @@ bool parse_net_dev(std::string_view net_dev, NetCounters& counters)
         if (colon == std::string_view::npos)
             continue;
         const std::string_view name = trim_value(line.substr(0, colon));
+        // Loopback's counts are of no use: its line only shows the text
+        // for what it is.
+        any_interface = true;
+        if (name == "lo")
+            continue;
         line.remove_prefix(colon + 1);
         const std::optional<ByteCounts> bytes = take_byte_counts(line);
         if (name.empty() || !bytes)
             return false;
-        any_interface = true;
-        if (name == "lo")
-            continue;
         if (count == interfaces.size())
             interfaces.emplace_back();
         InterfaceBytes& entry = interfaces[count++];

@@ -38,7 +38,8 @@ free_subnet() {
     local net
     for net in 198.18.7 198.19.7 198.51.100 203.0.113 10.213.47; do
         [ -z "$(ip -4 -o addr show to "$net.0/24")" ] || continue
-        [ -z "$(ip -4 route show to match "$net.0/24" | grep -v '^default')" ] || continue
+        ip -4 route show to match "$net.0/24" |
+            awk '$1 != "default" {found = 1} END {exit !found}' && continue
         echo "$net"
         return 0
     done
