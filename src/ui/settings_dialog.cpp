@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,11 @@ const char* const DIALOG_STYLE =
     "QComboBox::drop-down { border: 0; } "
     "QComboBox QAbstractItemView { background: #333; color: white; "
     "selection-background-color: #555; }";
+
+// A note under a module's check box: indented past the box's indicator,
+// smaller, and still 7:1 on the dialog's background.
+constexpr int REASON_INDENT = 28;
+const char* const REASON_STYLE = "color: #aaa; font-size: 12px;";
 
 QString color_button_sheet(const QString& colour)
 {
@@ -81,9 +88,11 @@ int stored_level_index(std::optional<WindowLevel> level)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(ConfigManager& cfg, QWidget* parent)
+SettingsDialog::SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavailable,
+                               QWidget* parent)
     : QDialog(parent)
     , cfg(cfg)
+    , why_unavailable(std::move(why_unavailable))
 {
     setWindowTitle(QStringLiteral("Korvel Settings"));
     resize(360, 520);
@@ -105,10 +114,30 @@ QWidget* SettingsDialog::build_modules_tab()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    for (const ModuleDescriptor& module : module_table())
-        add_toggle(layout, QString::fromStdString(module.toggle_text), module.visibility_key, true);
+    for (const ModuleDescriptor& module : module_table()) {
+        QCheckBox* box = add_toggle(layout, QString::fromStdString(module.toggle_text),
+                                    module.visibility_key, true);
+        add_unavailable_reason(layout, module, box);
+    }
     layout->addStretch();
     return page;
+}
+
+void SettingsDialog::add_unavailable_reason(QLayout* parent, const ModuleDescriptor& module,
+                                            QCheckBox* box)
+{
+    const std::optional<QString> reason = why_unavailable ? why_unavailable(module) : std::nullopt;
+    if (!reason || reason->isEmpty())
+        return;
+    // The box stays usable: a module switched on where it has no figure
+    // must be as easy to switch off.
+    box->setToolTip(*reason);
+    auto* note = new QLabel(*reason);
+    note->setObjectName(QString::fromLatin1(module.key) + QStringLiteral("_reason"));
+    note->setWordWrap(true);
+    note->setIndent(REASON_INDENT);
+    note->setStyleSheet(QString::fromLatin1(REASON_STYLE));
+    parent->addWidget(note);
 }
 
 QWidget* SettingsDialog::build_design_tab()
@@ -180,8 +209,8 @@ QWidget* SettingsDialog::build_colors_tab()
     return page;
 }
 
-void SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey key,
-                                bool is_layout)
+QCheckBox* SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey key,
+                                      bool is_layout)
 {
     auto* box = new QCheckBox(text);
     box->setObjectName(object_name_of(key));
@@ -196,6 +225,7 @@ void SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey
         form->addRow(box);
     else
         parent->addWidget(box);
+    return box;
 }
 
 void SettingsDialog::add_color_picker(QFormLayout* layout, const QString& label, SettingKey key)

@@ -3,6 +3,7 @@
 #include "platform/system_stats.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
+#include "stats/module_table.h"
 #include "support/modal_helpers.h"
 
 #include <QAbstractSlider>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -104,6 +106,8 @@ private:
     std::unique_ptr<ConfigManager> cfg;
     std::unique_ptr<SettingsDialog> dialog;
     std::unique_ptr<QSignalSpy> style_spy, layout_spy, level_spy;
+    // What the panel answers when the dialog asks why a module has no figure.
+    std::map<std::string, QString> reasons;
 
     QString path() const
     {
@@ -119,10 +123,21 @@ private:
             file.write(content);
         }
         cfg = std::make_unique<ConfigManager>(path().toStdString());
-        dialog = std::make_unique<SettingsDialog>(*cfg);
+        make_dialog();
         style_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::style_updated);
         layout_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::layout_updated);
         level_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::level_updated);
+    }
+
+    void make_dialog()
+    {
+        dialog = std::make_unique<SettingsDialog>(
+            *cfg, [this](const ModuleDescriptor& module) -> std::optional<QString> {
+                const auto found = reasons.find(module.key);
+                if (found == reasons.end())
+                    return std::nullopt;
+                return found->second;
+            });
     }
 
     QString signal_counts() const
@@ -142,6 +157,24 @@ private:
         if (!parsed.is_object() || !parsed.contains(key))
             return QStringLiteral("absent");
         return QString::fromStdString(parsed.at(key).dump());
+    }
+
+    // A file in the store's form with `key`'s value replaced where it
+    // stands, or appended last where the file lacks it.
+    static QByteArray with_entry(QByteArray file, const QString& key, const QString& value)
+    {
+        const QByteArray eol = file.contains("\r\n") ? "\r\n" : "\n";
+        const QByteArray entry = '"' + key.toUtf8() + "\": ";
+        const qsizetype at = file.indexOf(entry);
+        if (at < 0) {
+            file.chop(eol.size() + 1);
+            return file + ',' + eol + "    " + entry + value.toUtf8() + eol + '}';
+        }
+        const qsizetype value_at = at + entry.size();
+        qsizetype end = file.indexOf(eol, value_at);
+        if (file.at(end - 1) == ',')
+            --end;
+        return file.replace(value_at, end - value_at, value.toUtf8());
     }
 
     QTabWidget* tabs() const { return dialog->findChild<QTabWidget*>(); }
@@ -218,10 +251,37 @@ private slots:
             if (auto* box = qobject_cast<QCheckBox*>(page->itemAt(i)->widget()))
                 boxes << box->text() + QStringLiteral(" = ") + box->objectName();
         }
-        const QStringList expected{"CPU Monitor = show_cpu", "RAM Monitor = show_ram",
+        const QStringList expected{"CPU Monitor = show_cpu",
+                                   "RAM Monitor = show_ram",
                                    disk_toggle_text() + " = show_disk",
-                                   "Network Traffic = show_net", "Battery Status = show_bat"};
+                                   "Network Traffic = show_net",
+                                   "Battery Status = show_bat",
+                                   "CPU Temperature = show_temp",
+                                   "GPU Load = show_gpu"};
         QCOMPARE(boxes, expected);
+    }
+
+    // A module without a figure on this machine says why with its box, and
+    // a box stored ticked there is unticked like any other.
+    void unavailable_module_says_why()
+    {
+        reasons["temp"] = QStringLiteral("no temperature sensor found");
+        open_dialog("{\"show_temp\": true}");
+        auto* box = control<QCheckBox>(*dialog, "show_temp");
+        auto* note = control<QLabel>(*dialog, "temp_reason");
+        QVERIFY(box && note);
+        QCOMPARE(note->text(), QStringLiteral("no temperature sensor found"));
+        QCOMPARE(box->toolTip(), note->text());
+        QVERIFY(box->isEnabled() && box->isChecked());
+        QVERIFY(!control<QLabel>(*dialog, "gpu_reason"));
+        QCOMPARE(control<QCheckBox>(*dialog, "show_gpu")->toolTip(), QString());
+
+        box->click();
+        QCOMPARE(stored_in_file("show_temp"), QStringLiteral("false"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 1 level 0"));
+        // The note stands under its own box.
+        QLayout* page = tabs()->widget(0)->layout();
+        QCOMPARE(page->indexOf(note), page->indexOf(box) + 1);
     }
 
     void colors_tab_in_row_order()
@@ -235,7 +295,8 @@ private slots:
         const QStringList expected{
             "Background Tint = bg_color", "Text Color = text_color", "spacer",
             "CPU Color = cpu_color",      "RAM Color = ram_color",   "Disk Color = disk_color",
-            "Net Color = net_color",      "Bat Color = bat_color"};
+            "Net Color = net_color",      "Bat Color = bat_color",   "Temp Color = temp_color",
+            "GPU Color = gpu_color"};
         QCOMPARE(rows, expected);
         for (QPushButton* button : tabs()->widget(2)->findChildren<QPushButton*>())
             QCOMPARE(button->size(), QSize(60, 25));
@@ -333,6 +394,12 @@ private slots:
                                       << "\"normal\"" << level;
         QTest::newRow("level top") << "level_combo" << 2 << "window_level"
                                    << "\"top\"" << level;
+        // Settings that the file's fixed form lacks are appended after
+        // everything the file holds.
+        QTest::newRow("temperature on") << "show_temp" << 1 << "show_temp"
+                                        << "true" << layout;
+        QTest::newRow("gpu on") << "show_gpu" << 1 << "show_gpu"
+                                << "true" << layout;
     }
 
     void each_change_stores_and_signals_once()
@@ -369,11 +436,7 @@ private slots:
         QCOMPARE(stored_in_file(key.toStdString()), stored);
         QCOMPARE(seen_at_signal, stored);
         // Every other byte as it was: no key added, moved or rewritten.
-        const std::string entry = '"' + key.toStdString() + "\": ";
-        QByteArray expected = QByteArray::fromStdString(before);
-        expected.replace(QByteArray::fromStdString(entry + setting_default(*setting).dump()),
-                         QByteArray::fromStdString(entry) + stored.toUtf8());
-        QCOMPARE(file_bytes(path()), expected);
+        QCOMPARE(file_bytes(path()), with_entry(QByteArray::fromStdString(before), key, stored));
     }
 
     void toggle_of_odd_value_stores_boolean()
@@ -571,7 +634,7 @@ private slots:
         control<QSpinBox>(*dialog, "scale_spin")->setValue(125);
         control<QComboBox>(*dialog, "level_combo")->setCurrentIndex(2);
         control<QCheckBox>(*dialog, "show_net")->click();
-        dialog = std::make_unique<SettingsDialog>(*cfg);
+        make_dialog();
         QCOMPARE(control<QSpinBox>(*dialog, "scale_spin")->value(), 125);
         QCOMPARE(control<QComboBox>(*dialog, "level_combo")->currentIndex(), 2);
         QVERIFY(control<QCheckBox>(*dialog, "show_net")->isChecked());

@@ -259,7 +259,9 @@ void SystemKorvel::open_settings_dialog()
 {
     // Made afresh for every opening; QPointer because the panel owns the
     // dialog too and may already have taken it down when the run returns.
-    QPointer<SettingsDialog> dialog = new SettingsDialog(cfg, this);
+    QPointer<SettingsDialog> dialog = new SettingsDialog(
+        cfg, [this](const ModuleDescriptor& module) { return sampler.unavailable_reason(module); },
+        this);
     connect(dialog, &SettingsDialog::style_updated, this, &SystemKorvel::apply_styles);
     connect(dialog, &SettingsDialog::layout_updated, this, &SystemKorvel::on_layout_changed);
     connect(dialog, &SettingsDialog::level_updated, this, &SystemKorvel::apply_window_flags);
