@@ -61,8 +61,8 @@ BUILD_COMMANDS=(cmake:cmake make:make g++:g++ pkg-config:pkg-config)
 # into monitors), a small window manager and a tool that asks it to show
 # the desktop, for the suite's GUI and end-to-end tests (tests/e2e); a D-Bus
 # session bus with the accessibility bus and pyatspi, which read the panel
-# as a screen reader does; sway and GNOME's mutter, with XWayland, for
-# Wayland sessions.
+# as a screen reader does; sway, GNOME's mutter and KDE's kwin, with
+# XWayland, for Wayland sessions.
 TEST_PACKAGES=(
     xvfb
     xauth
@@ -78,13 +78,15 @@ TEST_PACKAGES=(
     python3-pyatspi
     sway
     mutter
+    kwin-wayland
     xwayland
 )
 TEST_COMMANDS=(ctest:cmake Xvfb:xvfb xvfb-run:xvfb xauth:xauth xdotool:xdotool
     xwininfo:x11-utils xprop:x11-utils xmessage:x11-utils xwd:x11-apps
     xrandr:x11-xserver-utils openbox:openbox wmctrl:wmctrl
     dbus-daemon:dbus-daemon gdbus:libglib2.0-bin python3:python3 sway:sway swaymsg:sway
-    Xwayland:xwayland mutter:mutter dbus-run-session:dbus-daemon)
+    Xwayland:xwayland mutter:mutter dbus-run-session:dbus-daemon
+    kwin_wayland:kwin-wayland xhost:x11-xserver-utils)
 
 # fuzz: the libFuzzer targets, built with clang and its sanitizer runtimes
 # (scripts/fuzz.sh).

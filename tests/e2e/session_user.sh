@@ -11,6 +11,11 @@
 #   in_session VARIABLE=VALUE... COMMAND...
 #                   COMMAND in the session's clean environment, in place of
 #                   the calling (sub)shell
+#   session_compositor LOG COMMAND...
+#                   COMMAND as the user in the session's environment, in a
+#                   process group of its own that ends with the test (a
+#                   compositor leaves its XWayland and D-Bus behind when
+#                   only its own process is stopped)
 
 session_begin() {
     AS_USER=()
@@ -39,4 +44,12 @@ session_dir() {
 
 in_session() {
     exec env -i PATH=/usr/bin:/bin HOME="$SESSION/run" XDG_RUNTIME_DIR="$SESSION/run" "$@"
+}
+
+session_compositor() {
+    local log="$1"
+    shift
+    (cd "$SESSION" && in_session setsid "${AS_USER[@]}" "$@") >"$log" 2>&1 &
+    SESSION_GROUP=$!
+    trap 'kill -- -"$SESSION_GROUP" 2>/dev/null || true; e2e_cleanup' EXIT
 }
