@@ -4,13 +4,13 @@
 #   KORVEL_OS_PANEL_SOURCES / _LIBS     the panel's look-up of its X connection
 # Every other source file builds everywhere.
 if(WIN32)
-    set(KORVEL_OS_PLATFORM_SOURCES stats_windows.cpp zorder_windows.cpp)
-    set(KORVEL_OS_PLATFORM_LIBS iphlpapi user32)
+    set(KORVEL_OS_PLATFORM_SOURCES stats_windows.cpp zorder_windows.cpp autostart_windows.cpp)
+    set(KORVEL_OS_PLATFORM_LIBS iphlpapi user32 ole32 uuid shell32 advapi32)
     set(KORVEL_OS_PANEL_SOURCES window/x11_connection_none.cpp)
     return()
 endif()
 
-set(KORVEL_OS_PLATFORM_SOURCES stats_linux.cpp procfs_parsers.cpp)
+set(KORVEL_OS_PLATFORM_SOURCES stats_linux.cpp procfs_parsers.cpp autostart_linux.cpp)
 set(KORVEL_OS_PLATFORM_LIBS)
 # X11 stacking through xcb where Qt runs on it; elsewhere (macOS, a Qt
 # without xcb) there is nothing to do.

@@ -1,5 +1,6 @@
 #include "ui/settings_dialog.h"
 
+#include "platform/autostart.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
 
@@ -8,9 +9,11 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -89,16 +92,19 @@ int stored_level_index(std::optional<WindowLevel> level)
 } // namespace
 
 SettingsDialog::SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavailable,
-                               QWidget* parent)
+                               std::unique_ptr<Autostart> autostart, QWidget* parent)
     : QDialog(parent)
     , cfg(cfg)
     , why_unavailable(std::move(why_unavailable))
+    , autostart(std::move(autostart))
 {
     setWindowTitle(QStringLiteral("Korvel Settings"));
     resize(360, 520);
     setStyleSheet(QString::fromLatin1(DIALOG_STYLE));
     init_ui();
 }
+
+SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::init_ui()
 {
@@ -150,6 +156,7 @@ QWidget* SettingsDialog::build_design_tab()
 
     add_toggle(form, QStringLiteral("Enable Fake Glass"), SettingKey::FAKE_GLASS);
     add_toggle(form, QStringLiteral("Lock Widget Position"), SettingKey::LOCK_POSITION);
+    add_autostart_box(form);
 
     opacity_slider = new QSlider(Qt::Horizontal);
     opacity_slider->setObjectName(QStringLiteral("opacity_slider"));
@@ -171,6 +178,48 @@ QWidget* SettingsDialog::build_design_tab()
     form->addRow(QStringLiteral("Size Scale:"), scale_spin);
 
     return page;
+}
+
+void SettingsDialog::add_autostart_box(QFormLayout* form)
+{
+    if (!autostart)
+        return;
+    auto* box = new QCheckBox(QStringLiteral("Start Korvel when I sign in"));
+    box->setObjectName(QStringLiteral("autostart"));
+    const AutostartState state = autostart->state();
+    box->setChecked(state == AutostartState::ON);
+    form->addRow(box);
+
+    const QString dir = QDir::toNativeSeparators(QString::fromStdString(autostart->working_dir()));
+    auto* where = new QLabel(QStringLiteral("Starts in %1").arg(dir));
+    where->setObjectName(QStringLiteral("autostart_dir"));
+    auto* message = new QLabel;
+    message->setObjectName(QStringLiteral("autostart_message"));
+    for (QLabel* note : {where, message}) {
+        note->setWordWrap(true);
+        note->setIndent(REASON_INDENT);
+        note->setStyleSheet(QString::fromLatin1(REASON_STYLE));
+        form->addRow(note);
+    }
+    message->setText(state == AutostartState::SOMEONE_ELSES
+                         ? QStringLiteral("Another program or copy of Korvel starts at sign-in "
+                                          "under this name; it is left as it is.")
+                         : QString());
+    message->setVisible(!message->text().isEmpty());
+    connect(box, &QCheckBox::toggled, this,
+            [this, box, message](bool on) { switch_autostart(box, message, on); });
+}
+
+// A change that fails leaves the box as it was and says why.
+void SettingsDialog::switch_autostart(QCheckBox* box, QLabel* message, bool on)
+{
+    const std::optional<std::string> failure = on ? autostart->turn_on() : autostart->turn_off();
+    message->setText(failure ? QString::fromStdString(*failure) : QString());
+    message->setVisible(failure.has_value());
+    if (failure) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(!on);
+    }
 }
 
 void SettingsDialog::build_level_combo()

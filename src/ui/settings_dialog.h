@@ -6,11 +6,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class Autostart;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QLayout;
 class QPushButton;
 class QSlider;
@@ -29,10 +32,15 @@ public:
     // "radius_spin", "scale_spin"; each check box and colour button its
     // setting's key ("show_cpu", "cpu_color"). A module that has no figure
     // on this machine says why under its check box, in a label named after
-    // the module ("temp_reason"); `why_unavailable` tells.
+    // the module ("temp_reason"); `why_unavailable` tells. The box
+    // "autostart" shows and changes whether the system starts the panel at
+    // sign-in, with the directory it starts in ("autostart_dir") and what
+    // went wrong where a change failed ("autostart_message"); without an
+    // `autostart` there is no such box.
     using UnavailableReason = std::function<std::optional<QString>(const ModuleDescriptor&)>;
     SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavailable,
-                   QWidget* parent = nullptr);
+                   std::unique_ptr<Autostart> autostart, QWidget* parent = nullptr);
+    ~SettingsDialog() override;
 
 signals:
     void style_updated();
@@ -45,6 +53,8 @@ private:
     QWidget* build_design_tab();
     QWidget* build_colors_tab();
     void build_level_combo();
+    void add_autostart_box(QFormLayout* form);
+    void switch_autostart(QCheckBox* box, QLabel* message, bool on);
     QSpinBox* make_spin_box(SettingKey key, const QString& suffix = QString());
 
     QCheckBox* add_toggle(QLayout* parent, const QString& text, SettingKey key,
@@ -60,6 +70,7 @@ private:
 
     ConfigManager& cfg;
     UnavailableReason why_unavailable;
+    std::unique_ptr<Autostart> autostart;
     QComboBox* level_combo = nullptr;
     QSlider* opacity_slider = nullptr;
     QSpinBox* radius_spin = nullptr;

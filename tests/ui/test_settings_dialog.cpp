@@ -1,5 +1,6 @@
 #include "ui/settings_dialog.h"
 
+#include "platform/autostart.h"
 #include "platform/system_stats.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
@@ -7,6 +8,7 @@
 #include "support/modal_helpers.h"
 
 #include <QAbstractSlider>
+#include <QDir>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -96,6 +98,31 @@ QString form_row(const QFormLayout& form, int row)
     return label->text() + QStringLiteral(" = ") + field_item->widget()->objectName();
 }
 
+// The system's autostart as the test sets it; it notes each change asked of
+// it, and fails where the test says.
+class ScriptedAutostart final : public Autostart {
+public:
+    AutostartState current = AutostartState::OFF;
+    std::optional<std::string> failure;
+    std::vector<std::string>* changes = nullptr;
+
+    AutostartState state() override { return current; }
+    std::optional<std::string> turn_on() override { return change("on", AutostartState::ON); }
+    std::optional<std::string> turn_off() override { return change("off", AutostartState::OFF); }
+    const std::string& working_dir() const override { return dir; }
+
+private:
+    std::string dir = "/home/ann/panel";
+
+    std::optional<std::string> change(const char* what, AutostartState after)
+    {
+        changes->push_back(what);
+        if (!failure)
+            current = after;
+        return failure;
+    }
+};
+
 } // namespace
 
 class TestSettingsDialog : public QObject {
@@ -108,6 +135,8 @@ private:
     std::unique_ptr<QSignalSpy> style_spy, layout_spy, level_spy;
     // What the panel answers when the dialog asks why a module has no figure.
     std::map<std::string, QString> reasons;
+    // What the next dialog takes as the system's autostart; none by default.
+    std::unique_ptr<Autostart> next_autostart;
 
     QString path() const
     {
@@ -132,12 +161,14 @@ private:
     void make_dialog()
     {
         dialog = std::make_unique<SettingsDialog>(
-            *cfg, [this](const ModuleDescriptor& module) -> std::optional<QString> {
+            *cfg,
+            [this](const ModuleDescriptor& module) -> std::optional<QString> {
                 const auto found = reasons.find(module.key);
                 if (found == reasons.end())
                     return std::nullopt;
                 return found->second;
-            });
+            },
+            std::move(next_autostart));
     }
 
     QString signal_counts() const
@@ -282,6 +313,85 @@ private slots:
         // The note stands under its own box.
         QLayout* page = tabs()->widget(0)->layout();
         QCOMPARE(page->indexOf(note), page->indexOf(box) + 1);
+    }
+
+    // The sign-in box after the lock, with the directory the panel will
+    // start in; each click asks the system once; a failure leaves the box
+    // as it was and says why; the settings file is never touched.
+    void autostart_box_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("first_message");
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<bool>("ticked_after");
+        QTest::addColumn<QString>("message_after");
+        const int off = int(AutostartState::OFF), on = int(AutostartState::ON);
+        const int theirs = int(AutostartState::SOMEONE_ELSES);
+        const QString in_the_way = "Another program or copy of Korvel starts at sign-in under "
+                                   "this name; it is left as it is.";
+        QTest::newRow("off, ticked") << off << false << false << ""
+                                     << "on" << true << "";
+        QTest::newRow("on, unticked") << on << false << true << ""
+                                      << "off" << false << "";
+        QTest::newRow("write fails") << off << true << false << ""
+                                     << "on" << false << "cannot write: Read-only file system";
+        QTest::newRow("removal fails") << on << true << true << ""
+                                       << "off" << true << "cannot write: Read-only file system";
+        QTest::newRow("someone else's") << theirs << true << false << in_the_way << "on" << false
+                                        << "cannot write: Read-only file system";
+    }
+    void autostart_box()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, fails);
+        QFETCH(bool, ticked);
+        QFETCH(QString, first_message);
+        QFETCH(QString, changes);
+        QFETCH(bool, ticked_after);
+        QFETCH(QString, message_after);
+        std::vector<std::string> asked;
+        auto system = std::make_unique<ScriptedAutostart>();
+        system->current = AutostartState(state);
+        system->changes = &asked;
+        if (fails)
+            system->failure = "cannot write: Read-only file system";
+        next_autostart = std::move(system);
+        open_dialog();
+
+        auto* form = qobject_cast<QFormLayout*>(tabs()->widget(1)->layout());
+        auto* box = control<QCheckBox>(*dialog, "autostart");
+        auto* where = control<QLabel>(*dialog, "autostart_dir");
+        auto* message = control<QLabel>(*dialog, "autostart_message");
+        QVERIFY(form && box && where && message);
+        QCOMPARE(box->text(), QStringLiteral("Start Korvel when I sign in"));
+        int lock_row = -1, box_row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(control<QCheckBox>(*dialog, "lock_position"), &lock_row, &role);
+        form->getWidgetPosition(box, &box_row, &role);
+        QCOMPARE(box_row, lock_row + 1);
+        QCOMPARE(where->text(),
+                 QStringLiteral("Starts in %1")
+                     .arg(QDir::toNativeSeparators(QStringLiteral("/home/ann/panel"))));
+        QCOMPARE(box->isChecked(), ticked);
+        QCOMPARE(message->text(), first_message);
+        QCOMPARE(message->isHidden(), first_message.isEmpty());
+
+        box->click();
+        QCOMPARE(QString::fromStdString(asked.empty() ? "" : asked.front()), changes);
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(box->isChecked(), ticked_after);
+        QCOMPARE(message->text(), message_after);
+        QCOMPARE(message->isHidden(), message_after.isEmpty());
+        QVERIFY(!QFileInfo::exists(path()));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
+    }
+
+    void no_autostart_no_box()
+    {
+        open_dialog();
+        QVERIFY(!control<QCheckBox>(*dialog, "autostart"));
     }
 
     void colors_tab_in_row_order()
