@@ -10,8 +10,11 @@ if(WIN32)
     return()
 endif()
 
-set(KORVEL_OS_PLATFORM_SOURCES stats_linux.cpp procfs_parsers.cpp autostart_linux.cpp)
-set(KORVEL_OS_PLATFORM_LIBS)
+set(KORVEL_OS_PLATFORM_SOURCES stats_linux.cpp procfs_parsers.cpp
+    sensor_parsers.cpp sysfs_listing.cpp linux_temperature.cpp linux_gpu.cpp
+    nvml_library.cpp nvml_gpus.cpp autostart_linux.cpp)
+# NVML is loaded at run time, where the machine has it.
+set(KORVEL_OS_PLATFORM_LIBS ${CMAKE_DL_LIBS})
 # X11 stacking through xcb where Qt runs on it; elsewhere (macOS, a Qt
 # without xcb) there is nothing to do.
 find_package(PkgConfig QUIET)

@@ -179,6 +179,8 @@ LinuxSystemStats::LinuxSystemStats(std::string root)
     , net_dev_file_(under_root(root_, "proc/net/dev"))
     , power_supply_path_(under_root(root_, "sys/class/power_supply"))
     , cpu_share_(read_cpu_times())
+    , temperature_(under_root(root_, "sys"))
+    , gpu_(under_root(root_, "sys"))
 {
 }
 
@@ -273,12 +275,12 @@ std::optional<BatteryReading> LinuxSystemStats::battery()
 
 const SourcedFigure& LinuxSystemStats::cpu_temperature()
 {
-    return temperature_;
+    return temperature_.read(buffer_);
 }
 
 const SourcedFigure& LinuxSystemStats::gpu_load()
 {
-    return gpu_;
+    return gpu_.read(buffer_);
 }
 
 std::unique_ptr<SystemStats> make_system_stats()
