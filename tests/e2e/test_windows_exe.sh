@@ -88,8 +88,8 @@ wait "$KORVEL_PID" 2>/dev/null || true
 for _ in $(seq 1 100); do first_gone && break; sleep 0.1; done
 
 # The temperature and GPU modules on: Wine offers neither thermal zones nor
-# GPU statistics, and korvel.exe keeps running over several ticks without
-# touching the file. Wine's crash dialog is off, so that a crash ends the
+# GPU statistics, and korvel.exe shows their two blocks ("--") beside the
+# three and keeps running over several ticks without touching the file. Wine's crash dialog is off, so that a crash ends the
 # process instead of waiting on a dialog.
 "$WINE_RUN" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >/dev/null 2>&1
@@ -98,6 +98,8 @@ expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2"
     >"$sensors/$SETTINGS"
 cp "$sensors/$SETTINGS" "$E2E_DIR/sensors-before.json"
 check "korvel.exe starts with the temperature and GPU modules on" start_exe "$sensors"
+geometry=$(e2e_settled_geometry "$KORVEL_WID" "199 40 624 60")
+check "two more blocks: 624x60 at 199 40 (got $geometry)" test "$geometry" = "199 40 624 60"
 sleep 4
 check "korvel.exe still runs after several ticks" kill -0 "$KORVEL_PID"
 check "its panel is still shown" e2e_find_window 10 --class '^korvel'
