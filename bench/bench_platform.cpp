@@ -1,6 +1,7 @@
 // The cost of the system statistics one tick of the panel reads, on the
 // machine the benchmark runs on.
 #include "platform/procfs_parsers.h"
+#include "platform/sensor_parsers.h"
 #include "platform/system_stats.h"
 
 #include <benchmark/benchmark.h>
@@ -95,6 +96,46 @@ void BM_parse_net_dev(benchmark::State& state)
 BENCHMARK(BM_parse_cpu_times);
 BENCHMARK(BM_parse_meminfo);
 BENCHMARK(BM_parse_net_dev);
+
+// The temperature and the GPU load: their readings on this machine (its
+// sensor and GPUs chosen at the first one), and their parsers over the
+// text of typical files.
+void BM_cpu_temperature(benchmark::State& state)
+{
+    run_reading(state, [](SystemStats& s) { return s.cpu_temperature().value; });
+}
+void BM_gpu_load(benchmark::State& state)
+{
+    run_reading(state, [](SystemStats& s) { return s.gpu_load().value; });
+}
+BENCHMARK(BM_cpu_temperature);
+BENCHMARK(BM_gpu_load);
+
+void BM_parse_millidegrees(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sensors::parse_millidegrees("45000\n"));
+}
+void BM_parse_busy_percent(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sensors::parse_busy_percent("37\n"));
+}
+void BM_runtime_status_sleeps(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sensors::runtime_status_sleeps("active\n"));
+}
+// What the search does for every label of every chip.
+void BM_hwmon_rule(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sensors::hwmon_rule("k10temp\n", "Tccd1\n"));
+}
+BENCHMARK(BM_parse_millidegrees);
+BENCHMARK(BM_parse_busy_percent);
+BENCHMARK(BM_runtime_status_sleeps);
+BENCHMARK(BM_hwmon_rule);
 
 } // namespace
 

@@ -4,14 +4,22 @@
 #   KORVEL_OS_PANEL_SOURCES / _LIBS     the panel's look-up of its X connection
 # Every other source file builds everywhere.
 if(WIN32)
-    set(KORVEL_OS_PLATFORM_SOURCES stats_windows.cpp zorder_windows.cpp)
-    set(KORVEL_OS_PLATFORM_LIBS iphlpapi user32)
+    set(KORVEL_OS_PLATFORM_SOURCES stats_windows.cpp zorder_windows.cpp
+        windows_thermal.cpp windows_pdh_calls.cpp windows_gpu.cpp windows_d3dkmt_calls.cpp
+        windows_library.cpp windows_text.cpp autostart_windows.cpp)
+    # pdh.dll and gdi32.dll's D3DKMT functions are loaded at run time from
+    # the system directory (windows_library.cpp), not linked.
+    # The sign-in shortcut goes through the shell's COM objects.
+    set(KORVEL_OS_PLATFORM_LIBS iphlpapi user32 ole32 uuid shell32 advapi32)
     set(KORVEL_OS_PANEL_SOURCES window/x11_connection_none.cpp)
     return()
 endif()
 
-set(KORVEL_OS_PLATFORM_SOURCES stats_linux.cpp procfs_parsers.cpp)
-set(KORVEL_OS_PLATFORM_LIBS)
+set(KORVEL_OS_PLATFORM_SOURCES stats_linux.cpp procfs_parsers.cpp
+    sensor_parsers.cpp sysfs_listing.cpp linux_temperature.cpp linux_gpu.cpp
+    nvml_library.cpp nvml_gpus.cpp autostart_linux.cpp)
+# NVML is loaded at run time, where the machine has it.
+set(KORVEL_OS_PLATFORM_LIBS ${CMAKE_DL_LIBS})
 # X11 stacking through xcb where Qt runs on it; elsewhere (macOS, a Qt
 # without xcb) there is nothing to do.
 find_package(PkgConfig QUIET)

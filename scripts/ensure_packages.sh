@@ -61,8 +61,9 @@ BUILD_COMMANDS=(cmake:cmake make:make g++:g++ pkg-config:pkg-config)
 # into monitors), a small window manager and a tool that asks it to show
 # the desktop, for the suite's GUI and end-to-end tests (tests/e2e); a D-Bus
 # session bus with the accessibility bus and pyatspi, which read the panel
-# as a screen reader does; sway with XWayland for a Wayland session; ip
-# and ping, which make network namespaces and send traffic between them.
+# as a screen reader does; sway, GNOME's mutter and KDE's kwin, with
+# XWayland, for Wayland sessions; ip and ping, which make network
+# namespaces and send traffic between them.
 TEST_PACKAGES=(
     xvfb
     xauth
@@ -77,6 +78,8 @@ TEST_PACKAGES=(
     libglib2.0-bin
     python3-pyatspi
     sway
+    mutter
+    kwin-wayland
     xwayland
     iproute2
     iputils-ping
@@ -85,7 +88,8 @@ TEST_COMMANDS=(ctest:cmake Xvfb:xvfb xvfb-run:xvfb xauth:xauth xdotool:xdotool
     xwininfo:x11-utils xprop:x11-utils xmessage:x11-utils xwd:x11-apps
     xrandr:x11-xserver-utils openbox:openbox wmctrl:wmctrl
     dbus-daemon:dbus-daemon gdbus:libglib2.0-bin python3:python3 sway:sway swaymsg:sway
-    Xwayland:xwayland ip:iproute2 ping:iputils-ping)
+    Xwayland:xwayland mutter:mutter dbus-run-session:dbus-daemon
+    kwin_wayland:kwin-wayland xhost:x11-xserver-utils ip:iproute2 ping:iputils-ping)
 
 # fuzz: the libFuzzer targets, built with clang and its sanitizer runtimes
 # (scripts/fuzz.sh).

@@ -8,7 +8,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
-targets=(settings procfs)
+targets=(settings procfs sensors)
 
 source "$root/scripts/ensure_packages.sh"
 ensure_step fuzz

@@ -224,6 +224,8 @@ LinuxSystemStats::LinuxSystemStats(std::string root)
     , interface_devices_(under_root(root_, "sys/class/net"))
     , power_supply_path_(under_root(root_, "sys/class/power_supply"))
     , cpu_share_(read_cpu_times())
+    , temperature_(under_root(root_, "sys"))
+    , gpu_(under_root(root_, "sys"))
 {
 }
 
@@ -319,12 +321,12 @@ std::optional<BatteryReading> LinuxSystemStats::battery()
 
 const SourcedFigure& LinuxSystemStats::cpu_temperature()
 {
-    return temperature_;
+    return temperature_.read(buffer_);
 }
 
 const SourcedFigure& LinuxSystemStats::gpu_load()
 {
-    return gpu_;
+    return gpu_.read(buffer_);
 }
 
 std::unique_ptr<SystemStats> make_system_stats()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux_gpu.h"
+#include "platform/linux_temperature.h"
 #include "platform/procfs_parsers.h"
 #include "platform/system_stats.h"
 
@@ -110,6 +112,6 @@ private:
     std::string power_supply_path_;
     DirHandle kept_power_supply_dir_;
     CpuBusyShare<procfs::CpuTimes> cpu_share_;
-    SourcedFigure temperature_{std::nullopt, {}, "no temperature sensor found"};
-    SourcedFigure gpu_{std::nullopt, {}, "no GPU found"};
+    CpuTemperatureReader temperature_;
+    GpuLoadReader gpu_;
 };

@@ -262,12 +262,12 @@ std::optional<BatteryReading> WindowsSystemStats::battery()
 
 const SourcedFigure& WindowsSystemStats::cpu_temperature()
 {
-    return temperature_;
+    return thermal_zones_.read();
 }
 
 const SourcedFigure& WindowsSystemStats::gpu_load()
 {
-    return gpu_;
+    return gpu_engines_.read();
 }
 
 std::unique_ptr<SystemStats> make_system_stats()

@@ -14,6 +14,10 @@
 #include <ws2ipdef.h>
 #include <iphlpapi.h>
 
+// After winsock2.h, which must come before windows.h.
+#include "platform/windows_gpu.h"
+#include "platform/windows_thermal.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -75,7 +79,7 @@ public:
     const SourcedFigure& gpu_load() override;
 
 private:
-    SourcedFigure temperature_{std::nullopt, {}, "no temperature sensor found"};
-    SourcedFigure gpu_{std::nullopt, {}, "no GPU found"};
+    ThermalZoneReader thermal_zones_{make_system_pdh_calls()};
+    GpuLoadReader gpu_engines_{make_system_gpu_calls()};
     CpuBusyShare<win_stats::CpuTimes> cpu_share;
 };

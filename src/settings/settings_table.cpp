@@ -50,6 +50,10 @@ const std::vector<TableEntry>& table()
         entry(K::DISK_COLOR, "disk_color", R::COLOUR, "#ff9f43"),
         entry(K::NET_COLOR, "net_color", R::COLOUR, "#17c0eb"),
         entry(K::BAT_COLOR, "bat_color", R::COLOUR, "#7158e2"),
+        entry(K::SHOW_TEMP, "show_temp", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
+        entry(K::SHOW_GPU, "show_gpu", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
+        entry(K::TEMP_COLOR, "temp_color", R::COLOUR, "#ffd166", std::nullopt, Presence::WHEN_SET),
+        entry(K::GPU_COLOR, "gpu_color", R::COLOUR, "#ff9ff3", std::nullopt, Presence::WHEN_SET),
     };
     return rows;
 }

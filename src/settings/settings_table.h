@@ -31,6 +31,11 @@ enum class SettingKey : unsigned char {
     DISK_COLOR,
     NET_COLOR,
     BAT_COLOR,
+    // Not part of the file's fixed form.
+    SHOW_TEMP,
+    SHOW_GPU,
+    TEMP_COLOR,
+    GPU_COLOR,
 };
 
 // How a setting's stored value is turned into what the program uses.

@@ -35,7 +35,7 @@ std::optional<int> bar_value(int value)
 
 ModuleFigures unavailable_figures(const QString& reason)
 {
-    return ModuleFigures{QStringLiteral("--"), std::nullopt, reason};
+    return ModuleFigures{QStringLiteral("--"), 0, reason};
 }
 
 ModuleFigures percent_figures(double reading)

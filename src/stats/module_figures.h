@@ -19,7 +19,8 @@ struct ModuleFigures {
     }
 };
 
-// A module that cannot be read, and why.
+// A module that cannot be read, and why: "--" and an empty bar, so that
+// nothing of an earlier figure stays.
 ModuleFigures unavailable_figures(const QString& reason);
 
 // A percent truncated toward zero, kept within int.

@@ -3,7 +3,9 @@
 #include "platform/system_stats.h"
 #include "stats/sampler.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -59,6 +61,32 @@ ModuleFigures battery_figures(ModuleSources& sources)
                          {}};
 }
 
+// A figure that the machine may lack: "--" and the reason when it has none.
+ModuleFigures sourced_figures(const SourcedFigure& figure, ModuleFigures (*shown)(double))
+{
+    if (!figure.value)
+        return unavailable_figures(QString::fromStdString(figure.missing));
+    return shown(*figure.value);
+}
+
+// Whole degrees, rounded; the bar spans 0 to 100 degrees and stays within it.
+ModuleFigures degree_figures(double celsius)
+{
+    const int degrees = whole_percent(std::round(celsius));
+    return ModuleFigures{
+        QString::number(degrees) + QStringLiteral("\u00b0C"), std::clamp(degrees, 0, 100), {}};
+}
+
+ModuleFigures temperature_figures(ModuleSources& sources)
+{
+    return sourced_figures(sources.stats.cpu_temperature(), &degree_figures);
+}
+
+ModuleFigures gpu_figures(ModuleSources& sources)
+{
+    return sourced_figures(sources.stats.gpu_load(), &percent_figures);
+}
+
 std::string disk_toggle_text()
 {
     return std::string("Disk Usage (") + system_volume_name() + ")";
@@ -81,6 +109,10 @@ const std::vector<ModuleDescriptor>& module_table()
          &network_figures},
         {"bat", "BAT", W::STANDARD, K::SHOW_BAT, K::BAT_COLOR, "Battery Status", "Bat Color",
          &battery_figures},
+        {"temp", "TMP", W::STANDARD, K::SHOW_TEMP, K::TEMP_COLOR, "CPU Temperature", "Temp Color",
+         &temperature_figures, Availability::MACHINE_DEPENDENT},
+        {"gpu", "GPU", W::STANDARD, K::SHOW_GPU, K::GPU_COLOR, "GPU Load", "GPU Color",
+         &gpu_figures, Availability::MACHINE_DEPENDENT},
     };
     return modules;
 }

@@ -21,6 +21,10 @@ struct ModuleSources {
 // the network's two rates need.
 enum class WidthClass { STANDARD, WIDE };
 
+// Whether every machine has the module's figure, or only some (a sensor, a
+// GPU): for those the settings dialog says why it shows none.
+enum class Availability { ALWAYS, MACHINE_DEPENDENT };
+
 // Everything about one module of the row. The row, the sampler and the
 // settings dialog all walk the table of these, so a new module is a new
 // entry here, its settings in the settings table and its reading.
@@ -34,6 +38,7 @@ struct ModuleDescriptor {
     const char* color_text; // the settings dialog's colour row
     // Reads the module's figure and turns it into text and bar value.
     ModuleFigures (*read)(ModuleSources& sources);
+    Availability availability = Availability::ALWAYS;
 };
 
 // The modules, in the row's order.

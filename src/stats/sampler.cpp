@@ -168,3 +168,13 @@ const StatsSample& Sampler::take_sample(const ConfigManager& cfg)
     }
     return sample;
 }
+
+std::optional<QString> Sampler::unavailable_reason(const ModuleDescriptor& module)
+{
+    if (module.availability == Availability::ALWAYS)
+        return std::nullopt;
+    if (const ModuleFigures* shown = sample.find(module))
+        return shown->unavailable;
+    ModuleSources sources{stats, net};
+    return module.read(sources).unavailable;
+}

@@ -1,5 +1,6 @@
 #include "ui/settings_dialog.h"
 
+#include "platform/autostart.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
 
@@ -8,8 +9,11 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -18,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -46,6 +51,11 @@ const char* const DIALOG_STYLE =
     "QComboBox::drop-down { border: 0; } "
     "QComboBox QAbstractItemView { background: #333; color: white; "
     "selection-background-color: #555; }";
+
+// A note under a module's check box: indented past the box's indicator,
+// smaller, and still 7:1 on the dialog's background.
+constexpr int REASON_INDENT = 28;
+const char* const REASON_STYLE = "color: #aaa; font-size: 12px;";
 
 QString color_button_sheet(const QString& colour)
 {
@@ -81,15 +91,20 @@ int stored_level_index(std::optional<WindowLevel> level)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(ConfigManager& cfg, QWidget* parent)
+SettingsDialog::SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavailable,
+                               std::unique_ptr<Autostart> autostart, QWidget* parent)
     : QDialog(parent)
     , cfg(cfg)
+    , why_unavailable(std::move(why_unavailable))
+    , autostart(std::move(autostart))
 {
     setWindowTitle(QStringLiteral("Korvel Settings"));
     resize(360, 520);
     setStyleSheet(QString::fromLatin1(DIALOG_STYLE));
     init_ui();
 }
+
+SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::init_ui()
 {
@@ -105,10 +120,30 @@ QWidget* SettingsDialog::build_modules_tab()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    for (const ModuleDescriptor& module : module_table())
-        add_toggle(layout, QString::fromStdString(module.toggle_text), module.visibility_key, true);
+    for (const ModuleDescriptor& module : module_table()) {
+        QCheckBox* box = add_toggle(layout, QString::fromStdString(module.toggle_text),
+                                    module.visibility_key, true);
+        add_unavailable_reason(layout, module, box);
+    }
     layout->addStretch();
     return page;
+}
+
+void SettingsDialog::add_unavailable_reason(QLayout* parent, const ModuleDescriptor& module,
+                                            QCheckBox* box)
+{
+    const std::optional<QString> reason = why_unavailable ? why_unavailable(module) : std::nullopt;
+    if (!reason || reason->isEmpty())
+        return;
+    // The box stays usable: a module switched on where it has no figure
+    // must be as easy to switch off.
+    box->setToolTip(*reason);
+    auto* note = new QLabel(*reason);
+    note->setObjectName(QString::fromLatin1(module.key) + QStringLiteral("_reason"));
+    note->setWordWrap(true);
+    note->setIndent(REASON_INDENT);
+    note->setStyleSheet(QString::fromLatin1(REASON_STYLE));
+    parent->addWidget(note);
 }
 
 QWidget* SettingsDialog::build_design_tab()
@@ -121,6 +156,7 @@ QWidget* SettingsDialog::build_design_tab()
 
     add_toggle(form, QStringLiteral("Enable Fake Glass"), SettingKey::FAKE_GLASS);
     add_toggle(form, QStringLiteral("Lock Widget Position"), SettingKey::LOCK_POSITION);
+    add_autostart_box(form);
 
     opacity_slider = new QSlider(Qt::Horizontal);
     opacity_slider->setObjectName(QStringLiteral("opacity_slider"));
@@ -142,6 +178,48 @@ QWidget* SettingsDialog::build_design_tab()
     form->addRow(QStringLiteral("Size Scale:"), scale_spin);
 
     return page;
+}
+
+void SettingsDialog::add_autostart_box(QFormLayout* form)
+{
+    if (!autostart)
+        return;
+    auto* box = new QCheckBox(QStringLiteral("Start Korvel when I sign in"));
+    box->setObjectName(QStringLiteral("autostart"));
+    const AutostartState state = autostart->state();
+    box->setChecked(state == AutostartState::ON);
+    form->addRow(box);
+
+    const QString dir = QDir::toNativeSeparators(QString::fromStdString(autostart->working_dir()));
+    auto* where = new QLabel(QStringLiteral("Starts in %1").arg(dir));
+    where->setObjectName(QStringLiteral("autostart_dir"));
+    auto* message = new QLabel;
+    message->setObjectName(QStringLiteral("autostart_message"));
+    for (QLabel* note : {where, message}) {
+        note->setWordWrap(true);
+        note->setIndent(REASON_INDENT);
+        note->setStyleSheet(QString::fromLatin1(REASON_STYLE));
+        form->addRow(note);
+    }
+    message->setText(state == AutostartState::SOMEONE_ELSES
+                         ? QStringLiteral("Another program or copy of Korvel starts at sign-in "
+                                          "under this name; it is left as it is.")
+                         : QString());
+    message->setVisible(!message->text().isEmpty());
+    connect(box, &QCheckBox::toggled, this,
+            [this, box, message](bool on) { switch_autostart(box, message, on); });
+}
+
+// A change that fails leaves the box as it was and says why.
+void SettingsDialog::switch_autostart(QCheckBox* box, QLabel* message, bool on)
+{
+    const std::optional<std::string> failure = on ? autostart->turn_on() : autostart->turn_off();
+    message->setText(failure ? QString::fromStdString(*failure) : QString());
+    message->setVisible(failure.has_value());
+    if (failure) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(!on);
+    }
 }
 
 void SettingsDialog::build_level_combo()
@@ -180,8 +258,8 @@ QWidget* SettingsDialog::build_colors_tab()
     return page;
 }
 
-void SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey key,
-                                bool is_layout)
+QCheckBox* SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey key,
+                                      bool is_layout)
 {
     auto* box = new QCheckBox(text);
     box->setObjectName(object_name_of(key));
@@ -196,6 +274,7 @@ void SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey
         form->addRow(box);
     else
         parent->addWidget(box);
+    return box;
 }
 
 void SettingsDialog::add_color_picker(QFormLayout* layout, const QString& label, SettingKey key)

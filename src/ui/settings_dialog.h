@@ -5,13 +5,21 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Autostart;
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QLayout;
 class QPushButton;
 class QSlider;
 class QSpinBox;
 class QWidget;
+struct ModuleDescriptor;
 
 // Edits the panel's settings in place: every change is stored at once and
 // then announced by one signal, so the panel follows while the dialog is
@@ -22,8 +30,17 @@ class SettingsDialog : public QDialog {
 public:
     // Its controls carry object names: "level_combo", "opacity_slider",
     // "radius_spin", "scale_spin"; each check box and colour button its
-    // setting's key ("show_cpu", "cpu_color").
-    explicit SettingsDialog(ConfigManager& cfg, QWidget* parent = nullptr);
+    // setting's key ("show_cpu", "cpu_color"). A module that has no figure
+    // on this machine says why under its check box, in a label named after
+    // the module ("temp_reason"); `why_unavailable` tells. The box
+    // "autostart" shows and changes whether the system starts the panel at
+    // sign-in, with the directory it starts in ("autostart_dir") and what
+    // went wrong where a change failed ("autostart_message"); without an
+    // `autostart` there is no such box.
+    using UnavailableReason = std::function<std::optional<QString>(const ModuleDescriptor&)>;
+    SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavailable,
+                   std::unique_ptr<Autostart> autostart, QWidget* parent = nullptr);
+    ~SettingsDialog() override;
 
 signals:
     void style_updated();
@@ -36,9 +53,13 @@ private:
     QWidget* build_design_tab();
     QWidget* build_colors_tab();
     void build_level_combo();
+    void add_autostart_box(QFormLayout* form);
+    void switch_autostart(QCheckBox* box, QLabel* message, bool on);
     QSpinBox* make_spin_box(SettingKey key, const QString& suffix = QString());
 
-    void add_toggle(QLayout* parent, const QString& text, SettingKey key, bool is_layout = false);
+    QCheckBox* add_toggle(QLayout* parent, const QString& text, SettingKey key,
+                          bool is_layout = false);
+    void add_unavailable_reason(QLayout* parent, const ModuleDescriptor& module, QCheckBox* box);
     void add_color_picker(QFormLayout* layout, const QString& label, SettingKey key);
     void pick_color(SettingKey key, QPushButton* btn);
     QString color_button_style(SettingKey key) const;
@@ -48,6 +69,8 @@ private:
     void update_level_setting(int index);
 
     ConfigManager& cfg;
+    UnavailableReason why_unavailable;
+    std::unique_ptr<Autostart> autostart;
     QComboBox* level_combo = nullptr;
     QSlider* opacity_slider = nullptr;
     QSpinBox* radius_spin = nullptr;

@@ -2,9 +2,8 @@
 # A Wayland session: a headless sway with XWayland. Started there without a
 # chosen Qt platform, the panel goes through XWayland and sway floats it at
 # its own size (a native Wayland window would be tiled over the output).
-# Without an X display it runs natively and says so once. sway refuses to
-# run as root, so as root everything runs as the unprivileged user
-# nobody. Skipped (exit 77) where sway cannot start.
+# Without an X display it runs natively and says so once. Skipped (exit 77)
+# where sway cannot start.
 source "$(dirname "$0")/lib.sh"
 SKIP=77
 skip() { echo "SKIP: $*"; exit "$SKIP"; }
@@ -13,32 +12,14 @@ for tool in sway swaymsg Xwayland setpriv python3; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    # The unprivileged account every Debian system has: nothing is added to
-    # the system's user database for the test.
-    user=nobody
-    id "$user" >/dev/null 2>&1 || skip "there is no user $user"
-    as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups)
-    chmod 711 "$E2E_DIR"
-else
-    user="$(id -un)"
-fi
-
-session="$E2E_DIR/session"
-mkdir -p "$session/run" "$session/xwayland" "$session/native"
-cp "$KORVEL_BIN" "$session/korvel" # readable by the user wherever the build lies
+source "$(dirname "$0")/session_user.sh"
+session_begin
+session="$SESSION"
+as_user=("${AS_USER[@]}")
 printf 'xwayland enable\noutput HEADLESS-1 resolution 800x600\n' >"$session/config"
-chmod 755 "$session" "$session/korvel"
 chmod 644 "$session/config"
-chmod 700 "$session/run"
-chown "$user" "$session/run" "$session/xwayland" "$session/native"
-
-# in_session VARIABLE=VALUE... COMMAND...: COMMAND in the session's clean
-# environment, in place of the calling (sub)shell.
-in_session() {
-    exec env -i PATH=/usr/bin:/bin HOME="$session/run" XDG_RUNTIME_DIR="$session/run" "$@"
-}
+session_dir xwayland >/dev/null
+session_dir native >/dev/null
 
 (cd "$session" && in_session WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${as_user[@]}" sway -c "$session/config") >"$session/sway.log" 2>&1 &

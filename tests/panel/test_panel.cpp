@@ -158,6 +158,9 @@ private slots:
         const QByteArray all = "\"show_disk\": true, \"show_net\": true";
         QTest::newRow("all five") << "{" + all + "}" << QSize(674, 60);
         QTest::newRow("all five at 150 %") << "{" + all + ", \"ui_scale\": 150}" << QSize(1013, 90);
+        const QByteArray added = "\"show_temp\": true, \"show_gpu\": true";
+        QTest::newRow("defaults, temperature and GPU") << "{" + added + "}" << QSize(624, 60);
+        QTest::newRow("all seven") << "{" + all + ", " + added + "}" << QSize(896, 60);
         QTest::newRow("net only") << QByteArray(
                                          "{\"show_cpu\": false, \"show_ram\": false, \"show_bat\": "
                                          "false, \"show_net\": true}")
@@ -246,6 +249,11 @@ private slots:
                           "\"show_ram\": false}")
             << QStringList{"SSD", "gap 10", "|",   "gap 10", "NET", "gap 10",
                            "|",   "gap 10", "BAT", "gap 6",  "gear"};
+        QTest::newRow("temperature and GPU after the five")
+            << QByteArray("{\"show_gpu\": true, \"show_temp\": true}")
+            << QStringList{"CPU",    "gap 10", "|",      "gap 10", "RAM",    "gap 10", "|",
+                           "gap 10", "BAT",    "gap 10", "|",      "gap 10", "TMP",    "gap 10",
+                           "|",      "gap 10", "GPU",    "gap 6",  "gear"};
         QTest::newRow("one module, no separator")
             << QByteArray("{\"show_cpu\": false, \"show_ram\": false}")
             << QStringList{"BAT", "gap 6", "gear"};
@@ -273,8 +281,9 @@ private slots:
         LoneRow lone(dir, "{\"ui_scale\": 125, \"show_net\": true}");
         QWidget& row_owner = lone.owner;
         QHBoxLayout* layout = lone.layout;
-        const std::pair<const char*, int> widths[] = {
-            {"cpu", 112}, {"ram", 112}, {"disk", 112}, {"net", 175}, {"bat", 112}};
+        const std::pair<const char*, int> widths[] = {{"cpu", 112}, {"ram", 112}, {"disk", 112},
+                                                      {"net", 175}, {"bat", 112}, {"temp", 112},
+                                                      {"gpu", 112}};
         for (const auto& [key, width] : widths) {
             QWidget* block = built_block(key);
             QVERIFY2(block, key);
@@ -298,10 +307,12 @@ private slots:
         auto rig = std::make_unique<PanelFixture>("{\"ui_scale\": 125, \"show_net\": true}");
         SystemKorvel* panel = &rig->panel();
         for (const auto& [key, width] : widths) {
-            if (std::string(key) != "disk")
+            if (std::string(key) == "cpu" || std::string(key) == "ram" ||
+                std::string(key) == "net" || std::string(key) == "bat")
                 QCOMPARE(module_block(*panel, key)->width(), width);
+            else
+                QVERIFY2(!module_block(*panel, key), key);
         }
-        QVERIFY(!module_block(*panel, "disk"));
         QCOMPARE(module_block(*panel, "cpu")->parentWidget(),
                  static_cast<QWidget*>(backdrop(*panel)));
         QCOMPARE(row_layout(*panel)->contentsMargins(), QMargins(25, 10, 25, 10));
@@ -326,6 +337,35 @@ private slots:
         row.show(sample);
         QCOMPARE(value_label(row_owner, "cpu")->text(), QStringLiteral("43%"));
         QVERIFY(module_block(row_owner, "cpu")->toolTip().isEmpty());
+    }
+
+    // On a machine without a sensor or a readable GPU, stored switched on:
+    // "--", an empty bar and the reason, and a figure that comes and goes
+    // leaves nothing behind.
+    void machine_without_sensor_or_gpu()
+    {
+        const QByteArray file = "{\"show_temp\": true, \"show_gpu\": true}";
+        PanelFixture rig(file);
+        rig.hold_ticks();
+        const std::pair<const char*, const char*> missing[] = {
+            {"temp", "no temperature sensor found"}, {"gpu", "no GPU found"}};
+        for (const auto& [key, reason] : missing) {
+            QCOMPARE(value_label(rig.panel(), key)->text(), QStringLiteral("--"));
+            QCOMPARE(module_bar(rig.panel(), key)->value(), 0);
+            QCOMPARE(module_block(rig.panel(), key)->toolTip(), QString::fromLatin1(reason));
+        }
+        rig.stats().temperature = SourcedFigure{61.2, "coretemp Package id 0", {}};
+        rig.stats().gpu = SourcedFigure{88.0, "card0 amdgpu", {}};
+        rig.tick();
+        QCOMPARE(value_label(rig.panel(), "temp")->text(), QStringLiteral("61\u00b0C"));
+        QCOMPARE(module_bar(rig.panel(), "temp")->value(), 61);
+        QCOMPARE(value_label(rig.panel(), "gpu")->text(), QStringLiteral("88%"));
+        QVERIFY(module_block(rig.panel(), "gpu")->toolTip().isEmpty());
+        rig.stats().temperature = SourcedFigure{std::nullopt, {}, "sensor read failed"};
+        rig.tick();
+        QCOMPARE(value_label(rig.panel(), "temp")->text(), QStringLiteral("--"));
+        QCOMPARE(module_bar(rig.panel(), "temp")->value(), 0);
+        QCOMPARE(rig.settings_text(), file);
     }
 
     void row_rebuild_discards_every_old_block()

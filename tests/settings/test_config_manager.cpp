@@ -212,6 +212,36 @@ private slots:
                      .replace("\"#7158e2\"\n}", extras));
     }
 
+    // Settings outside the file's fixed form: absent and read as their
+    // defaults until changed, then appended in the order they were changed,
+    // after every key the file holds; a change to another setting leaves
+    // them out.
+    void settings_outside_the_fixed_form()
+    {
+        write_all(path(), DEFAULT_FILE);
+        {
+            ConfigManager cfg(spath());
+            QCOMPARE(cfg.get(SettingKey::SHOW_TEMP), SettingValue(false));
+            QCOMPARE(cfg.get(SettingKey::GPU_COLOR), SettingValue("#ff9ff3"));
+            QCOMPARE(cfg.get(SettingKey::TEMP_COLOR), SettingValue("#ffd166"));
+            cfg.set(SettingKey::POS_X, 300);
+            QCOMPARE(read_written(path()), default_file_with("\"pos_x\": -1", "\"pos_x\": 300"));
+            cfg.set(SettingKey::POS_X, -1);
+            cfg.set(SettingKey::SHOW_GPU, true);
+            cfg.set(SettingKey::TEMP_COLOR, "#010203");
+            cfg.set(SettingKey::SHOW_GPU, false);
+        }
+        const QByteArray appended = default_file_with(
+            "\"#7158e2\"\n}",
+            "\"#7158e2\",\n    \"show_gpu\": false,\n    \"temp_color\": \"#010203\"\n}");
+        QCOMPARE(read_written(path()), appended);
+        ConfigManager reloaded(spath());
+        QCOMPARE(reloaded.get(SettingKey::TEMP_COLOR), SettingValue("#010203"));
+        QCOMPARE(reloaded.get(SettingKey::SHOW_TEMP), SettingValue(false));
+        reloaded.set(SettingKey::UI_SCALE, 100);
+        QCOMPARE(read_written(path()), appended);
+    }
+
     void content_stands_for_the_file_until_the_first_change()
     {
         write_all(path(), "{\"ui_scale\": 150}");

@@ -455,6 +455,73 @@ private slots:
         QCOMPARE(blocks->bar("bat"), bar);
     }
 
+    // Each row's reading follows one that showed 60 with a full bar, so a
+    // missing figure must clear both.
+    void machine_dependent_figures_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("value"); // NaN: the machine gives none
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bar");
+        const double none = std::nan("");
+        QTest::newRow("temperature") << "temp" << 54.4 << "54\u00b0C" << 54;
+        QTest::newRow("temperature rounds") << "temp" << 54.5 << "55\u00b0C" << 55;
+        QTest::newRow("hot beyond the bar") << "temp" << 104.0 << "104\u00b0C" << 100;
+        QTest::newRow("below freezing") << "temp" << -7.2 << "-7\u00b0C" << 0;
+        QTest::newRow("no sensor") << "temp" << none << "--" << 0;
+        QTest::newRow("gpu") << "gpu" << 37.9 << "37%" << 37;
+        QTest::newRow("no gpu") << "gpu" << none << "--" << 0;
+    }
+    void machine_dependent_figures()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QFETCH(int, bar);
+        only(key.toLatin1().constData());
+        SourcedFigure& figure = key == "temp" ? stats.temperature : stats.gpu;
+        figure = SourcedFigure{60.0, "chip", {}};
+        Sampler sampler(stats, clock);
+        blocks->take(sampler.take_sample(*cfg));
+        QCOMPARE(blocks->bar(key.toLatin1().constData()), 60);
+
+        figure.value.reset();
+        if (!std::isnan(value))
+            figure.value = value;
+        else
+            figure.missing = "no sensor found";
+        const StatsSample& sample = sampler.take_sample(*cfg);
+        blocks->take(sample);
+        QCOMPARE(blocks->text(key.toLatin1().constData()), text);
+        QCOMPARE(blocks->bar(key.toLatin1().constData()), bar);
+        const std::optional<QString> reason = sample.find(key.toStdString())->unavailable;
+        QCOMPARE(reason.value_or("shown"), std::isnan(value) ? "no sensor found" : "shown");
+    }
+
+    // The dialog asks why a module shows nothing: from the last tick where
+    // the module was on, else from one reading; never for modules that every
+    // machine has.
+    void unavailable_reason_for_the_dialog()
+    {
+        only("cpu");
+        Sampler sampler(stats, clock);
+        sampler.take_sample(*cfg);
+        stats.calls.clear();
+        QCOMPARE(sampler.unavailable_reason(*find_module("temp")),
+                 std::optional<QString>("no temperature sensor found"));
+        QCOMPARE(stats.calls, std::vector<std::string>{"temperature"});
+        QCOMPARE(sampler.unavailable_reason(*find_module("cpu")), std::nullopt);
+        QCOMPARE(sampler.unavailable_reason(*find_module("net")), std::nullopt);
+        QCOMPARE(stats.calls.size(), std::size_t(1));
+
+        only("gpu");
+        stats.gpu = SourcedFigure{12.0, "card0", {}};
+        sampler.take_sample(*cfg);
+        stats.calls.clear();
+        QCOMPARE(sampler.unavailable_reason(*find_module("gpu")), std::nullopt);
+        QVERIFY(stats.calls.empty());
+    }
+
     void absurd_readings_do_not_break_the_tick()
     {
         only("cpu");

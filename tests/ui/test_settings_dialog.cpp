@@ -1,11 +1,14 @@
 #include "ui/settings_dialog.h"
 
+#include "platform/autostart.h"
 #include "platform/system_stats.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
+#include "stats/module_table.h"
 #include "support/modal_helpers.h"
 
 #include <QAbstractSlider>
+#include <QDir>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -94,6 +98,31 @@ QString form_row(const QFormLayout& form, int row)
     return label->text() + QStringLiteral(" = ") + field_item->widget()->objectName();
 }
 
+// The system's autostart as the test sets it; it notes each change asked of
+// it, and fails where the test says.
+class ScriptedAutostart final : public Autostart {
+public:
+    AutostartState current = AutostartState::OFF;
+    std::optional<std::string> failure;
+    std::vector<std::string>* changes = nullptr;
+
+    AutostartState state() override { return current; }
+    std::optional<std::string> turn_on() override { return change("on", AutostartState::ON); }
+    std::optional<std::string> turn_off() override { return change("off", AutostartState::OFF); }
+    const std::string& working_dir() const override { return dir; }
+
+private:
+    std::string dir = "/home/ann/panel";
+
+    std::optional<std::string> change(const char* what, AutostartState after)
+    {
+        changes->push_back(what);
+        if (!failure)
+            current = after;
+        return failure;
+    }
+};
+
 } // namespace
 
 class TestSettingsDialog : public QObject {
@@ -104,6 +133,10 @@ private:
     std::unique_ptr<ConfigManager> cfg;
     std::unique_ptr<SettingsDialog> dialog;
     std::unique_ptr<QSignalSpy> style_spy, layout_spy, level_spy;
+    // What the panel answers when the dialog asks why a module has no figure.
+    std::map<std::string, QString> reasons;
+    // What the next dialog takes as the system's autostart; none by default.
+    std::unique_ptr<Autostart> next_autostart;
 
     QString path() const
     {
@@ -119,10 +152,23 @@ private:
             file.write(content);
         }
         cfg = std::make_unique<ConfigManager>(path().toStdString());
-        dialog = std::make_unique<SettingsDialog>(*cfg);
+        make_dialog();
         style_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::style_updated);
         layout_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::layout_updated);
         level_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::level_updated);
+    }
+
+    void make_dialog()
+    {
+        dialog = std::make_unique<SettingsDialog>(
+            *cfg,
+            [this](const ModuleDescriptor& module) -> std::optional<QString> {
+                const auto found = reasons.find(module.key);
+                if (found == reasons.end())
+                    return std::nullopt;
+                return found->second;
+            },
+            std::move(next_autostart));
     }
 
     QString signal_counts() const
@@ -142,6 +188,24 @@ private:
         if (!parsed.is_object() || !parsed.contains(key))
             return QStringLiteral("absent");
         return QString::fromStdString(parsed.at(key).dump());
+    }
+
+    // A file in the store's form with `key`'s value replaced where it
+    // stands, or appended last where the file lacks it.
+    static QByteArray with_entry(QByteArray file, const QString& key, const QString& value)
+    {
+        const QByteArray eol = file.contains("\r\n") ? "\r\n" : "\n";
+        const QByteArray entry = '"' + key.toUtf8() + "\": ";
+        const qsizetype at = file.indexOf(entry);
+        if (at < 0) {
+            file.chop(eol.size() + 1);
+            return file + ',' + eol + "    " + entry + value.toUtf8() + eol + '}';
+        }
+        const qsizetype value_at = at + entry.size();
+        qsizetype end = file.indexOf(eol, value_at);
+        if (file.at(end - 1) == ',')
+            --end;
+        return file.replace(value_at, end - value_at, value.toUtf8());
     }
 
     QTabWidget* tabs() const { return dialog->findChild<QTabWidget*>(); }
@@ -218,10 +282,116 @@ private slots:
             if (auto* box = qobject_cast<QCheckBox*>(page->itemAt(i)->widget()))
                 boxes << box->text() + QStringLiteral(" = ") + box->objectName();
         }
-        const QStringList expected{"CPU Monitor = show_cpu", "RAM Monitor = show_ram",
+        const QStringList expected{"CPU Monitor = show_cpu",
+                                   "RAM Monitor = show_ram",
                                    disk_toggle_text() + " = show_disk",
-                                   "Network Traffic = show_net", "Battery Status = show_bat"};
+                                   "Network Traffic = show_net",
+                                   "Battery Status = show_bat",
+                                   "CPU Temperature = show_temp",
+                                   "GPU Load = show_gpu"};
         QCOMPARE(boxes, expected);
+    }
+
+    // A module without a figure on this machine says why with its box, and
+    // a box stored ticked there is unticked like any other.
+    void unavailable_module_says_why()
+    {
+        reasons["temp"] = QStringLiteral("no temperature sensor found");
+        open_dialog("{\"show_temp\": true}");
+        auto* box = control<QCheckBox>(*dialog, "show_temp");
+        auto* note = control<QLabel>(*dialog, "temp_reason");
+        QVERIFY(box && note);
+        QCOMPARE(note->text(), QStringLiteral("no temperature sensor found"));
+        QCOMPARE(box->toolTip(), note->text());
+        QVERIFY(box->isEnabled() && box->isChecked());
+        QVERIFY(!control<QLabel>(*dialog, "gpu_reason"));
+        QCOMPARE(control<QCheckBox>(*dialog, "show_gpu")->toolTip(), QString());
+
+        box->click();
+        QCOMPARE(stored_in_file("show_temp"), QStringLiteral("false"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 1 level 0"));
+        // The note stands under its own box.
+        QLayout* page = tabs()->widget(0)->layout();
+        QCOMPARE(page->indexOf(note), page->indexOf(box) + 1);
+    }
+
+    // The sign-in box after the lock, with the directory the panel will
+    // start in; each click asks the system once; a failure leaves the box
+    // as it was and says why; the settings file is never touched.
+    void autostart_box_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("first_message");
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<bool>("ticked_after");
+        QTest::addColumn<QString>("message_after");
+        const int off = int(AutostartState::OFF), on = int(AutostartState::ON);
+        const int theirs = int(AutostartState::SOMEONE_ELSES);
+        const QString in_the_way = "Another program or copy of Korvel starts at sign-in under "
+                                   "this name; it is left as it is.";
+        QTest::newRow("off, ticked") << off << false << false << ""
+                                     << "on" << true << "";
+        QTest::newRow("on, unticked") << on << false << true << ""
+                                      << "off" << false << "";
+        QTest::newRow("write fails") << off << true << false << ""
+                                     << "on" << false << "cannot write: Read-only file system";
+        QTest::newRow("removal fails") << on << true << true << ""
+                                       << "off" << true << "cannot write: Read-only file system";
+        QTest::newRow("someone else's") << theirs << true << false << in_the_way << "on" << false
+                                        << "cannot write: Read-only file system";
+    }
+    void autostart_box()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, fails);
+        QFETCH(bool, ticked);
+        QFETCH(QString, first_message);
+        QFETCH(QString, changes);
+        QFETCH(bool, ticked_after);
+        QFETCH(QString, message_after);
+        std::vector<std::string> asked;
+        auto system = std::make_unique<ScriptedAutostart>();
+        system->current = AutostartState(state);
+        system->changes = &asked;
+        if (fails)
+            system->failure = "cannot write: Read-only file system";
+        next_autostart = std::move(system);
+        open_dialog();
+
+        auto* form = qobject_cast<QFormLayout*>(tabs()->widget(1)->layout());
+        auto* box = control<QCheckBox>(*dialog, "autostart");
+        auto* where = control<QLabel>(*dialog, "autostart_dir");
+        auto* message = control<QLabel>(*dialog, "autostart_message");
+        QVERIFY(form && box && where && message);
+        QCOMPARE(box->text(), QStringLiteral("Start Korvel when I sign in"));
+        int lock_row = -1, box_row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(control<QCheckBox>(*dialog, "lock_position"), &lock_row, &role);
+        form->getWidgetPosition(box, &box_row, &role);
+        QCOMPARE(box_row, lock_row + 1);
+        QCOMPARE(where->text(),
+                 QStringLiteral("Starts in %1")
+                     .arg(QDir::toNativeSeparators(QStringLiteral("/home/ann/panel"))));
+        QCOMPARE(box->isChecked(), ticked);
+        QCOMPARE(message->text(), first_message);
+        QCOMPARE(message->isHidden(), first_message.isEmpty());
+
+        box->click();
+        QCOMPARE(QString::fromStdString(asked.empty() ? "" : asked.front()), changes);
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(box->isChecked(), ticked_after);
+        QCOMPARE(message->text(), message_after);
+        QCOMPARE(message->isHidden(), message_after.isEmpty());
+        QVERIFY(!QFileInfo::exists(path()));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
+    }
+
+    void no_autostart_no_box()
+    {
+        open_dialog();
+        QVERIFY(!control<QCheckBox>(*dialog, "autostart"));
     }
 
     void colors_tab_in_row_order()
@@ -235,7 +405,8 @@ private slots:
         const QStringList expected{
             "Background Tint = bg_color", "Text Color = text_color", "spacer",
             "CPU Color = cpu_color",      "RAM Color = ram_color",   "Disk Color = disk_color",
-            "Net Color = net_color",      "Bat Color = bat_color"};
+            "Net Color = net_color",      "Bat Color = bat_color",   "Temp Color = temp_color",
+            "GPU Color = gpu_color"};
         QCOMPARE(rows, expected);
         for (QPushButton* button : tabs()->widget(2)->findChildren<QPushButton*>())
             QCOMPARE(button->size(), QSize(60, 25));
@@ -333,6 +504,12 @@ private slots:
                                       << "\"normal\"" << level;
         QTest::newRow("level top") << "level_combo" << 2 << "window_level"
                                    << "\"top\"" << level;
+        // Settings that the file's fixed form lacks are appended after
+        // everything the file holds.
+        QTest::newRow("temperature on") << "show_temp" << 1 << "show_temp"
+                                        << "true" << layout;
+        QTest::newRow("gpu on") << "show_gpu" << 1 << "show_gpu"
+                                << "true" << layout;
     }
 
     void each_change_stores_and_signals_once()
@@ -369,11 +546,7 @@ private slots:
         QCOMPARE(stored_in_file(key.toStdString()), stored);
         QCOMPARE(seen_at_signal, stored);
         // Every other byte as it was: no key added, moved or rewritten.
-        const std::string entry = '"' + key.toStdString() + "\": ";
-        QByteArray expected = QByteArray::fromStdString(before);
-        expected.replace(QByteArray::fromStdString(entry + setting_default(*setting).dump()),
-                         QByteArray::fromStdString(entry) + stored.toUtf8());
-        QCOMPARE(file_bytes(path()), expected);
+        QCOMPARE(file_bytes(path()), with_entry(QByteArray::fromStdString(before), key, stored));
     }
 
     void toggle_of_odd_value_stores_boolean()
@@ -571,7 +744,7 @@ private slots:
         control<QSpinBox>(*dialog, "scale_spin")->setValue(125);
         control<QComboBox>(*dialog, "level_combo")->setCurrentIndex(2);
         control<QCheckBox>(*dialog, "show_net")->click();
-        dialog = std::make_unique<SettingsDialog>(*cfg);
+        make_dialog();
         QCOMPARE(control<QSpinBox>(*dialog, "scale_spin")->value(), 125);
         QCOMPARE(control<QComboBox>(*dialog, "level_combo")->currentIndex(), 2);
         QVERIFY(control<QCheckBox>(*dialog, "show_net")->isChecked());

@@ -6,12 +6,14 @@
 #include "panel/window/native_window.h"
 #include "panel/window/placement.h"
 #include "panel/window/ui_scale.h"
+#include "platform/autostart.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
 #include "ui/panel_menu.h"
 #include "ui/settings_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPointer>
@@ -259,7 +261,12 @@ void SystemKorvel::open_settings_dialog()
 {
     // Made afresh for every opening; QPointer because the panel owns the
     // dialog too and may already have taken it down when the run returns.
-    QPointer<SettingsDialog> dialog = new SettingsDialog(cfg, this);
+    QPointer<SettingsDialog> dialog = new SettingsDialog(
+        cfg, [this](const ModuleDescriptor& module) { return sampler.unavailable_reason(module); },
+        make_autostart(
+            QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString(),
+            QDir::toNativeSeparators(QDir::currentPath()).toStdString()),
+        this);
     connect(dialog, &SettingsDialog::style_updated, this, &SystemKorvel::apply_styles);
     connect(dialog, &SettingsDialog::layout_updated, this, &SystemKorvel::on_layout_changed);
     connect(dialog, &SettingsDialog::level_updated, this, &SystemKorvel::apply_window_flags);

@@ -1,7 +1,9 @@
-# Tests of the Windows platform layer: its decisions over made-up readings,
-# its readings of the running system and the stacking of real windows,
-# under Wine.
-foreach(name stats_logic stats_system zorder)
+# Tests of the Windows platform layer: its decisions over made-up readings
+# (the temperature and GPU readers over counter and kernel calls that the
+# tests answer), its readings of the running system and the stacking of
+# real windows, under Wine.
+foreach(name stats_logic stats_system zorder thermal_reader gpu_reader sensors_system
+    autostart)
     korvel_add_test(win_${name} ${CMAKE_CURRENT_LIST_DIR}/test_${name}.cpp)
     set_tests_properties(win_${name} PROPERTIES LABELS windows)
 endforeach()

@@ -1,0 +1,30 @@
+#pragma once
+
+// When a reading looks again for the sensor or devices it reads. It looks
+// at its first call, and at once after what it found fails, since a driver
+// reloaded under another number is found again that way. A search that
+// finds nothing is repeated only every so many calls: a machine without a
+// sensor would otherwise list its /sys directories at every tick, and a
+// sensor that appears later (a module loaded) is still found.
+class SearchPacing {
+public:
+    static constexpr unsigned CALLS_BETWEEN_EMPTY_SEARCHES = 60;
+
+    // Whether to search at this call, nothing being found yet.
+    bool search_due()
+    {
+        if (calls_to_wait_ == 0)
+            return true;
+        --calls_to_wait_;
+        return false;
+    }
+
+    // After a search: one that found nothing, or found something that
+    // failed at once, is followed by a pause.
+    void searched(bool found) { calls_to_wait_ = found ? 0 : CALLS_BETWEEN_EMPTY_SEARCHES; }
+    // What was found reads again: its next failure is searched at once.
+    void read_succeeded() { calls_to_wait_ = 0; }
+
+private:
+    unsigned calls_to_wait_ = 0;
+};
