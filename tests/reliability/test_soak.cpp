@@ -156,7 +156,8 @@ private slots:
               objects_before, objects_after, resident_before / 1024, resident_after / 1024);
         QCOMPARE(objects_after, objects_before);
         QCOMPARE(QApplication::topLevelWidgets().size(), top_levels_before);
-        QCOMPARE(blocks_in_row(*panel), 5);
+        // Every module is on.
+        QCOMPARE(blocks_in_row(*panel), static_cast<int>(module_table().size()));
         if (UNDER_SANITIZER)
             QSKIP("resident size under a sanitizer says nothing about leaks");
         QVERIFY(resident_before > 0);
