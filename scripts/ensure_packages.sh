@@ -93,24 +93,28 @@ RELIABILITY_PACKAGES=(
 )
 RELIABILITY_COMMANDS=(clang++:clang)
 
-# package: the Debian package made with CPack (dpkg-shlibdeps and file scan
-# the binary for its libraries), the desktop-entry checker, gio, which runs
-# the entry, an X server to start the packaged binary on, and lintian
-# (scripts/package_test.sh).
+# package: the Debian package made with CPack (dpkg-buildflags gives the
+# flags Debian builds with, dpkg-shlibdeps and file scan the binary for its
+# libraries), the desktop-entry and AppStream checkers, gio, which runs the
+# entry, an X server to start the packaged binary on, lintian and
+# hardening-check (devscripts) (scripts/package_test.sh).
 PACKAGE_TEST_PACKAGES=(
     dpkg-dev
     file
     desktop-file-utils
+    appstream
     libglib2.0-bin
     procps
     xvfb
     xdotool
     x11-utils
     lintian
+    devscripts
 )
-PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-shlibdeps:dpkg-dev file:file
-    desktop-file-validate:desktop-file-utils gio:libglib2.0-bin pgrep:procps
-    Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian)
+PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-buildflags:dpkg-dev dpkg-shlibdeps:dpkg-dev file:file
+    desktop-file-validate:desktop-file-utils appstreamcli:appstream gio:libglib2.0-bin
+    pgrep:procps Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian
+    hardening-check:devscripts)
 
 # screenshots: an X server with a compositor and a backdrop, a window
 # manager and a window for the top-level shot, and the capture
