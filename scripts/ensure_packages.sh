@@ -57,6 +57,13 @@ BUILD_PACKAGES=(
 )
 BUILD_COMMANDS=(cmake:cmake make:make g++:g++ pkg-config:pkg-config)
 
+# compiler_cache: ccache, which the steps that compile build through
+# (scripts/lib/compiler_cache.sh).
+COMPILER_CACHE_PACKAGES=(
+    ccache
+)
+COMPILER_CACHE_COMMANDS=(ccache:ccache)
+
 # test: an X server and the tools that drive and read it (xrandr splits it
 # into monitors), a small window manager and a tool that asks it to show
 # the desktop, for the suite's GUI and end-to-end tests (tests/e2e); a D-Bus
@@ -201,12 +208,12 @@ LONG_RUN_COMMANDS=(Xvfb:xvfb xrestop:xrestop)
 # The groups each step is made of.
 declare -A STEP_GROUPS=(
     [build]="BUILD"
-    [linux]="BUILD TEST"
-    [sanitizers]="BUILD TEST"
-    [fuzz]="BUILD RELIABILITY"
+    [linux]="BUILD COMPILER_CACHE TEST"
+    [sanitizers]="BUILD COMPILER_CACHE TEST"
+    [fuzz]="BUILD COMPILER_CACHE RELIABILITY"
     [format]="FORMAT"
-    [package]="BUILD PACKAGE_TEST"
-    [windows]="BUILD WINDOWS"
+    [package]="BUILD COMPILER_CACHE PACKAGE_TEST"
+    [windows]="BUILD COMPILER_CACHE WINDOWS"
     [screenshots]="BUILD SCREENSHOT"
     [tidy]="BUILD TIDY"
     [bench]="BUILD BENCH"

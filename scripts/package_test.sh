@@ -12,7 +12,9 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build/release"
 source "$here/scripts/ensure_packages.sh"
+source "$here/scripts/lib/compiler_cache.sh"
 ensure_step package
+use_compiler_cache
 
 # Debian's flags with every hardening feature on: fortify, stack protector,
 # RELRO with immediate binding and PIE from Debian 12's dpkg-buildflags.
@@ -35,7 +37,7 @@ newer_hardening_flags() {
     esac
 }
 cxx_flags="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS) $(newer_hardening_flags | tr '\n' ' ')"
-cmake -S "$here" --preset release \
+cmake -S "$here" --preset release "${COMPILER_CACHE_ARGS[@]}" \
     -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)" >/dev/null
 cmake --build "$build" --parallel 2
 rm -f "$build"/korvel_*.deb
