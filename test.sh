@@ -18,13 +18,16 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 source scripts/ensure_packages.sh
+source scripts/lib/compiler_cache.sh
 
 # Chained with &&: a step runs where errexit does not hold, and stale
 # binaries must never be tested after a failed build.
 linux_tests() {
     local run=()
     [ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 800x600x24")
-    cmake --preset dev >/dev/null && cmake --build --preset dev && "${run[@]}" ctest --preset dev
+    use_compiler_cache
+    cmake --preset dev "${COMPILER_CACHE_ARGS[@]}" >/dev/null && cmake --build --preset dev &&
+        "${run[@]}" ctest --preset dev
 }
 
 all_steps=(linux sanitizers fuzz format package windows)

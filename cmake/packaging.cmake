@@ -1,12 +1,15 @@
-# Desktop entry, icon, manual page, release notes, copyright and the Debian
-# package (`cpack` in a release build directory). Only Linux desktops read
-# the entry and the icon.
+# Desktop entry, software-centre metadata, icon, manual page, release notes,
+# copyright and the Debian package (`cpack` in a release build directory).
+# Only Linux desktops read the entry, the metadata and the icon.
 if(NOT UNIX OR APPLE)
     return()
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvel.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# AppStream wants the metadata file named after the component's id.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvel.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME invalid.korvel.korvel.metainfo.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvel.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
@@ -41,7 +44,11 @@ set(CPACK_PACKAGE_CONTACT "${KORVEL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Small translucent desktop panel with live system figures")
 set(CPACK_PACKAGE_DESCRIPTION
     "A frameless, translucent pill that floats near the top of the screen and\nshows CPU load, memory use, disk use, network throughput and battery\ncharge, refreshed once a second.")
-set(CPACK_STRIP_FILES ON)
+# Stripped as Debian's dh_strip does, by a script of ours: CPack's own
+# stripping keeps the .comment and .note sections.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_KORVEL_STRIP "${CMAKE_STRIP}")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_strip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")

@@ -57,6 +57,13 @@ BUILD_PACKAGES=(
 )
 BUILD_COMMANDS=(cmake:cmake make:make g++:g++ pkg-config:pkg-config)
 
+# compiler_cache: ccache, which the steps that compile build through
+# (scripts/lib/compiler_cache.sh).
+COMPILER_CACHE_PACKAGES=(
+    ccache
+)
+COMPILER_CACHE_COMMANDS=(ccache:ccache)
+
 # test: an X server and the tools that drive and read it (xrandr splits it
 # into monitors), a small window manager and a tool that asks it to show
 # the desktop, for the suite's GUI and end-to-end tests (tests/e2e); a D-Bus
@@ -100,24 +107,28 @@ RELIABILITY_PACKAGES=(
 )
 RELIABILITY_COMMANDS=(clang++:clang)
 
-# package: the Debian package made with CPack (dpkg-shlibdeps and file scan
-# the binary for its libraries), the desktop-entry checker, gio, which runs
-# the entry, an X server to start the packaged binary on, and lintian
-# (scripts/package_test.sh).
+# package: the Debian package made with CPack (dpkg-buildflags gives the
+# flags Debian builds with, dpkg-shlibdeps and file scan the binary for its
+# libraries), the desktop-entry and AppStream checkers, gio, which runs the
+# entry, an X server to start the packaged binary on, lintian and
+# hardening-check (devscripts) (scripts/package_test.sh).
 PACKAGE_TEST_PACKAGES=(
     dpkg-dev
     file
     desktop-file-utils
+    appstream
     libglib2.0-bin
     procps
     xvfb
     xdotool
     x11-utils
     lintian
+    devscripts
 )
-PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-shlibdeps:dpkg-dev file:file
-    desktop-file-validate:desktop-file-utils gio:libglib2.0-bin pgrep:procps
-    Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian)
+PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-buildflags:dpkg-dev dpkg-shlibdeps:dpkg-dev file:file
+    desktop-file-validate:desktop-file-utils appstreamcli:appstream gio:libglib2.0-bin
+    pgrep:procps Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian
+    hardening-check:devscripts)
 
 # screenshots: an X server with a compositor and a backdrop, a window
 # manager and a window for the top-level shot, and the capture
@@ -204,12 +215,12 @@ LONG_RUN_COMMANDS=(Xvfb:xvfb xrestop:xrestop)
 # The groups each step is made of.
 declare -A STEP_GROUPS=(
     [build]="BUILD"
-    [linux]="BUILD TEST"
-    [sanitizers]="BUILD TEST"
-    [fuzz]="BUILD RELIABILITY"
+    [linux]="BUILD COMPILER_CACHE TEST"
+    [sanitizers]="BUILD COMPILER_CACHE TEST"
+    [fuzz]="BUILD COMPILER_CACHE RELIABILITY"
     [format]="FORMAT"
-    [package]="BUILD PACKAGE_TEST"
-    [windows]="BUILD WINDOWS"
+    [package]="BUILD COMPILER_CACHE PACKAGE_TEST"
+    [windows]="BUILD COMPILER_CACHE WINDOWS"
     [screenshots]="BUILD SCREENSHOT"
     [tidy]="BUILD TIDY"
     [bench]="BUILD BENCH"

@@ -11,10 +11,12 @@ seconds="${1:-60}"
 targets=(settings procfs sensors)
 
 source "$root/scripts/ensure_packages.sh"
+source "$root/scripts/lib/compiler_cache.sh"
 ensure_step fuzz
+use_compiler_cache
 
 cd "$root"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz "${COMPILER_CACHE_ARGS[@]}" >/dev/null
 cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
 
 work="$(mktemp -d)"

@@ -1,18 +1,44 @@
 #!/usr/bin/env bash
-# Builds the release preset, makes the Debian package and checks it without
-# installing anything: its files and Depends, lintian's verdict, that apt
-# could satisfy the dependencies here, that the desktop entry is valid and
-# starts the panel in the per-user data directory, and that the packaged
-# binary, unpacked into a scratch root, answers --version and opens its
-# window on an X server of its own, writing no file but its lock at
-# start-up. Writes only into build/release and a temporary directory.
+# Builds the release preset with the flags Debian builds its packages with,
+# makes the Debian package and checks it without installing anything: its
+# files and Depends, lintian's verdict, the hardening of the packaged binary,
+# that apt could satisfy the dependencies here, that the desktop entry and
+# the software-centre metadata are valid and that the entry starts the panel
+# in the per-user data directory, and that the packaged binary, unpacked into
+# a scratch root, answers --version and opens its window on an X server of
+# its own, writing no file but its lock at start-up. Writes only into
+# build/release and a temporary directory.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build/release"
 source "$here/scripts/ensure_packages.sh"
+source "$here/scripts/lib/compiler_cache.sh"
 ensure_step package
+use_compiler_cache
 
-cmake -S "$here" --preset release >/dev/null
+# Debian's flags with every hardening feature on: fortify, stack protector,
+# RELRO with immediate binding and PIE from Debian 12's dpkg-buildflags.
+# CMake reads no CPPFLAGS, so they go in front of the compiler's flags, as
+# debhelper puts them; run in the source tree, whose path dpkg-buildflags
+# then maps out of the binary.
+debian_flags() { (cd "$here" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
+# Two features that hardening=+all holds from dpkg 1.22 (Debian 13) on are
+# not known to Debian 12's dpkg 1.21: stack clash protection and branch
+# (control-flow) protection. Their flags are added as dpkg 1.22 adds them,
+# where dpkg-buildflags does not know the feature.
+newer_hardening_flags() {
+    local features
+    features="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --query-features hardening)"
+    grep -qx 'Feature: stackclash' <<<"$features" || echo -fstack-clash-protection
+    grep -qx 'Feature: branch' <<<"$features" && return 0
+    case "$(dpkg --print-architecture)" in
+        amd64) echo -fcf-protection ;;
+        arm64) echo -mbranch-protection=standard ;;
+    esac
+}
+cxx_flags="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS) $(newer_hardening_flags | tr '\n' ' ')"
+cmake -S "$here" --preset release "${COMPILER_CACHE_ARGS[@]}" \
+    -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)" >/dev/null
 cmake --build "$build" --parallel 2
 rm -f "$build"/korvel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -26,22 +52,26 @@ root="$E2E_DIR/root"
 KORVEL_BIN="$root/usr/bin/korvel"
 
 contents="$(dpkg-deb -c "$deb")"
-for path in ./usr/bin/korvel ./usr/share/applications/korvel.desktop \
+metainfo=./usr/share/metainfo/invalid.korvel.korvel.metainfo.xml
+for path in ./usr/bin/korvel ./usr/share/applications/korvel.desktop "$metainfo" \
     ./usr/share/icons/hicolor/scalable/apps/korvel.svg ./usr/share/man/man1/korvel.1.gz \
     ./usr/share/doc/korvel/copyright ./usr/share/doc/korvel/changelog.gz; do
     check "package holds $path" grep -q " $path\$" <<<"$contents"
 done
 check "package holds nothing outside /usr" test -z "$(awk '{print $6}' <<<"$contents" | grep -v '^\./usr/' || true)"
 
-# Debian's own checker: no error and no warning (its informational notes
-# are shown, not counted).
+# Debian's own checker: no error and no warning. Its informational notes
+# are shown too; of them, those about hardening and stripping must not be.
 run_lintian() {
-    lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_DIR/lintian.log" 2>&1
+    lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
+        >"$E2E_DIR/lintian.log" 2>&1
     local rc=$?
     cat "$E2E_DIR/lintian.log"
     return $rc
 }
 check "lintian finds no error and no warning" run_lintian
+check "lintian finds the binary hardened and stripped (no hardening-no-*, binary-has-unneeded-section)" \
+    test -z "$(grep -E 'hardening-no-|binary-has-unneeded-section' "$E2E_DIR/lintian.log" || true)"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
@@ -57,9 +87,53 @@ simulate_install() {
 }
 check "apt could install the package here" simulate_install
 
+# hardening-check on a binary: every feature present. Two of its answers
+# are known false alarms here, and are said so:
+# - "Control flow integrity" is read from the binary's GNU property note
+#   alone, which says IBT and SHSTK only when every object linked in has
+#   them. Debian 12's glibc start files (Scrt1.o) lack them, so every
+#   program linked there gets "no". Where they do, the protection is looked
+#   for in the code instead: the endbr64 landing pads that -fcf-protection
+#   puts at the start of functions (a program built without it has only
+#   the few of GCC's crtbeginS.o).
+# - "Stack clash protection: unknown": hardening-check knows the probes only
+#   by the loop that guards a stack area of run-time size (alloca, a
+#   variable-length array), which korvel has none of; it does not count
+#   "unknown" as a failure.
+hardening_check() {
+    local binary="$1" start_files cfi=()
+    start_files="$(gcc -print-file-name=Scrt1.o)"
+    if [ "$(dpkg --print-architecture)" = amd64 ] &&
+        ! readelf -n "$start_files" | grep -q 'x86 feature: IBT, SHSTK'; then
+        echo "false alarm: $start_files lacks the IBT and SHSTK property, so no program linked" \
+            "with it has one; the landing pads are counted instead"
+        cfi=(--nocfprotection)
+    fi
+    hardening-check "${cfi[@]}" "$binary" || return 1
+    [ ${#cfi[@]} -eq 0 ] || landing_pads_beyond_start_files "$binary"
+}
+# landing_pads_beyond_start_files BINARY: more endbr64 instructions in
+# BINARY than GCC's start file crtbeginS.o brings.
+landing_pads_beyond_start_files() {
+    local pads start_pads
+    pads="$(objdump -d "$1" | grep -c endbr64 || true)"
+    start_pads="$(objdump -d "$(gcc -print-file-name=crtbeginS.o)" | grep -c endbr64 || true)"
+    echo "endbr64 landing pads: $pads (crtbeginS.o alone: $start_pads)"
+    [ "$pads" -gt "$start_pads" ]
+}
+
 dpkg-deb -x "$deb" "$root"
 entry="$root/usr/share/applications/korvel.desktop"
 check "desktop entry is valid" desktop-file-validate "$entry"
+check "AppStream metadata valid, no warning" appstreamcli validate --no-net "$root/$metainfo"
+# The tree as a software centre reads it: the launchable names a desktop
+# entry that the package holds.
+check "AppStream metadata and the desktop entry it launches agree" \
+    appstreamcli validate-tree --no-net "$root"
+newest_release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/$metainfo" | head -n 1)"
+check "AppStream metadata's newest release ($newest_release) is the package's version" \
+    test "$newest_release" = "$(dpkg-deb -f "$deb" Version)"
+check "packaged binary hardened (hardening-check)" hardening_check "$KORVEL_BIN"
 check "the copyright file is machine-readable and names the MIT (Expat) licence" \
     grep -q '^License: Expat' "$root/usr/share/doc/korvel/copyright"
 check "packaged --version gives the package's version" \

@@ -7,9 +7,11 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 source scripts/ensure_packages.sh
+source scripts/lib/compiler_cache.sh
 ensure_step sanitizers
+use_compiler_cache
 
-cmake --preset asan >/dev/null
+cmake --preset asan "${COMPILER_CACHE_ARGS[@]}" >/dev/null
 cmake --build --preset asan
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"

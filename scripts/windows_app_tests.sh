@@ -11,8 +11,10 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 source scripts/ensure_packages.sh
+source scripts/lib/compiler_cache.sh
 source scripts/lib/x_and_wine.sh
 ensure_step windows
+use_compiler_cache
 leg_started=$(date +%s)
 elapsed() { echo "$(( $(date +%s) - leg_started )) s"; }
 
@@ -20,7 +22,7 @@ echo "== windows program: Qt for Windows"
 qt_prefix="$(scripts/build-qt-windows.sh | tail -n 1)"
 echo "== windows program: Qt ready after $(elapsed)"
 
-cmake --preset windows -DKORVEL_QT_WINDOWS="$qt_prefix" >/dev/null
+cmake --preset windows -DKORVEL_QT_WINDOWS="$qt_prefix" "${COMPILER_CACHE_ARGS[@]}" >/dev/null
 cmake --build --preset windows
 echo "== windows program: korvel.exe and tests built after $(elapsed)"
 ls build/windows/korvel-windows build/windows/korvel-windows/platforms

@@ -5,7 +5,8 @@
 Prints one line per check, "ok: ..." or "FAIL: ...", and exits 1 when one
 failed. Finds the application named korvel, reads the panel, the settings
 button and each module's block (name and description), then listens for
-SECONDS to the property changes it sends while the figures change.
+SECONDS to the property changes it sends while the figures change, reading
+a block's description again at each of its changes.
 """
 import re
 import sys
@@ -73,9 +74,9 @@ def main():
         value = block.description
         check("%s reads %r" % (title, value), re.fullmatch(FIGURE[title], value) is not None)
         check("%s stands alone (no children)" % title, block.childCount == 0)
-    first = {title: block.description for title, block in blocks.items()}
 
     changes = {}  # title -> times of its description changes
+    read_at_changes = {}  # title -> the descriptions read at them
     others = []
 
     def on_event(event):
@@ -84,6 +85,8 @@ def main():
             return
         if event.type.endswith("accessible-description") and source.name in FIGURE:
             changes.setdefault(source.name, []).append(time.monotonic())
+            source.clear_cache()
+            read_at_changes.setdefault(source.name, []).append(source.description)
         else:
             others.append("%s of %s %r" % (event.type, source.getRoleName(), source.name))
 
@@ -92,10 +95,14 @@ def main():
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     pyatspi.Registry.start()
 
-    for block in blocks.values():
-        block.clear_cache()
-    now = {title: block.description for title, block in blocks.items()}
-    check("the figures follow the tick (%r -> %r)" % (first, now), now != first)
+    # A change is sent only when a figure's text changed, so the events show
+    # that the descriptions follow the figures; two readings a few seconds
+    # apart may well match on a machine whose figures go up and down.
+    malformed = [(title, value) for title, values in sorted(read_at_changes.items())
+                 for value in values if re.fullmatch(FIGURE[title], value) is None]
+    check("the figures follow the tick: changes sent (%s), each read back as a figure%s"
+          % (sorted(read_at_changes.items()), " but %s" % malformed if malformed else ""),
+          bool(changes) and not malformed)
     counts = {title: len(times) for title, times in changes.items()}
     check("description changes were sent, several for one block (%s)" % counts,
           max(counts.values(), default=0) >= 2)
