@@ -4,8 +4,10 @@
 //   tick_cost CASE [TICKS] [SECONDS_BETWEEN_TICKS]
 //
 // CASE is "steady" (no figure changes), "one" (only the CPU figure changes),
-// "all" (all five change at every tick) or "machine" (this machine's own
-// statistics and clock, read as the program reads them). All five modules are on. Each
+// "all" (all five change at every tick), "seven" (the temperature and GPU
+// modules on too, all seven changing) or "machine" (this machine's own
+// statistics and clock, read as the program reads them). All five modules
+// are on, all seven for "seven" and "machine". Each
 // tick is the sampler's tick and the event loop's work that follows it: the
 // posted layout requests and the repaint. Only `run_ticks` is measured (the
 // script names it to callgrind); start-up and one warm-up round of the
@@ -36,15 +38,18 @@
 
 namespace {
 
-enum class Case { STEADY, ONE, ALL, MACHINE };
+enum class Case { STEADY, ONE, ALL, SEVEN, MACHINE };
 
 // The figures of tick `n`: in the changing modules every tick differs from
 // the one before, in value and in text.
 void script_tick(ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
 {
     const bool one = which != Case::STEADY;
-    const bool all = which == Case::ALL;
+    const bool all = which == Case::ALL || which == Case::SEVEN;
     const long step = n % 9;
+    stats.temperature =
+        SourcedFigure{50.0 + static_cast<double>(n % 7), "coretemp Package id 0", {}};
+    stats.gpu = SourcedFigure{10.0 + static_cast<double>((n * 3) % 80), "card0 amdgpu", {}};
     stats.cpu = one ? 20.0 + static_cast<double>((n * 7) % 61) : 37.9;
     stats.memory = all ? 40.0 + static_cast<double>(n % 2) : 61.2;
     stats.disk = all ? 48.0 + static_cast<double>(n % 2) : 48.3;
@@ -126,6 +131,7 @@ bool parse_case(const char* text, Case& which)
     const std::pair<const char*, Case> names[] = {{"steady", Case::STEADY},
                                                   {"one", Case::ONE},
                                                   {"all", Case::ALL},
+                                                  {"seven", Case::SEVEN},
                                                   {"machine", Case::MACHINE}};
     for (const auto& [name, value] : names) {
         if (std::strcmp(text, name) == 0) {
@@ -145,8 +151,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Case which = Case::STEADY;
     if (argc < 2 || !parse_case(argv[1], which)) {
-        std::fprintf(stderr,
-                     "usage: tick_cost steady|one|all|machine [TICKS] [SECONDS_BETWEEN_TICKS]\n");
+        std::fprintf(
+            stderr,
+            "usage: tick_cost steady|one|all|seven|machine [TICKS] [SECONDS_BETWEEN_TICKS]\n");
         return 2;
     }
     const long ticks = argc > 2 ? std::atol(argv[2]) : 40;
@@ -155,8 +162,9 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     ConfigManager store(
         dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString(),
-        "{\"show_cpu\": true, \"show_ram\": true, \"show_disk\": true, "
-        "\"show_net\": true, \"show_bat\": true}");
+        which == Case::SEVEN || which == Case::MACHINE
+            ? "{\"show_disk\": true, \"show_net\": true, \"show_temp\": true, \"show_gpu\": true}"
+            : "{\"show_disk\": true, \"show_net\": true}");
     Feed feed(which);
     SystemKorvel panel(store, feed.stats(), feed.clock());
     for (int i = 0; i < 10; ++i) // the first layout and paint, posted at start
