@@ -5,6 +5,7 @@
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
+#include "support/scripted_details.h"
 #include "stats/module_table.h"
 #include "stats/sampler.h"
 #include "support/panel_parts.h"
@@ -59,12 +60,13 @@ QString settings_path(const QTemporaryDir& dir)
 struct BenchPanel {
     ConfigManager store;
     FixedStats stats;
+    ScriptedDetails details;
     SteppingClock clock;
     SystemKorvel panel;
 
     explicit BenchPanel(const QTemporaryDir& dir)
         : store(settings_path(dir).toStdString())
-        , panel(store, stats, clock)
+        , panel(store, stats, details, clock)
     {
     }
 };

@@ -17,11 +17,13 @@
 // run: anonymous memory, open descriptors and Qt objects
 // (scripts/long_run.sh). QT_QPA_PLATFORM, when set, picks the platform.
 #include "panel/window/system_korvel.h"
+#include "platform/system_details.h"
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 
 #include "support/panel_parts.h"
+#include "support/scripted_details.h"
 #include "support/scripted_stats.h"
 
 #include <QApplication>
@@ -67,10 +69,15 @@ public:
     explicit Feed(Case which)
         : which(which)
         , machine(which == Case::MACHINE ? make_system_stats() : nullptr)
+        , machine_details(which == Case::MACHINE ? make_system_details() : nullptr)
     {
     }
 
     SystemStats& stats() { return machine ? *machine : scripted; }
+    SystemDetails& details()
+    {
+        return machine_details ? *machine_details : static_cast<SystemDetails&>(scripted_details);
+    }
     WallClock& clock() { return machine ? static_cast<WallClock&>(machine_clock) : scripted_clock; }
     void script(long n)
     {
@@ -82,7 +89,9 @@ private:
     Case which;
     ScriptedStats scripted;
     ScriptedClock scripted_clock;
+    ScriptedDetails scripted_details;
     std::unique_ptr<SystemStats> machine;
+    std::unique_ptr<SystemDetails> machine_details;
     SystemWallClock machine_clock;
 };
 
@@ -166,7 +175,7 @@ int main(int argc, char* argv[])
             ? "{\"show_disk\": true, \"show_net\": true, \"show_temp\": true, \"show_gpu\": true}"
             : "{\"show_disk\": true, \"show_net\": true}");
     Feed feed(which);
-    SystemKorvel panel(store, feed.stats(), feed.clock());
+    SystemKorvel panel(store, feed.stats(), feed.details(), feed.clock());
     for (int i = 0; i < 10; ++i) // the first layout and paint, posted at start
         QCoreApplication::processEvents();
 

@@ -2,6 +2,7 @@
 #include "app/display_platform.h"
 #include "app/instance_lock.h"
 #include "panel/window/system_korvel.h"
+#include "platform/system_details.h"
 #include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
@@ -80,7 +81,8 @@ int main(int argc, char* argv[])
         print(stderr, display.notice + u'\n');
     ConfigManager cfg;
     const std::unique_ptr<SystemStats> stats = make_system_stats();
+    const std::unique_ptr<SystemDetails> details = make_system_details();
     SystemWallClock clock;
-    SystemKorvel panel(cfg, *stats, clock);
+    SystemKorvel panel(cfg, *stats, *details, clock);
     return app->exec();
 }

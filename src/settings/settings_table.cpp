@@ -54,6 +54,7 @@ const std::vector<TableEntry>& table()
         entry(K::SHOW_GPU, "show_gpu", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
         entry(K::TEMP_COLOR, "temp_color", R::COLOUR, "#ffd166", std::nullopt, Presence::WHEN_SET),
         entry(K::GPU_COLOR, "gpu_color", R::COLOUR, "#ff9ff3", std::nullopt, Presence::WHEN_SET),
+        entry(K::SHOW_DETAILS, "show_details", R::TRUTH, true, std::nullopt, Presence::WHEN_SET),
     };
     return rows;
 }

@@ -36,6 +36,7 @@ enum class SettingKey : unsigned char {
     SHOW_GPU,
     TEMP_COLOR,
     GPU_COLOR,
+    SHOW_DETAILS,
 };
 
 // How a setting's stored value is turned into what the program uses.

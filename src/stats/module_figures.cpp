@@ -33,15 +33,21 @@ std::optional<int> bar_value(int value)
     return value >= 0 && value <= 100 ? std::optional<int>(value) : std::nullopt;
 }
 
+std::optional<double> measured(double value)
+{
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
 ModuleFigures unavailable_figures(const QString& reason)
 {
-    return ModuleFigures{QStringLiteral("--"), 0, reason};
+    return ModuleFigures{QStringLiteral("--"), 0, reason, {}, {}};
 }
 
 ModuleFigures percent_figures(double reading)
 {
     const int percent = whole_percent(reading);
-    return ModuleFigures{QString::number(percent) + QLatin1Char('%'), bar_value(percent), {}};
+    return ModuleFigures{
+        QString::number(percent) + QLatin1Char('%'), bar_value(percent), {}, measured(reading), {}};
 }
 
 QString format_bytes(double size)

@@ -12,16 +12,26 @@ struct ModuleFigures {
     // Set when the module has no figure to show at all (no sensor, say):
     // why, in a few words. Its text is then "--".
     std::optional<QString> unavailable;
+    // The figure's own quantity, which its history keeps: a percent, degrees,
+    // or the network's bytes per second down (`amount`) and up
+    // (`second_amount`). Absent when the tick measured nothing.
+    std::optional<double> amount;
+    std::optional<double> second_amount;
 
     bool operator==(const ModuleFigures& other) const
     {
-        return text == other.text && bar == other.bar && unavailable == other.unavailable;
+        return text == other.text && bar == other.bar && unavailable == other.unavailable &&
+            amount == other.amount && second_amount == other.second_amount;
     }
 };
 
 // A module that cannot be read, and why: "--" and an empty bar, so that
 // nothing of an earlier figure stays.
 ModuleFigures unavailable_figures(const QString& reason);
+
+// A reading as a quantity for the history: none for a value that is not a
+// number.
+std::optional<double> measured(double value);
 
 // A percent truncated toward zero, kept within int.
 int whole_percent(double value);

@@ -1,6 +1,7 @@
 #include "stats/module_table.h"
 
 #include "platform/system_stats.h"
+#include "stats/module_details.h"
 #include "stats/sampler.h"
 
 #include <algorithm>
@@ -51,13 +52,15 @@ ModuleFigures battery_figures(ModuleSources& sources)
 {
     const std::optional<BatteryReading> battery = sources.stats.battery();
     if (!battery)
-        return ModuleFigures{QStringLiteral("AC"), 100, {}};
+        return ModuleFigures{QStringLiteral("AC"), 100, {}, {}, {}};
     const QString percent = battery->percent_is_whole
         ? QString::number(whole_percent(battery->percent))
         : shortest_real(battery->percent);
     return ModuleFigures{percent + QStringLiteral("% ") +
                              (battery->power_plugged ? QStringLiteral("\u26a1") : QString()),
                          bar_value(whole_percent(battery->percent)),
+                         {},
+                         measured(battery->percent),
                          {}};
 }
 
@@ -73,8 +76,11 @@ ModuleFigures sourced_figures(const SourcedFigure& figure, ModuleFigures (*shown
 ModuleFigures degree_figures(double celsius)
 {
     const int degrees = whole_percent(std::round(celsius));
-    return ModuleFigures{
-        QString::number(degrees) + QStringLiteral("\u00b0C"), std::clamp(degrees, 0, 100), {}};
+    return ModuleFigures{QString::number(degrees) + QStringLiteral("\u00b0C"),
+                         std::clamp(degrees, 0, 100),
+                         {},
+                         measured(celsius),
+                         {}};
 }
 
 ModuleFigures temperature_figures(ModuleSources& sources)
@@ -100,19 +106,20 @@ const std::vector<ModuleDescriptor>& module_table()
     using W = WidthClass;
     static const std::vector<ModuleDescriptor> modules{
         {"cpu", "CPU", W::STANDARD, K::SHOW_CPU, K::CPU_COLOR, "CPU Monitor", "CPU Color",
-         &cpu_figures},
+         &cpu_figures, &cpu_details},
         {"ram", "RAM", W::STANDARD, K::SHOW_RAM, K::RAM_COLOR, "RAM Monitor", "RAM Color",
-         &memory_figures},
+         &memory_figures, &memory_details},
         {"disk", "SSD", W::STANDARD, K::SHOW_DISK, K::DISK_COLOR, disk_toggle_text(), "Disk Color",
-         &disk_figures},
+         &disk_figures, &disk_details},
         {"net", "NET", W::WIDE, K::SHOW_NET, K::NET_COLOR, "Network Traffic", "Net Color",
-         &network_figures},
+         &network_figures, &network_details, Availability::ALWAYS, Quantity::RATES},
         {"bat", "BAT", W::STANDARD, K::SHOW_BAT, K::BAT_COLOR, "Battery Status", "Bat Color",
-         &battery_figures},
+         &battery_figures, &battery_details},
         {"temp", "TMP", W::STANDARD, K::SHOW_TEMP, K::TEMP_COLOR, "CPU Temperature", "Temp Color",
-         &temperature_figures, Availability::MACHINE_DEPENDENT},
+         &temperature_figures, &temperature_details, Availability::MACHINE_DEPENDENT,
+         Quantity::DEGREES},
         {"gpu", "GPU", W::STANDARD, K::SHOW_GPU, K::GPU_COLOR, "GPU Load", "GPU Color",
-         &gpu_figures, Availability::MACHINE_DEPENDENT},
+         &gpu_figures, &gpu_details, Availability::MACHINE_DEPENDENT},
     };
     return modules;
 }

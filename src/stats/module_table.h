@@ -9,6 +9,8 @@
 
 class NetRate;
 class SystemStats;
+struct DetailsSources;
+struct ModuleDetails;
 
 // What a module's reading may use: the system's figures and the network
 // baseline that the sampler keeps between ticks.
@@ -25,6 +27,10 @@ enum class WidthClass { STANDARD, WIDE };
 // GPU): for those the settings dialog says why it shows none.
 enum class Availability { ALWAYS, MACHINE_DEPENDENT };
 
+// What a module's history holds: a percent, degrees Celsius, or the
+// network's two rates in bytes per second.
+enum class Quantity { PERCENT, DEGREES, RATES };
+
 // Everything about one module of the row. The row, the sampler and the
 // settings dialog all walk the table of these, so a new module is a new
 // entry here, its settings in the settings table and its reading.
@@ -38,7 +44,10 @@ struct ModuleDescriptor {
     const char* color_text; // the settings dialog's colour row
     // Reads the module's figure and turns it into text and bar value.
     ModuleFigures (*read)(ModuleSources& sources);
+    // Reads what stands behind the figure, for its details card.
+    void (*details)(DetailsSources& sources, ModuleDetails& details);
     Availability availability = Availability::ALWAYS;
+    Quantity quantity = Quantity::PERCENT;
 };
 
 // The modules, in the row's order.

@@ -65,6 +65,8 @@ ModuleFigures rate_figures(double received_per_second, double sent_per_second)
         QStringLiteral(" \u2191") + format_bytes(sent_per_second);
     const double load = (received_per_second + sent_per_second) / NET_FULL_SCALE * 100;
     figures.bar = load >= 100 ? 100 : static_cast<int>(std::trunc(load));
+    figures.amount = received_per_second;
+    figures.second_amount = sent_per_second;
     return figures;
 }
 
@@ -90,14 +92,15 @@ ModuleFigures NetRate::next_figures()
     // A failed read keeps the last good counters and their time, so the next
     // good read measures from them instead of showing a jump from zero.
     if (!stats.net_counters(previous))
-        return ModuleFigures{QStringLiteral("--"), 0,
-                             QStringLiteral("network counters cannot be read")};
+        return unavailable_figures(QStringLiteral("network counters cannot be read"));
     const double dt = now - last_time;
     ModuleFigures figures;
     if (has_baseline && dt > 0) {
         const ByteGrowth growth = growth_between(baseline, previous);
         figures = rate_figures(growth.received / dt, growth.sent / dt);
         last_step = dt;
+        total_received_ += growth.received;
+        total_sent_ += growth.sent;
     }
     // The reading just taken becomes the baseline; the old one's room takes
     // the next reading.
@@ -166,6 +169,7 @@ const StatsSample& Sampler::take_sample(const ConfigManager& cfg)
         if (is_on(cfg, module.visibility_key))
             sample.put(module, module.read(sources));
     }
+    history_.record(sample);
     return sample;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system_stats.h"
+#include "stats/figure_history.h"
 #include "stats/module_figures.h"
 
 #include <cstddef>
@@ -40,6 +41,11 @@ public:
     // from the two readings the rate came from.
     void interface_rates(std::vector<InterfaceRate>& rates) const;
 
+    // The bytes taken in and sent out since the panel started, over the
+    // ticks that read the network.
+    double total_received() const { return total_received_; }
+    double total_sent() const { return total_sent_; }
+
 private:
     SystemStats& stats;
     WallClock& clock;
@@ -53,6 +59,8 @@ private:
     // Seconds between `previous` and `baseline`; 0 when the last tick gave
     // no rate.
     double last_step = 0.0;
+    double total_received_ = 0.0;
+    double total_sent_ = 0.0;
 };
 
 // One tick's figures: for each module that is shown, what it shows, by
@@ -89,8 +97,13 @@ public:
     // was read, else read once now.
     std::optional<QString> unavailable_reason(const ModuleDescriptor& module);
 
+    // Each module's last two minutes, a point for every tick.
+    const FigureHistory& history() const { return history_; }
+    const NetRate& network() const { return net; }
+
 private:
     SystemStats& stats;
     NetRate net;
     StatsSample sample;
+    FigureHistory history_;
 };

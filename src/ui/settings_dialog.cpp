@@ -122,7 +122,7 @@ QWidget* SettingsDialog::build_modules_tab()
     auto* layout = new QVBoxLayout(page);
     for (const ModuleDescriptor& module : module_table()) {
         QCheckBox* box = add_toggle(layout, QString::fromStdString(module.toggle_text),
-                                    module.visibility_key, true);
+                                    module.visibility_key, ToggleEffect::RELAYOUT);
         add_unavailable_reason(layout, module, box);
     }
     layout->addStretch();
@@ -156,6 +156,10 @@ QWidget* SettingsDialog::build_design_tab()
 
     add_toggle(form, QStringLiteral("Enable Fake Glass"), SettingKey::FAKE_GLASS);
     add_toggle(form, QStringLiteral("Lock Widget Position"), SettingKey::LOCK_POSITION);
+    // Read by the panel when a details card is about to open: nothing to
+    // tell it now.
+    add_toggle(form, QStringLiteral("Show details on hover"), SettingKey::SHOW_DETAILS,
+               ToggleEffect::NONE);
     add_autostart_box(form);
 
     opacity_slider = new QSlider(Qt::Horizontal);
@@ -259,16 +263,23 @@ QWidget* SettingsDialog::build_colors_tab()
 }
 
 QCheckBox* SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey key,
-                                      bool is_layout)
+                                      ToggleEffect effect)
 {
     auto* box = new QCheckBox(text);
     box->setObjectName(object_name_of(key));
     box->setChecked(is_on(cfg, key));
-    connect(box, &QCheckBox::toggled, this, [this, key, is_layout](bool checked) {
-        if (is_layout)
+    connect(box, &QCheckBox::toggled, this, [this, key, effect](bool checked) {
+        switch (effect) {
+        case ToggleEffect::RELAYOUT:
             update_layout_setting(key, checked);
-        else
+            break;
+        case ToggleEffect::RESTYLE:
             update_style_setting(key, checked);
+            break;
+        case ToggleEffect::NONE:
+            cfg.set(key, checked);
+            break;
+        }
     });
     if (auto* form = qobject_cast<QFormLayout*>(parent))
         form->addRow(box);

@@ -57,8 +57,10 @@ private:
     void switch_autostart(QCheckBox* box, QLabel* message, bool on);
     QSpinBox* make_spin_box(SettingKey key, const QString& suffix = QString());
 
+    // What the panel must do when a check box changes its setting.
+    enum class ToggleEffect { RESTYLE, RELAYOUT, NONE };
     QCheckBox* add_toggle(QLayout* parent, const QString& text, SettingKey key,
-                          bool is_layout = false);
+                          ToggleEffect effect = ToggleEffect::RESTYLE);
     void add_unavailable_reason(QLayout* parent, const ModuleDescriptor& module, QCheckBox* box);
     void add_color_picker(QFormLayout* layout, const QString& label, SettingKey key);
     void pick_color(SettingKey key, QPushButton* btn);

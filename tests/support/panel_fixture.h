@@ -5,6 +5,7 @@
 #include "panel/window/system_korvel.h"
 #include "settings/config_manager.h"
 #include "support/panel_parts.h"
+#include "support/scripted_details.h"
 #include "support/scripted_stats.h"
 
 #include <QFile>
@@ -24,7 +25,8 @@ public:
                 file.write(settings);
         }
         cfg = std::make_unique<ConfigManager>(settings_path().toStdString());
-        system_korvel = std::make_unique<SystemKorvel>(*cfg, scripted_stats, scripted_clock);
+        system_korvel =
+            std::make_unique<SystemKorvel>(*cfg, scripted_stats, scripted_details, scripted_clock);
     }
     ~PanelFixture() { system_korvel.reset(); }
     PanelFixture(const PanelFixture&) = delete;
@@ -33,6 +35,7 @@ public:
     SystemKorvel& panel() { return *system_korvel; }
     ConfigManager& store() { return *cfg; }
     ScriptedStats& stats() { return scripted_stats; }
+    ScriptedDetails& details() { return scripted_details; }
     ScriptedClock& clock() { return scripted_clock; }
 
     QString settings_path() const
@@ -60,6 +63,7 @@ public:
 private:
     QTemporaryDir dir;
     ScriptedStats scripted_stats;
+    ScriptedDetails scripted_details;
     ScriptedClock scripted_clock;
     std::unique_ptr<ConfigManager> cfg;
     std::unique_ptr<SystemKorvel> system_korvel;

@@ -270,6 +270,9 @@ private slots:
                  QStringLiteral("Enable Fake Glass"));
         QCOMPARE(control<QCheckBox>(*dialog, "lock_position")->text(),
                  QStringLiteral("Lock Widget Position"));
+        QCOMPARE(control<QCheckBox>(*dialog, "show_details")->text(),
+                 QStringLiteral("Show details on hover"));
+        QVERIFY(control<QCheckBox>(*dialog, "show_details")->isChecked());
     }
 
     // Each box with its label and its setting, in the row's order.
@@ -366,11 +369,14 @@ private slots:
         auto* message = control<QLabel>(*dialog, "autostart_message");
         QVERIFY(form && box && where && message);
         QCOMPARE(box->text(), QStringLiteral("Start Korvel when I sign in"));
-        int lock_row = -1, box_row = -1;
+        // Lock, then the details switch, then this box.
+        int lock_row = -1, details_row = -1, box_row = -1;
         QFormLayout::ItemRole role;
         form->getWidgetPosition(control<QCheckBox>(*dialog, "lock_position"), &lock_row, &role);
+        form->getWidgetPosition(control<QCheckBox>(*dialog, "show_details"), &details_row, &role);
         form->getWidgetPosition(box, &box_row, &role);
-        QCOMPARE(box_row, lock_row + 1);
+        QCOMPARE(details_row, lock_row + 1);
+        QCOMPARE(box_row, lock_row + 2);
         QCOMPARE(where->text(),
                  QStringLiteral("Starts in %1")
                      .arg(QDir::toNativeSeparators(QStringLiteral("/home/ann/panel"))));
@@ -510,6 +516,10 @@ private slots:
                                         << "true" << layout;
         QTest::newRow("gpu on") << "show_gpu" << 1 << "show_gpu"
                                 << "true" << layout;
+        // Read by the panel when a card is about to open: no signal.
+        QTest::newRow("details off") << "show_details" << 0 << "show_details"
+                                     << "false"
+                                     << "style 0 layout 0 level 0";
     }
 
     void each_change_stores_and_signals_once()
@@ -544,7 +554,8 @@ private slots:
 
         QCOMPARE(signal_counts(), emitted);
         QCOMPARE(stored_in_file(key.toStdString()), stored);
-        QCOMPARE(seen_at_signal, stored);
+        if (emitted != QStringLiteral("style 0 layout 0 level 0"))
+            QCOMPARE(seen_at_signal, stored);
         // Every other byte as it was: no key added, moved or rewritten.
         QCOMPARE(file_bytes(path()), with_entry(QByteArray::fromStdString(before), key, stored));
     }

@@ -3,12 +3,14 @@
 #include "panel/backdrop/glass_container.h"
 #include "panel/figures/block_accessibility.h"
 #include "panel/figures/module_row.h"
+#include "panel/window/details_hover.h"
 #include "panel/window/native_window.h"
 #include "panel/window/placement.h"
 #include "panel/window/ui_scale.h"
 #include "platform/autostart.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
+#include "stats/module_table.h"
 #include "ui/panel_menu.h"
 #include "ui/settings_dialog.h"
 
@@ -31,12 +33,14 @@ WindowLevel stacking_level(const ConfigManager& cfg)
 
 } // namespace
 
-SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& clock)
+SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, SystemDetails& details,
+                           WallClock& clock)
     : QWidget(nullptr)
     , cfg(cfg)
     , placement(std::make_unique<Placement>(*this, cfg))
     , sampler(stats, clock)
 {
+    details_hover = new DetailsHover(*this, cfg, sampler.history(), details, sampler.network());
     init_ui();
     // The flags come before anything makes the native window, which would
     // otherwise be made with a frame whose margins shift the placement.
@@ -52,6 +56,8 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& cl
 
 SystemKorvel::~SystemKorvel()
 {
+    // The hover reads the sampler, which goes before the panel's children.
+    delete details_hover;
     row.reset();
     // A button outside the row has no parent; deleting a widget that has
     // one is just as safe.
@@ -172,11 +178,23 @@ void SystemKorvel::leaveEvent(QEvent*)
 
 void SystemKorvel::refresh_layout()
 {
+    // The card's block is about to go.
+    details_hover->dismiss();
     const int width = row->rebuild();
     resize(width, scale(BASE_HEIGHT));
     apply_styles();
     container->update();
     apply_window_level();
+    watch_blocks();
+}
+
+void SystemKorvel::watch_blocks()
+{
+    for (const ModuleDescriptor& module : module_table()) {
+        // Blocks of modules that are off are not in the row.
+        if (auto* block = container->findChild<QWidget*>(QString::fromLatin1(module.key)))
+            details_hover->watch_block(*block);
+    }
 }
 
 void SystemKorvel::apply_styles()
@@ -213,10 +231,13 @@ void SystemKorvel::init_logic()
 void SystemKorvel::update_stats()
 {
     row->show(sampler.take_sample(cfg));
+    details_hover->refresh();
 }
 
 void SystemKorvel::mousePressEvent(QMouseEvent* event)
 {
+    // A press may start a drag: no card shows while one is under way.
+    details_hover->dismiss();
     placement->press(*event);
 }
 

@@ -7,10 +7,12 @@
 #include <memory>
 
 class ConfigManager;
+class DetailsHover;
 class GlassContainer;
 class ModuleRow;
 class Placement;
 class QPushButton;
+class SystemDetails;
 class SystemStats;
 class WallClock;
 
@@ -18,16 +20,17 @@ class WallClock;
 // settings button at its right end. Its parts carry object names: the
 // backdrop "MainWidget", the button "SettingsButton", each module's block
 // its module key, the tick timer "TickTimer", the drag "PanelDrag", the
-// wait for the screens to settle "ScreenSettle".
+// wait for the screens to settle "ScreenSettle", the details card's hover
+// "DetailsHover".
 class SystemKorvel : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int BASE_HEIGHT = 60;
 
-    // The store, the statistics and the clock belong to the caller and
-    // outlive the panel. The panel shows itself.
-    SystemKorvel(ConfigManager& cfg, SystemStats& stats, WallClock& clock);
+    // The store, the statistics, the details and the clock belong to the
+    // caller and outlive the panel. The panel shows itself.
+    SystemKorvel(ConfigManager& cfg, SystemStats& stats, SystemDetails& details, WallClock& clock);
     ~SystemKorvel() override;
 
     // A base size at 100 % in pixels under the current `ui_scale`.
@@ -58,6 +61,7 @@ private:
     void open_settings_dialog();
     void apply_settings_button_style();
     void apply_window_level();
+    void watch_blocks();
     // Sets the window flags (and on X11 the window type) of the stored
     // level, keeping the geometry; true when the window type changed.
     bool set_level_flags();
@@ -69,4 +73,5 @@ private:
     GlassContainer* container = nullptr;
     QPushButton* settings_btn = nullptr;
     std::unique_ptr<ModuleRow> row;
+    DetailsHover* details_hover = nullptr;
 };

@@ -1,0 +1,311 @@
+#include "panel/figures/details_card.h"
+
+#include "panel/backdrop/glass_container.h"
+#include "panel/figures/card_colours.h"
+#include "panel/window/ui_scale.h"
+#include "settings/readings.h"
+#include "stats/history_text.h"
+#include "stats/module_table.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sizes at 100 %.
+constexpr int PAD = 10;
+constexpr int ROW_GAP = 6;
+constexpr int GRAPH_WIDTH = 200;
+constexpr int GRAPH_HEIGHT = 64;
+constexpr int SUMMARY_GAP = 10;
+constexpr int GRID_LINES = 4;
+constexpr int CORE_BAR_WIDTH = 5;
+constexpr int CORE_BAR_GAP = 2;
+constexpr int CORE_BAR_HEIGHT = 20;
+// A rate graph's top sits this far above its highest point.
+constexpr double RATE_HEADROOM = 1.1;
+constexpr double LEAST_RATE_TOP = 1024.0;
+
+QFont card_font(int pixels, QFont::Weight weight)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Segoe UI Variable Display"), QStringLiteral("Segoe UI")});
+    font.setPixelSize(std::max(1, pixels));
+    font.setWeight(weight);
+    return font;
+}
+
+QColor with_alpha(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+int widest(const QFontMetrics& metrics, const QStringList& texts)
+{
+    int width = 0;
+    for (const QString& text : texts)
+        width = std::max(width, metrics.horizontalAdvance(text));
+    return width;
+}
+
+QString cores_text(const std::vector<double>& loads)
+{
+    QStringList each;
+    for (double load : loads)
+        each << (std::isnan(load) ? QStringLiteral("--")
+                                  : QString::number(std::lround(load)) + QLatin1Char('%'));
+    return QStringLiteral("Cores ") + each.join(QLatin1Char(' '));
+}
+
+// The card as a tooltip: named by its module's title, described by its lines.
+class CardAccessible final : public QAccessibleWidget {
+public:
+    explicit CardAccessible(DetailsCard* card)
+        : QAccessibleWidget(card, QAccessible::ToolTip)
+        , card(card)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return card->module() ? QString::fromLatin1(card->module()->title) : QString();
+        case QAccessible::Description:
+            return card->described_text();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+private:
+    DetailsCard* card;
+};
+
+QAccessibleInterface* card_interface(const QString& class_name, QObject* object)
+{
+    if (class_name == QLatin1String("DetailsCard") && object && object->isWidgetType())
+        return new CardAccessible(static_cast<DetailsCard*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+DetailsCard::DetailsCard(const ConfigManager& cfg)
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    , cfg(cfg)
+{
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(card_interface);
+        return true;
+    }();
+    Q_UNUSED(factory_installed);
+    setObjectName(QStringLiteral("DetailsCard"));
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+int DetailsCard::scale(double value) const
+{
+    return scale_pixels(cfg, value);
+}
+
+void DetailsCard::take_look()
+{
+    backdrop = hex_to_qcolor(colour_text(cfg, SettingKey::BG_COLOR), 255);
+    const QColor stored_text(QString::fromStdString(colour_text(cfg, SettingKey::TEXT_COLOR)));
+    text_colour = readable_on(backdrop, stored_text);
+    line_colour = QColor(QString::fromStdString(colour_text(cfg, shown_module->color_key)));
+    if (!line_colour.isValid())
+        line_colour = text_colour;
+    line_colour.setAlpha(255);
+    title_font = card_font(scale(12), QFont::Bold);
+    text_font = card_font(scale(11), QFont::Normal);
+}
+
+void DetailsCard::show_module(const ModuleDescriptor& module, const FigureHistory& history,
+                              const ModuleDetails& details)
+{
+    shown_module = &module;
+    first_line = history.first_line(module.key);
+    second_line = history.second_line(module.key);
+    title = QString::fromLatin1(module.title);
+    summary = summary_lines(module, history);
+    lines = details.lines;
+    core_loads = details.core_loads;
+    take_look();
+    setAccessibleName(title);
+    setFixedSize(content_size());
+    update();
+    if (QAccessible::isActive() && isVisible()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString DetailsCard::described_text() const
+{
+    QStringList all = summary;
+    if (!core_loads.empty())
+        all << cores_text(core_loads);
+    all << lines;
+    return all.join(QLatin1Char('\n'));
+}
+
+QSize DetailsCard::content_size() const
+{
+    const QFontMetrics title_metrics(title_font);
+    const QFontMetrics text_metrics(text_font);
+    const int graph_row = scale(GRAPH_WIDTH) + scale(SUMMARY_GAP) + widest(text_metrics, summary);
+    const int width =
+        std::max({graph_row, widest(text_metrics, lines), title_metrics.horizontalAdvance(title)});
+    int height = title_metrics.height() + scale(ROW_GAP) +
+        std::max(scale(GRAPH_HEIGHT), int(summary.size()) * text_metrics.height());
+    if (!core_loads.empty()) {
+        const int per_row = std::max(1, width / scale(CORE_BAR_WIDTH + CORE_BAR_GAP));
+        const int rows = (int(core_loads.size()) + per_row - 1) / per_row;
+        height += scale(ROW_GAP) + rows * scale(CORE_BAR_HEIGHT + CORE_BAR_GAP);
+    }
+    if (!lines.isEmpty())
+        height += scale(ROW_GAP) + int(lines.size()) * text_metrics.height();
+    return QSize(width + 2 * scale(PAD), height + 2 * scale(PAD));
+}
+
+double DetailsCard::graph_top() const
+{
+    const std::optional<HistorySummary> first = first_line ? first_line->summary() : std::nullopt;
+    switch (shown_module->quantity) {
+    case Quantity::PERCENT:
+        return 100.0;
+    case Quantity::DEGREES:
+        return std::max(100.0, first ? first->highest : 0.0);
+    case Quantity::RATES:
+        break;
+    }
+    const std::optional<HistorySummary> second =
+        second_line ? second_line->summary() : std::nullopt;
+    const double highest = std::max(first ? first->highest : 0.0, second ? second->highest : 0.0);
+    return std::max(LEAST_RATE_TOP, highest * RATE_HEADROOM);
+}
+
+void DetailsCard::paint_line(QPainter& painter, const QRect& area, const HistoryRing& ring,
+                             double top, Qt::PenStyle style) const
+{
+    const std::size_t length = HistoryRing::LENGTH;
+    const double step = double(area.width()) / double(length - 1);
+    const std::size_t offset = length - ring.size();
+    QPainterPath path;
+    bool drawing = false;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const std::optional<double> value = ring.at(i);
+        if (!value) {
+            drawing = false; // a gap: the line breaks here
+            continue;
+        }
+        const double share = std::clamp(*value / top, 0.0, 1.0);
+        const QPointF point(area.left() + double(offset + i) * step,
+                            area.bottom() - share * area.height());
+        if (drawing) {
+            path.lineTo(point);
+        } else {
+            path.moveTo(point);
+            // A lone point still shows, as a dot.
+            path.lineTo(point + QPointF(0.5, 0));
+        }
+        drawing = true;
+    }
+    QPen pen(line_colour, std::max(1.0, scale(15) / 10.0), style, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void DetailsCard::paint_graph(QPainter& painter, const QRect& area) const
+{
+    painter.setPen(QPen(with_alpha(text_colour, 40), 1));
+    for (int i = 0; i <= GRID_LINES; ++i) {
+        const int y = area.top() + area.height() * i / GRID_LINES;
+        painter.drawLine(area.left(), y, area.right(), y);
+    }
+    const double top = graph_top();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (first_line)
+        paint_line(painter, area, *first_line, top, Qt::SolidLine);
+    if (second_line)
+        paint_line(painter, area, *second_line, top, Qt::DashLine);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+int DetailsCard::paint_cores(QPainter& painter, int top) const
+{
+    const int left = scale(PAD);
+    const int width = this->width() - 2 * scale(PAD);
+    const int slot = scale(CORE_BAR_WIDTH + CORE_BAR_GAP);
+    const int per_row = std::max(1, width / slot);
+    const int bar_height = scale(CORE_BAR_HEIGHT);
+    painter.setPen(Qt::NoPen);
+    for (std::size_t i = 0; i < core_loads.size(); ++i) {
+        const QRect bar(left + int(i % per_row) * slot,
+                        top + int(i / per_row) * scale(CORE_BAR_HEIGHT + CORE_BAR_GAP),
+                        scale(CORE_BAR_WIDTH), bar_height);
+        painter.setBrush(with_alpha(text_colour, 30));
+        painter.drawRect(bar);
+        const double load = core_loads[i];
+        if (std::isnan(load))
+            continue;
+        const int filled = int(std::lround(std::clamp(load, 0.0, 100.0) / 100.0 * bar_height));
+        painter.setBrush(line_colour);
+        painter.drawRect(bar.adjusted(0, bar_height - filled, 0, 0));
+    }
+    const int rows = (int(core_loads.size()) + per_row - 1) / per_row;
+    return top + rows * scale(CORE_BAR_HEIGHT + CORE_BAR_GAP);
+}
+
+void DetailsCard::paintEvent(QPaintEvent*)
+{
+    if (!shown_module)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), backdrop);
+    painter.setPen(QPen(with_alpha(text_colour, 60), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    const QFontMetrics title_metrics(title_font);
+    const QFontMetrics text_metrics(text_font);
+    const int left = scale(PAD);
+    int top = scale(PAD);
+    painter.setFont(title_font);
+    painter.setPen(text_colour);
+    painter.drawText(QPoint(left, top + title_metrics.ascent()), title);
+    top += title_metrics.height() + scale(ROW_GAP);
+
+    const QRect graph(left, top, scale(GRAPH_WIDTH), scale(GRAPH_HEIGHT));
+    paint_graph(painter, graph);
+    painter.setFont(text_font);
+    painter.setPen(text_colour);
+    const int summary_left = graph.right() + 1 + scale(SUMMARY_GAP);
+    for (int i = 0; i < summary.size(); ++i)
+        painter.drawText(
+            QPoint(summary_left, top + i * text_metrics.height() + text_metrics.ascent()),
+            summary[i]);
+    top += std::max(graph.height(), int(summary.size()) * text_metrics.height());
+
+    if (!core_loads.empty())
+        top = paint_cores(painter, top + scale(ROW_GAP));
+    if (lines.isEmpty())
+        return;
+    top += scale(ROW_GAP);
+    painter.setPen(text_colour);
+    for (const QString& line : lines) {
+        painter.drawText(QPoint(left, top + text_metrics.ascent()), line);
+        top += text_metrics.height();
+    }
+}

@@ -1,0 +1,52 @@
+#include "stats/history_text.h"
+
+#include "stats/module_figures.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+QString labelled(const char* label, const QString& value)
+{
+    return QLatin1String(label) + QLatin1Char(' ') + value;
+}
+
+} // namespace
+
+QString quantity_text(Quantity quantity, double value)
+{
+    switch (quantity) {
+    case Quantity::PERCENT:
+        return QString::number(std::lround(value)) + QLatin1Char('%');
+    case Quantity::DEGREES:
+        return QString::number(std::lround(value)) + QStringLiteral("\u00b0C");
+    case Quantity::RATES:
+        break;
+    }
+    return format_bytes(value) + QStringLiteral("/s");
+}
+
+QStringList summary_lines(const ModuleDescriptor& module, const FigureHistory& history)
+{
+    const HistoryRing* first = history.first_line(module.key);
+    const std::optional<HistorySummary> down = first ? first->summary() : std::nullopt;
+    if (!down)
+        return {QStringLiteral("no figure yet")};
+    const Quantity quantity = module.quantity;
+    if (quantity != Quantity::RATES) {
+        return {labelled("high", quantity_text(quantity, down->highest)),
+                labelled("mean", quantity_text(quantity, down->mean)),
+                labelled("low", quantity_text(quantity, down->lowest))};
+    }
+    const HistoryRing* second = history.second_line(module.key);
+    const HistorySummary up =
+        second ? second->summary().value_or(HistorySummary{}) : HistorySummary{};
+    auto both = [quantity](double received, double sent) {
+        return QStringLiteral("\u2193%1 \u2191%2")
+            .arg(quantity_text(quantity, received), quantity_text(quantity, sent));
+    };
+    return {labelled("high", both(down->highest, up.highest)),
+            labelled("mean", both(down->mean, up.mean)),
+            labelled("low", both(down->lowest, up.lowest))};
+}
