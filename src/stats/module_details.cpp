@@ -60,7 +60,7 @@ void list_candidates(const Candidates& candidates, const QString& none, const ch
         if (listed++ == MOST_LISTED)
             break;
         const QString value = candidate.value
-            ? QString::number(std::lround(*candidate.value)) + QLatin1String(unit)
+            ? QString::number(std::lround(*candidate.value)) + QString::fromUtf8(unit)
             : QStringLiteral("--");
         details.lines << QStringLiteral("%1  %2").arg(QString::fromStdString(candidate.name),
                                                       value);
