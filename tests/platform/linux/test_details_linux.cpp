@@ -1,10 +1,13 @@
 #include "platform/details_linux.h"
 #include "platform/details_parsers.h"
 
+#include "platform/linux/nvml_stand_in.h"
 #include "platform/linux/sys_tree.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 #include <limits>
 #include <optional>
@@ -141,6 +144,16 @@ const QByteArray FOUR_CORES = "cpu  10 0 0 10 0 0 0 0\n"
                               "cpu3 18446744073709551615 0 0 0\n"
                               "intr 1 2 3\n";
 
+// The record of the NVML stand-in that the reader loads.
+NvmlStandIn* nvml_record()
+{
+    void* const library = dlopen(NVML_STAND_IN, RTLD_NOW | RTLD_LOCAL);
+    using StateOf = NvmlStandIn* (*)();
+    const auto state_of =
+        library ? reinterpret_cast<StateOf>(dlsym(library, "nvml_stand_in_state")) : nullptr;
+    return state_of ? state_of() : nullptr;
+}
+
 } // namespace
 
 class TestDetailsLinux : public QObject {
@@ -170,6 +183,7 @@ private slots:
     void gpu_candidates_data();
     void gpu_candidates();
     void gpu_asleep_is_not_woken();
+    void nvidia_gpus();
     void candidates_are_bounded();
 };
 
@@ -576,6 +590,37 @@ void TestDetailsLinux::gpu_asleep_is_not_woken()
     make_unreadable(root.path(), device + "gpu_busy_percent");
     machine.gpu_candidates(found);
     QCOMPARE(told(found), "card0 amdgpu=0*");
+}
+
+// NVIDIA's GPUs by NVML's names, one that fails without a value; while
+// one sleeps, NVML is not opened and each counts as idle.
+void TestDetailsLinux::nvidia_gpus()
+{
+    NvmlStandIn* const nvml = nvml_record();
+    QVERIFY(nvml);
+    *nvml = NvmlStandIn{};
+    nvml->device_count = 2;
+    nvml->loads[1] = 70;
+    nvml->utilization_fails[0] = true;
+    nvml->names[0] = "GeForce A";
+    nvml->names[1] = "GeForce B";
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString power = QStringLiteral("sys/bus/pci/drivers/nvidia/0000:01:00.0/power/");
+    write_tree_file(root.path(), power + "runtime_status", "active\n");
+    write_tree_file(root.path(), power + "control", "auto\n");
+
+    LinuxSystemDetails machine(local_path(root.path()), NVML_STAND_IN);
+    Candidates found;
+    machine.gpu_candidates(found);
+    QCOMPARE(told(found), "GeForce A=-; GeForce B=70*");
+    write_tree_file(root.path(), power + "runtime_status", "suspended\n");
+    const int sessions = nvml->init_calls;
+    machine.gpu_candidates(found);
+    QCOMPARE(told(found), "0000:01:00.0 nvidia=0*");
+    QCOMPARE(nvml->init_calls, sessions);
+    QCOMPARE(nvml->calls_while_closed, 0);
+    QVERIFY(!nvml->open);
 }
 
 void TestDetailsLinux::candidates_are_bounded()
