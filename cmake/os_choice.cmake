@@ -17,7 +17,7 @@ endif()
 
 set(KORVEL_OS_PLATFORM_SOURCES stats_linux.cpp procfs_parsers.cpp
     sensor_parsers.cpp sysfs_listing.cpp linux_temperature.cpp linux_gpu.cpp
-    nvml_library.cpp nvml_gpus.cpp autostart_linux.cpp)
+    nvml_library.cpp nvml_gpus.cpp autostart_linux.cpp details_linux.cpp details_parsers.cpp)
 # NVML is loaded at run time, where the machine has it.
 set(KORVEL_OS_PLATFORM_LIBS ${CMAKE_DL_LIBS})
 # X11 stacking through xcb where Qt runs on it; elsewhere (macOS, a Qt

@@ -24,18 +24,20 @@ struct GpuLoadReader::BusyFileGpu {
     std::unique_ptr<TickFile> busy;
 
     // Reading the busy file of a sleeping GPU would wake it.
-    bool read(ReadBuffer& buffer, BusiestGpu& busiest)
+    bool read(ReadBuffer& buffer, GpuLoads& loads)
     {
         const auto status = runtime_status->read(buffer, GPU_FILE_LIMIT);
         if (status && sensors::runtime_status_sleeps(*status)) {
-            busiest.offer(0.0, source);
+            loads.offer(0.0, source);
             return true;
         }
         const auto text = busy->read(buffer, GPU_FILE_LIMIT);
         const auto percent = text ? sensors::parse_busy_percent(*text) : std::nullopt;
-        if (!percent)
+        if (!percent) {
+            loads.unread(source);
             return false;
-        busiest.offer(*percent, source);
+        }
+        loads.offer(*percent, source);
         return true;
     }
 };
@@ -53,14 +55,7 @@ GpuLoadReader::~GpuLoadReader() = default;
 const SourcedFigure& GpuLoadReader::read(ReadBuffer& buffer)
 {
     BusiestGpu busiest(figure_);
-    if ((!found_ || !read_all_) && pacing_.search_due()) {
-        search(buffer, busiest);
-        pacing_.searched(found_ && read_all_);
-    } else if (found_) {
-        read_all_ = read_found(buffer, busiest);
-        if (read_all_)
-            pacing_.read_succeeded();
-    }
+    read_each(buffer, busiest);
     if (busiest.any()) {
         figure_.missing.clear();
     } else {
@@ -70,18 +65,30 @@ const SourcedFigure& GpuLoadReader::read(ReadBuffer& buffer)
     return figure_;
 }
 
-bool GpuLoadReader::read_found(ReadBuffer& buffer, BusiestGpu& busiest)
+void GpuLoadReader::read_each(ReadBuffer& buffer, GpuLoads& loads)
+{
+    if ((!found_ || !read_all_) && pacing_.search_due()) {
+        search(buffer, loads);
+        pacing_.searched(found_ && read_all_);
+    } else if (found_) {
+        read_all_ = read_found(buffer, loads);
+        if (read_all_)
+            pacing_.read_succeeded();
+    }
+}
+
+bool GpuLoadReader::read_found(ReadBuffer& buffer, GpuLoads& loads)
 {
     bool read_all = true;
     for (BusyFileGpu& gpu : busy_file_gpus_)
-        read_all = gpu.read(buffer, busiest) && read_all;
+        read_all = gpu.read(buffer, loads) && read_all;
     if (nvml_found_)
-        read_all = nvml_gpus_.read(buffer, busiest) && read_all;
+        read_all = nvml_gpus_.read(buffer, loads) && read_all;
     return read_all;
 }
 
 // Lists the GPUs that can give a load, and reads them once.
-void GpuLoadReader::search(ReadBuffer& buffer, BusiestGpu& busiest)
+void GpuLoadReader::search(ReadBuffer& buffer, GpuLoads& loads)
 {
     busy_file_gpus_.clear();
     missing_.clear();
@@ -92,7 +99,7 @@ void GpuLoadReader::search(ReadBuffer& buffer, BusiestGpu& busiest)
         note_missing(NVIDIA_NEEDS_NVML);
     note_missing(NO_GPU);
     found_ = !busy_file_gpus_.empty() || nvml_found_;
-    read_all_ = found_ && read_found(buffer, busiest);
+    read_all_ = found_ && read_found(buffer, loads);
 }
 
 // The cards of /sys/class/drm ("card0", not the connectors "card0-DP-1"),

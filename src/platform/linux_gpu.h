@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class BusiestGpu;
+class GpuLoads;
 class ReadBuffer;
 class TickFile;
 
@@ -30,14 +30,17 @@ public:
     // The busiest GPU's load and its name, or why there is none; refreshed
     // in place by the next call.
     const SourcedFigure& read(ReadBuffer& buffer);
+    // Offers each GPU's load to `loads`, searching for the GPUs when
+    // read() would: what read() picks the busiest from.
+    void read_each(ReadBuffer& buffer, GpuLoads& loads);
 
 private:
     struct BusyFileGpu;
 
-    void search(ReadBuffer& buffer, BusiestGpu& busiest);
+    void search(ReadBuffer& buffer, GpuLoads& loads);
     void add_drm_cards(ReadBuffer& buffer);
     void note_missing(const std::string& reason);
-    bool read_found(ReadBuffer& buffer, BusiestGpu& busiest);
+    bool read_found(ReadBuffer& buffer, GpuLoads& loads);
 
     std::string sys_dir_;
     std::vector<BusyFileGpu> busy_file_gpus_;

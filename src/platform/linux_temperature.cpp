@@ -14,16 +14,9 @@ constexpr std::size_t TEMPERATURE_LIMIT = 64;
 constexpr const char* NO_SENSOR = "no temperature sensor found";
 constexpr const char* UNREADABLE = "temperature sensor unreadable";
 
-struct Candidate {
-    int rank = 0;
-    std::string input_path;
-    std::string source;
-};
-
-// The sensors of one hwmon chip that the rules accept. The source is made
-// of the rule's own words, so no text from a file reaches the panel.
+// The sensors of one hwmon chip that the rules accept.
 void add_chip_sensors(ReadBuffer& buffer, const std::string& chip_dir, const std::string& chip,
-                      std::vector<Candidate>& found)
+                      std::vector<CpuSensor>& found)
 {
     for (const NumberedEntry& input : numbered_entries(chip_dir, "temp", "_input")) {
         const std::string stem = chip_dir + "/temp" + std::to_string(input.number);
@@ -41,7 +34,7 @@ void add_chip_sensors(ReadBuffer& buffer, const std::string& chip_dir, const std
 
 // Some drivers keep their files in the hwmon entry's device directory.
 void add_hwmon_sensors(ReadBuffer& buffer, const std::string& hwmon_dir,
-                       std::vector<Candidate>& found)
+                       std::vector<CpuSensor>& found)
 {
     for (const NumberedEntry& entry : numbered_entries(hwmon_dir, "hwmon")) {
         std::string chip_dir = hwmon_dir + '/' + entry.name;
@@ -56,7 +49,7 @@ void add_hwmon_sensors(ReadBuffer& buffer, const std::string& hwmon_dir,
 }
 
 void add_thermal_zones(ReadBuffer& buffer, const std::string& thermal_dir,
-                       std::vector<Candidate>& found)
+                       std::vector<CpuSensor>& found)
 {
     for (const NumberedEntry& entry : numbered_entries(thermal_dir, "thermal_zone")) {
         const std::string zone_dir = thermal_dir + '/' + entry.name;
@@ -75,6 +68,16 @@ std::optional<double> read_degrees(TickFile& file, ReadBuffer& buffer)
 }
 
 } // namespace
+
+std::vector<CpuSensor> cpu_sensors_in_order(ReadBuffer& buffer, const std::string& sys_dir)
+{
+    std::vector<CpuSensor> found;
+    add_hwmon_sensors(buffer, sys_dir + "/class/hwmon", found);
+    add_thermal_zones(buffer, sys_dir + "/class/thermal", found);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const CpuSensor& a, const CpuSensor& b) { return a.rank < b.rank; });
+    return found;
+}
 
 CpuTemperatureReader::CpuTemperatureReader(std::string sys_dir)
     : sys_dir_(std::move(sys_dir))
@@ -105,16 +108,11 @@ const SourcedFigure& CpuTemperatureReader::read(ReadBuffer& buffer)
     return figure_;
 }
 
-// The best-ranked sensor that gives a temperature now; of equals, the
-// first in number order.
+// The first sensor in order that gives a temperature now.
 bool CpuTemperatureReader::choose(ReadBuffer& buffer)
 {
-    std::vector<Candidate> found;
-    add_hwmon_sensors(buffer, sys_dir_ + "/class/hwmon", found);
-    add_thermal_zones(buffer, sys_dir_ + "/class/thermal", found);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
-    for (Candidate& candidate : found) {
+    std::vector<CpuSensor> found = cpu_sensors_in_order(buffer, sys_dir_);
+    for (CpuSensor& candidate : found) {
         auto file = std::make_unique<TickFile>(candidate.input_path);
         if (const auto degrees = read_degrees(*file, buffer)) {
             chosen_file_ = std::move(file);

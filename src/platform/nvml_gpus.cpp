@@ -52,13 +52,13 @@ NvmlGpus::Search NvmlGpus::search()
     return Search::Found;
 }
 
-bool NvmlGpus::read(ReadBuffer& buffer, BusiestGpu& busiest)
+bool NvmlGpus::read(ReadBuffer& buffer, GpuLoads& loads)
 {
     bool any_sleeps = false;
     bool may_sleep = false;
     for (PciDevice& device : devices_) {
         if (reads_as(*device.runtime_status, buffer, sensors::runtime_status_sleeps)) {
-            busiest.offer(0.0, device.source);
+            loads.offer(0.0, device.source);
             any_sleeps = true;
         } else {
             may_sleep =
@@ -73,13 +73,13 @@ bool NvmlGpus::read(ReadBuffer& buffer, BusiestGpu& busiest)
     }
     if (!nvml_.open())
         return false;
-    const bool read_all = read_through_nvml(busiest);
+    const bool read_all = read_through_nvml(loads);
     if (may_sleep || !read_all)
         nvml_.close();
     return read_all;
 }
 
-bool NvmlGpus::read_through_nvml(BusiestGpu& busiest)
+bool NvmlGpus::read_through_nvml(GpuLoads& loads)
 {
     const auto count = nvml_.device_count();
     if (!count || *count == 0)
@@ -90,10 +90,11 @@ bool NvmlGpus::read_through_nvml(BusiestGpu& busiest)
     for (unsigned index = 0; index < *count; ++index) {
         const auto percent = nvml_.utilization_percent(index);
         if (!percent || *percent > 100) {
+            loads.unread(name_of(index));
             read_all = false;
             continue;
         }
-        busiest.offer(static_cast<double>(*percent), name_of(index));
+        loads.offer(static_cast<double>(*percent), name_of(index));
     }
     return read_all;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class BusiestGpu;
+class GpuLoads;
 class ReadBuffer;
 class TickFile;
 
@@ -29,15 +29,15 @@ public:
     // Looks for the nvidia driver's devices, and loads NVML when there are
     // some. Touches none of them.
     Search search();
-    // Offers each GPU's load to `busiest`; false when a reading failed.
+    // Offers each GPU's load to `loads`; false when a reading failed.
     // A sleeping GPU offers 0.
-    bool read(ReadBuffer& buffer, BusiestGpu& busiest);
+    bool read(ReadBuffer& buffer, GpuLoads& loads);
 
 private:
     struct PciDevice;
     using Name = std::array<char, NvmlLibrary::NAME_SIZE>;
 
-    bool read_through_nvml(BusiestGpu& busiest);
+    bool read_through_nvml(GpuLoads& loads);
     const char* name_of(unsigned index);
     void forget_devices();
 

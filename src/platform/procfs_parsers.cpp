@@ -25,9 +25,6 @@ std::string_view trim_value(std::string_view text)
     return text;
 }
 
-namespace {
-
-// Cuts the first line off `rest`; the last line may lack its newline.
 std::string_view take_line(std::string_view& rest)
 {
     const std::size_t end = rest.find('\n');
@@ -36,7 +33,6 @@ std::string_view take_line(std::string_view& rest)
     return line;
 }
 
-// Cuts the next blank-separated word off `rest`; empty when none is left.
 std::string_view take_word(std::string_view& rest)
 {
     std::size_t start = 0;
@@ -49,6 +45,8 @@ std::string_view take_word(std::string_view& rest)
     rest.remove_prefix(end);
     return word;
 }
+
+namespace {
 
 template <typename Number>
 std::optional<Number> parse_number(std::string_view word)
@@ -135,28 +133,32 @@ double clamp_percent(double value)
 
 std::optional<CpuTimes> parse_cpu_times(std::string_view stat)
 {
-    // Older kernels stop after idle; the fields they lack count as zero.
-    constexpr std::size_t FEWEST_FIELDS = 4;
     while (!stat.empty()) {
         std::string_view line = take_line(stat);
-        if (take_word(line) != "cpu")
-            continue;
-        CpuTimes times;
-        std::size_t count = 0;
-        for (; count < CpuTimes::COUNT; ++count) {
-            const std::string_view word = take_word(line);
-            if (word.empty())
-                break;
-            const auto jiffies = parse_count(word);
-            if (!jiffies)
-                return std::nullopt;
-            times.fields[count] = *jiffies;
-        }
-        if (count < FEWEST_FIELDS)
-            return std::nullopt;
-        return times;
+        if (take_word(line) == "cpu")
+            return parse_cpu_fields(line);
     }
     return std::nullopt;
+}
+
+std::optional<CpuTimes> parse_cpu_fields(std::string_view fields)
+{
+    // Older kernels stop after idle; the fields they lack count as zero.
+    constexpr std::size_t FEWEST_FIELDS = 4;
+    CpuTimes times;
+    std::size_t count = 0;
+    for (; count < CpuTimes::COUNT; ++count) {
+        const std::string_view word = take_word(fields);
+        if (word.empty())
+            break;
+        const auto jiffies = parse_count(word);
+        if (!jiffies)
+            return std::nullopt;
+        times.fields[count] = *jiffies;
+    }
+    if (count < FEWEST_FIELDS)
+        return std::nullopt;
+    return times;
 }
 
 CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after)
@@ -177,49 +179,80 @@ double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
     return busy_share_percent(step_between(before, after));
 }
 
-MemInfo parse_meminfo(std::string_view meminfo)
+namespace {
+
+template <typename Fields, std::size_t COUNT>
+using MeminfoKeys = std::pair<std::string_view, std::optional<std::uint64_t> Fields::*>[COUNT];
+
+// The "Key: value kB" lines of /proc/meminfo named in `wanted`, each into
+// its field. The reading stops once each has a value (the first readable
+// one counts): the kernel writes some fifty lines.
+template <typename Fields, std::size_t COUNT>
+Fields parse_meminfo_keys(std::string_view meminfo, const MeminfoKeys<Fields, COUNT>& wanted)
 {
-    MemInfo info;
-    const std::pair<std::string_view, std::optional<std::uint64_t> MemInfo::*> wanted[] = {
-        {"MemTotal", &MemInfo::total}, {"MemAvailable", &MemInfo::available},
-        {"MemFree", &MemInfo::free},   {"Buffers", &MemInfo::buffers},
-        {"Cached", &MemInfo::cached},
-    };
-    // The kernel writes the five near the top of some fifty lines: the
-    // reading stops once each has a value (the first readable one counts).
+    Fields fields;
     std::size_t seen = 0;
-    while (!meminfo.empty() && seen < std::size(wanted)) {
+    while (!meminfo.empty() && seen < COUNT) {
         std::string_view line = take_line(meminfo);
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             continue;
         const std::string_view key = line.substr(0, colon);
         for (const auto& [name, field] : wanted) {
-            if (key == name && !(info.*field)) {
+            if (key == name && !(fields.*field)) {
                 line.remove_prefix(colon + 1);
-                info.*field = parse_count(take_word(line));
-                seen += info.*field ? 1 : 0; // a broken one may come again
+                fields.*field = parse_count(take_word(line));
+                seen += fields.*field ? 1 : 0; // a broken one may come again
                 break;
             }
         }
     }
-    return info;
+    return fields;
 }
 
-double memory_used_percent(const MemInfo& info)
+} // namespace
+
+MemInfo parse_meminfo(std::string_view meminfo)
+{
+    // The kernel writes these five near the top.
+    static constexpr MeminfoKeys<MemInfo, 5> WANTED = {
+        {"MemTotal", &MemInfo::total}, {"MemAvailable", &MemInfo::available},
+        {"MemFree", &MemInfo::free},   {"Buffers", &MemInfo::buffers},
+        {"Cached", &MemInfo::cached},
+    };
+    return parse_meminfo_keys(meminfo, WANTED);
+}
+
+SwapInfo parse_swap(std::string_view meminfo)
+{
+    static constexpr MeminfoKeys<SwapInfo, 2> WANTED = {
+        {"SwapTotal", &SwapInfo::total},
+        {"SwapFree", &SwapInfo::free},
+    };
+    return parse_meminfo_keys(meminfo, WANTED);
+}
+
+std::optional<MemoryUse> memory_use(const MemInfo& info)
 {
     if (!info.total || *info.total == 0)
-        return 0.0;
+        return std::nullopt;
     std::uint64_t available = 0;
     if (info.available)
         available = *info.available;
     else if (info.free) // kernels before 3.14
         available = *info.free + info.buffers.value_or(0) + info.cached.value_or(0);
     else
-        return 0.0;
+        return std::nullopt;
     available = std::min(available, *info.total);
-    const double used = static_cast<double>(*info.total - available);
-    return clamp_percent(used / static_cast<double>(*info.total) * 100.0);
+    return MemoryUse{*info.total - available, *info.total};
+}
+
+double memory_used_percent(const MemInfo& info)
+{
+    const std::optional<MemoryUse> use = memory_use(info);
+    if (!use)
+        return 0.0;
+    return clamp_percent(static_cast<double>(use->used) / static_cast<double>(use->total) * 100.0);
 }
 
 bool parse_net_dev(std::string_view net_dev, NetCounters& counters)
@@ -279,10 +312,15 @@ void keep_device_interfaces(NetCounters& counters, const std::vector<bool>& has_
         interfaces.resize(kept);
 }
 
+std::uint64_t used_blocks(std::uint64_t blocks, std::uint64_t free_blocks)
+{
+    return blocks > free_blocks ? blocks - free_blocks : 0;
+}
+
 std::optional<double> disk_used_percent(std::uint64_t blocks, std::uint64_t free_blocks,
                                         std::uint64_t available_blocks)
 {
-    const double used = blocks > free_blocks ? static_cast<double>(blocks - free_blocks) : 0.0;
+    const double used = static_cast<double>(used_blocks(blocks, free_blocks));
     const double usable = used + static_cast<double>(available_blocks);
     if (usable <= 0.0)
         return std::nullopt;

@@ -28,6 +28,10 @@ struct CpuTimes {
 
 std::optional<CpuTimes> parse_cpu_times(std::string_view stat);
 
+// The times of one /proc/stat line after its "cpu" or "cpuN" word; absent
+// when a field is no count or fewer than the oldest kernels' four are there.
+std::optional<CpuTimes> parse_cpu_fields(std::string_view fields);
+
 // The jiffies between two samples, idle and iowait counted as idle. Each
 // field's difference is clamped at zero: iowait is known to step backwards.
 CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after);
@@ -47,8 +51,25 @@ struct MemInfo {
 
 MemInfo parse_meminfo(std::string_view meminfo);
 
+// Physical memory in kB: what is in use (all but what is available) and
+// the total. Absent when the total or what is available is unknown.
+struct MemoryUse {
+    std::uint64_t used = 0;
+    std::uint64_t total = 0;
+};
+
+std::optional<MemoryUse> memory_use(const MemInfo& info);
+
 // Share of physical memory in use, 0 to 100; 0 when the total is unknown.
 double memory_used_percent(const MemInfo& info);
+
+// The swap fields of /proc/meminfo, in kB.
+struct SwapInfo {
+    std::optional<std::uint64_t> total;
+    std::optional<std::uint64_t> free;
+};
+
+SwapInfo parse_swap(std::string_view meminfo);
 
 // Bytes received and sent by each interface of /proc/net/dev but "lo", in
 // the file's order, into `counters` (its room reused). False when the text
@@ -65,6 +86,9 @@ bool is_path_component(std::string_view name);
 // `has_device` answers for each, in the same order (an interface it gives
 // no answer for has none). When none has a device, all are kept.
 void keep_device_interfaces(NetCounters& counters, const std::vector<bool>& has_device);
+
+// Blocks in use of a volume of `blocks` blocks with `free_blocks` free.
+std::uint64_t used_blocks(std::uint64_t blocks, std::uint64_t free_blocks);
 
 // Share in use of a volume of `blocks` blocks with `free_blocks` free, of
 // which `available_blocks` are open to unprivileged users, as df counts
@@ -84,6 +108,10 @@ struct PowerSupply {
     std::optional<std::int64_t> energy_full;
     std::optional<std::int64_t> charge_now;
     std::optional<std::int64_t> charge_full;
+    // The flow and the voltage, only read for the details of a battery.
+    std::optional<std::int64_t> power_now;
+    std::optional<std::int64_t> current_now;
+    std::optional<std::int64_t> voltage_now;
 };
 
 // Whether the entry is a battery of this machine (not of a peripheral
@@ -96,6 +124,12 @@ bool is_power_source(const PowerSupply& supply);
 // whole number; one worked out from energy or charge counts is a real
 // rounded to a tenth.
 std::optional<BatteryReading> combine_power_supplies(const std::vector<PowerSupply>& supplies);
+
+// Cuts the first line off `rest`; the last line may lack its newline.
+std::string_view take_line(std::string_view& rest);
+
+// Cuts the next blank-separated word off `rest`; empty when none is left.
+std::string_view take_word(std::string_view& rest);
 
 // The text of a one-value sysfs file without its trailing white space.
 std::string_view trim_value(std::string_view text);

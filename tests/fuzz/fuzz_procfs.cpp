@@ -1,8 +1,10 @@
-// Any bytes as the text of /proc/stat, /proc/meminfo, /proc/net/dev and the
-// one-value files of /sys/class/power_supply: the readers must neither crash
-// nor give a share outside 0 to 100, and the choice of the interfaces with a
-// device must keep exactly those, or all.
+// Any bytes as the text of /proc/stat, /proc/meminfo, /proc/net/dev,
+// /proc/loadavg, /proc/self/mountinfo and the one-value files of
+// /sys/class/power_supply: the readers must neither crash nor give a share
+// outside 0 to 100 or a part larger than its whole, and the choice of the
+// interfaces with a device must keep exactly those, or all.
 
+#include "platform/details_parsers.h"
 #include "platform/procfs_parsers.h"
 
 #include <cmath>
@@ -62,6 +64,12 @@ procfs::PowerSupply supply_of(std::string_view paragraph)
             supply.charge_now = number;
         else if (field == "charge_full")
             supply.charge_full = number;
+        else if (field == "power_now")
+            supply.power_now = number;
+        else if (field == "current_now")
+            supply.current_now = number;
+        else if (field == "voltage_now")
+            supply.voltage_now = number;
     }
     return supply;
 }
@@ -73,6 +81,8 @@ void check_power_supplies(std::string_view text)
         supplies.push_back(supply_of(take_until(text, "\n\n")));
     if (const auto reading = procfs::combine_power_supplies(supplies))
         require_percent(reading->percent);
+    if (const auto battery = details::combine_battery_details(supplies))
+        require(battery->remaining >= 0.0 && battery->full > 0.0 && battery->rate >= 0.0);
 }
 
 void check_cpu(std::string_view text)
@@ -120,6 +130,17 @@ void check_net_dev(std::string_view text)
     }
 }
 
+void check_details(std::string_view text)
+{
+    std::vector<CoreTimes> cores(2);
+    require(details::parse_core_times(text, cores) == !cores.empty());
+    if (const auto load = details::parse_loadavg(text))
+        require(load->one >= 0.0 && load->five >= 0.0 && load->fifteen >= 0.0);
+    if (const auto memory = details::memory_details(text))
+        require(memory->used <= memory->total && memory->backing_used <= memory->backing_total);
+    static_cast<void>(details::root_mount_source(text));
+}
+
 void check_disk(std::string_view text)
 {
     std::uint64_t blocks[3] = {};
@@ -141,5 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(procfs::parse_sysfs_integer(text));
     check_power_supplies(text);
     check_disk(text);
+    check_details(text);
     return 0;
 }
