@@ -6,9 +6,11 @@
 if(WIN32)
     set(KORVEL_OS_PLATFORM_SOURCES stats_windows.cpp zorder_windows.cpp
         windows_thermal.cpp windows_pdh_calls.cpp windows_gpu.cpp windows_d3dkmt_calls.cpp
-        windows_library.cpp windows_text.cpp autostart_windows.cpp)
-    # pdh.dll and gdi32.dll's D3DKMT functions are loaded at run time from
-    # the system directory (windows_library.cpp), not linked.
+        windows_library.cpp windows_text.cpp autostart_windows.cpp
+        details_windows.cpp details_windows_calls.cpp)
+    # pdh.dll, gdi32.dll's D3DKMT functions, ntdll.dll's system information
+    # and powrprof.dll's power information are loaded at run time from the
+    # system directory (windows_library.cpp), not linked.
     # The sign-in shortcut goes through the shell's COM objects.
     set(KORVEL_OS_PLATFORM_LIBS iphlpapi user32 ole32 uuid shell32 advapi32)
     set(KORVEL_OS_PANEL_SOURCES window/x11_connection_none.cpp)

@@ -56,6 +56,29 @@ void name_interface(const MIB_IF_ROW2& row, std::string& name)
         name_by_luid(row.InterfaceLuid, name);
 }
 
+// Keeps Windows from asking the user to insert a disk while the calling
+// thread looks at a removable drive that is empty.
+class NoCriticalErrorDialogs {
+public:
+    NoCriticalErrorDialogs()
+    {
+        const DWORD quiet_mode = GetThreadErrorMode() | SEM_FAILCRITICALERRORS;
+        restore = SetThreadErrorMode(quiet_mode, &previous_mode) != FALSE;
+    }
+    ~NoCriticalErrorDialogs()
+    {
+        // Should this fail, the thread merely stays quiet about empty drives.
+        if (restore)
+            (void)SetThreadErrorMode(previous_mode, nullptr);
+    }
+    NoCriticalErrorDialogs(const NoCriticalErrorDialogs&) = delete;
+    NoCriticalErrorDialogs& operator=(const NoCriticalErrorDialogs&) = delete;
+
+private:
+    DWORD previous_mode = 0;
+    bool restore = false;
+};
+
 } // namespace
 
 CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after)
@@ -70,11 +93,16 @@ double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
     return busy_share_percent(step_between(before, after));
 }
 
+std::uint64_t used_bytes(std::uint64_t total, std::uint64_t available)
+{
+    return available < total ? total - available : 0;
+}
+
 double used_percent(std::uint64_t total, std::uint64_t available)
 {
-    if (total == 0 || available >= total)
+    if (total == 0)
         return 0.0;
-    return 100.0 * static_cast<double>(total - available) / static_cast<double>(total);
+    return 100.0 * static_cast<double>(used_bytes(total, available)) / static_cast<double>(total);
 }
 
 std::optional<BatteryReading> battery_from_power_status(const SYSTEM_POWER_STATUS& status)
@@ -155,6 +183,20 @@ std::optional<std::wstring> utf8_to_wide(const std::string& text)
     return wide;
 }
 
+std::optional<DiskSpace> read_disk_space(const std::string& path)
+{
+    const std::optional<std::wstring> wide_path = utf8_to_wide(path);
+    if (!wide_path || wide_path->empty())
+        return std::nullopt;
+    ULARGE_INTEGER available_to_caller{}, total{}, total_free{};
+    NoCriticalErrorDialogs no_dialogs;
+    if (!GetDiskFreeSpaceExW(wide_path->c_str(), &available_to_caller, &total, &total_free))
+        return std::nullopt;
+    if (total.QuadPart == 0)
+        return std::nullopt;
+    return DiskSpace{available_to_caller.QuadPart, total.QuadPart, total_free.QuadPart};
+}
+
 } // namespace win_stats
 
 namespace {
@@ -173,29 +215,6 @@ std::optional<CpuTimes> read_cpu_times()
         return std::nullopt;
     return CpuTimes{ticks_of(idle), ticks_of(kernel), ticks_of(user)};
 }
-
-// Keeps Windows from asking the user to insert a disk while the calling
-// thread looks at a removable drive that is empty.
-class NoCriticalErrorDialogs {
-public:
-    NoCriticalErrorDialogs()
-    {
-        const DWORD quiet_mode = GetThreadErrorMode() | SEM_FAILCRITICALERRORS;
-        restore = SetThreadErrorMode(quiet_mode, &previous_mode) != FALSE;
-    }
-    ~NoCriticalErrorDialogs()
-    {
-        // Should this fail, the thread merely stays quiet about empty drives.
-        if (restore)
-            (void)SetThreadErrorMode(previous_mode, nullptr);
-    }
-    NoCriticalErrorDialogs(const NoCriticalErrorDialogs&) = delete;
-    NoCriticalErrorDialogs& operator=(const NoCriticalErrorDialogs&) = delete;
-
-private:
-    DWORD previous_mode = 0;
-    bool restore = false;
-};
 
 bool read_interface_table(NetCounters& counters)
 {
@@ -230,21 +249,15 @@ double WindowsSystemStats::memory_percent()
 
 std::optional<double> WindowsSystemStats::disk_percent(const std::string& path)
 {
-    const std::optional<std::wstring> wide_path = win_stats::utf8_to_wide(path);
-    if (!wide_path || wide_path->empty())
+    const std::optional<win_stats::DiskSpace> space = win_stats::read_disk_space(path);
+    if (!space)
         return std::nullopt;
-    ULARGE_INTEGER available_to_caller{}, total{}, total_free{};
-    NoCriticalErrorDialogs no_dialogs;
-    if (!GetDiskFreeSpaceExW(wide_path->c_str(), &available_to_caller, &total, &total_free))
-        return std::nullopt;
-    if (total.QuadPart == 0)
-        return std::nullopt;
-    return win_stats::used_percent(total.QuadPart, total_free.QuadPart);
+    return win_stats::used_percent(space->total, space->total_free);
 }
 
 std::optional<double> WindowsSystemStats::system_disk_percent()
 {
-    return disk_percent("C:\\");
+    return disk_percent(win_stats::SYSTEM_DRIVE_ROOT);
 }
 
 bool WindowsSystemStats::net_counters(NetCounters& counters)

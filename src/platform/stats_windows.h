@@ -41,8 +41,26 @@ CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after);
 // passed or a counter went backwards.
 double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after);
 
+// The part of a capacity in use; 0 when more than all of it is available.
+std::uint64_t used_bytes(std::uint64_t total, std::uint64_t available);
+
 // Share of a capacity in use, 0 to 100; 0 for an empty capacity.
 double used_percent(std::uint64_t total, std::uint64_t available);
+
+// The root of the drive that holds the system, as the disk figure reads it.
+constexpr const char* SYSTEM_DRIVE_ROOT = "C:\\";
+
+// A volume's space in bytes, as GetDiskFreeSpaceExW gives it.
+struct DiskSpace {
+    std::uint64_t available_to_caller = 0;
+    std::uint64_t total = 0;
+    std::uint64_t total_free = 0;
+};
+
+// The space of the volume that holds `path` (UTF-8), without asking the
+// user to insert a disk into an empty drive; absent when the call fails or
+// the volume has no size.
+std::optional<DiskSpace> read_disk_space(const std::string& path);
 
 // No battery when the system has none, cannot tell, or gives no charge.
 std::optional<BatteryReading> battery_from_power_status(const SYSTEM_POWER_STATUS& status);

@@ -6,23 +6,16 @@
 // comments are Windows' own, and the static_asserts below pin every size and
 // offset that the system reads or writes, for 64-bit and 32-bit builds.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_ntdll.h"
 
 #include <cstddef>
 
 namespace d3dkmt {
 
-// NTSTATUS: negative for an error.
-using Status = LONG;
-constexpr Status PROCEDURE_NOT_FOUND = static_cast<Status>(0xC000007AL);
-
-inline bool succeeded(Status status)
-{
-    return status >= 0;
-}
+// The functions answer an NTSTATUS.
+using Status = nt::Status;
+using nt::PROCEDURE_NOT_FOUND;
+using nt::succeeded;
 
 // D3DKMT_HANDLE
 using Handle = UINT;

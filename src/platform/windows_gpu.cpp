@@ -17,6 +17,19 @@ std::uint64_t growth(std::uint64_t before, std::uint64_t after)
     return after > before ? after - before : 0;
 }
 
+// The highest share of `elapsed` that one engine ran, in percent.
+double busiest_engine_load(const std::vector<std::uint64_t>& before,
+                           const std::vector<std::uint64_t>& after, std::uint64_t elapsed)
+{
+    double busiest = 0.0;
+    for (std::size_t engine = 0; engine < after.size() && engine < before.size(); ++engine) {
+        const std::uint64_t ran = growth(before[engine], after[engine]);
+        busiest =
+            std::max(busiest, 100.0 * static_cast<double>(ran) / static_cast<double>(elapsed));
+    }
+    return std::min(100.0, busiest);
+}
+
 } // namespace
 
 GpuLoadReader::GpuLoadReader(std::unique_ptr<GpuCalls> calls)
@@ -27,24 +40,56 @@ GpuLoadReader::GpuLoadReader(std::unique_ptr<GpuCalls> calls)
 
 const SourcedFigure& GpuLoadReader::read()
 {
-    if (!retry_.ready(!adapters_.empty(), [this] { return list_adapters(); })) {
-        win_sensors::show_missing(figure_, NO_GPU);
+    const Outcome outcome = sample();
+    if (outcome != Outcome::sampled) {
+        win_sensors::show_missing(figure_, outcome == Outcome::failed ? READ_FAILED : NO_GPU);
         return figure_;
     }
+    if (const Adapter* adapter = busiest())
+        win_sensors::show_value(figure_, *adapter->load, adapter->name);
+    else
+        win_sensors::show_missing(figure_, MEASURING);
+    return figure_;
+}
+
+void GpuLoadReader::read_adapters(Candidates& adapters)
+{
+    // A reading that fails or finds no GPU leaves no adapters.
+    (void)sample();
+    const Adapter* chosen = busiest();
+    adapters.all.resize(adapters_.size());
+    adapters.chosen.reset();
+    for (std::size_t i = 0; i < adapters_.size(); ++i) {
+        adapters.all[i].name = adapters_[i].name;
+        adapters.all[i].value = adapters_[i].load;
+        if (&adapters_[i] == chosen)
+            adapters.chosen = i;
+    }
+}
+
+// Lists the adapters when it is time to, and reads every engine: each
+// adapter's load since the previous reading, and the running times kept
+// for the next one.
+GpuLoadReader::Outcome GpuLoadReader::sample()
+{
+    if (!retry_.ready(!adapters_.empty(), [this] { return list_adapters(); }))
+        return Outcome::no_gpu;
     const std::optional<std::uint64_t> now = calls_->now();
     if (!now || !sample_engines()) {
         forget_adapters();
-        win_sensors::show_missing(figure_, READ_FAILED);
-        return figure_;
+        return Outcome::failed;
     }
+    std::optional<std::uint64_t> elapsed;
     if (previous_time_ && *now > *previous_time_)
-        show_busiest(*now - *previous_time_);
-    else
-        win_sensors::show_missing(figure_, MEASURING);
-    for (Adapter& adapter : adapters_)
+        elapsed = *now - *previous_time_;
+    for (Adapter& adapter : adapters_) {
+        adapter.load.reset();
+        if (elapsed)
+            adapter.load = busiest_engine_load(adapter.previous, adapter.current, *elapsed);
         std::swap(adapter.previous, adapter.current);
+    }
     previous_time_ = now;
-    return figure_;
+    return Outcome::sampled;
 }
 
 // The adapters that have engines. Listing opens a handle to each adapter,
@@ -134,22 +179,16 @@ bool GpuLoadReader::sample_engines()
     return true;
 }
 
-void GpuLoadReader::show_busiest(std::uint64_t elapsed)
+// The adapter with the highest load (the first of equals), or null when
+// none has one.
+const GpuLoadReader::Adapter* GpuLoadReader::busiest() const
 {
-    double busiest = -1.0;
     const Adapter* busiest_adapter = nullptr;
     for (const Adapter& adapter : adapters_) {
-        for (std::size_t engine = 0; engine < adapter.current.size(); ++engine) {
-            const std::uint64_t ran = growth(adapter.previous[engine], adapter.current[engine]);
-            const double percent =
-                std::min(100.0, 100.0 * static_cast<double>(ran) / static_cast<double>(elapsed));
-            if (percent > busiest) {
-                busiest = percent;
-                busiest_adapter = &adapter;
-            }
-        }
+        if (adapter.load && (busiest_adapter == nullptr || *adapter.load > *busiest_adapter->load))
+            busiest_adapter = &adapter;
     }
-    win_sensors::show_value(figure_, busiest, busiest_adapter->name);
+    return busiest_adapter;
 }
 
 void GpuLoadReader::forget_adapters()

@@ -5,6 +5,7 @@
 // idle without waking it. (The performance counters' "GPU Engine" wildcard
 // gives the same figure at several percent of a CPU.)
 
+#include "platform/system_details.h"
 #include "platform/system_stats.h"
 #include "platform/windows_d3dkmt.h"
 #include "platform/windows_sensor_state.h"
@@ -44,7 +45,15 @@ public:
     // no value yet.
     const SourcedFigure& read();
 
+    // Every adapter, named as `read()` names its source, with its busiest
+    // engine's load since the previous reading (none on the reading after a
+    // listing), and the one that `read()` shows chosen. No adapters when the
+    // read fails. Lists, keeps and retries the adapters as `read()` does.
+    void read_adapters(Candidates& adapters);
+
 private:
+    enum class Outcome { sampled, no_gpu, failed };
+
     struct Adapter {
         LUID luid{};
         std::string name;
@@ -52,6 +61,8 @@ private:
         // at this one.
         std::vector<std::uint64_t> previous;
         std::vector<std::uint64_t> current;
+        // The busiest engine's load over the time between them.
+        std::optional<double> load;
     };
 
     bool list_adapters();
@@ -59,8 +70,9 @@ private:
     std::string name_of(d3dkmt::Handle adapter, std::size_t index);
     std::optional<ULONG> engine_count(const LUID& adapter);
     std::optional<std::uint64_t> running_time(const LUID& adapter, ULONG engine);
+    Outcome sample();
     bool sample_engines();
-    void show_busiest(std::uint64_t elapsed);
+    const Adapter* busiest() const;
     void forget_adapters();
 
     std::unique_ptr<GpuCalls> calls_;

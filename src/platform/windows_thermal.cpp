@@ -19,20 +19,36 @@ constexpr PDH_STATUS status_of(DWORD code)
     return static_cast<PDH_STATUS>(code);
 }
 
-bool is_valid(const PDH_FMT_COUNTERVALUE& value)
+constexpr const char* SOURCE_PREFIX = "ACPI thermal zone ";
+
+// Whether a zone has a reading. A zone at 0 K (or below) has no sensor
+// behind it.
+bool has_reading(const PDH_FMT_COUNTERVALUE& value)
 {
-    return value.CStatus == PDH_CSTATUS_VALID_DATA || value.CStatus == PDH_CSTATUS_NEW_DATA;
+    const bool valid =
+        value.CStatus == PDH_CSTATUS_VALID_DATA || value.CStatus == PDH_CSTATUS_NEW_DATA;
+    return valid && value.doubleValue > 0.0;
 }
 
-// The hottest of the zones that have a reading, or null. A zone at 0 K (or
-// below) has no sensor behind it.
+double celsius_of(const PDH_FMT_COUNTERVALUE& value)
+{
+    return value.doubleValue - ZERO_CELSIUS_IN_KELVIN;
+}
+
+const wchar_t* name_of(const PDH_FMT_COUNTERVALUE_ITEM_W& zone)
+{
+    return zone.szName != nullptr ? zone.szName : L"";
+}
+
+// The hottest of the zones that have a reading (the first of equals), or
+// null.
 const PDH_FMT_COUNTERVALUE_ITEM_W* hottest_zone(const PDH_FMT_COUNTERVALUE_ITEM_W* zones,
                                                 DWORD count)
 {
     const PDH_FMT_COUNTERVALUE_ITEM_W* hottest = nullptr;
     for (DWORD i = 0; i < count; ++i) {
         const PDH_FMT_COUNTERVALUE& value = zones[i].FmtValue;
-        if (!is_valid(value) || !(value.doubleValue > 0.0))
+        if (!has_reading(value))
             continue;
         if (hottest == nullptr || value.doubleValue > hottest->FmtValue.doubleValue)
             hottest = &zones[i];
@@ -55,23 +71,35 @@ ThermalZoneReader::~ThermalZoneReader()
 
 const SourcedFigure& ThermalZoneReader::read()
 {
-    if (!retry_.ready(query_ != nullptr, [this] { return open(); })) {
-        win_sensors::show_missing(figure_, NO_ZONE);
+    DWORD count = 0;
+    const Outcome outcome = collect(count);
+    const PDH_FMT_COUNTERVALUE_ITEM_W* hottest = hottest_zone(items_.data(), count);
+    if (hottest == nullptr) {
+        win_sensors::show_missing(figure_, outcome == Outcome::failed ? READ_FAILED : NO_ZONE);
         return figure_;
     }
-    switch (read_hottest()) {
-    case Outcome::reading:
-        break;
-    case Outcome::no_zone:
-        win_sensors::show_missing(figure_, NO_ZONE);
-        break;
-    case Outcome::failed:
-        close();
-        retry_.look_next();
-        win_sensors::show_missing(figure_, READ_FAILED);
-        break;
-    }
+    remember_zone(name_of(*hottest));
+    win_sensors::show_value(figure_, celsius_of(hottest->FmtValue), zone_source_);
     return figure_;
+}
+
+void ThermalZoneReader::read_zones(Candidates& zones)
+{
+    DWORD count = 0;
+    (void)collect(count);
+    const PDH_FMT_COUNTERVALUE_ITEM_W* hottest = hottest_zone(items_.data(), count);
+    zones.all.resize(count);
+    zones.chosen.reset();
+    for (DWORD i = 0; i < count; ++i) {
+        const PDH_FMT_COUNTERVALUE_ITEM_W& zone = items_[i];
+        Candidate& candidate = zones.all[i];
+        candidate.name.assign(SOURCE_PREFIX).append(win_text::utf8_of(name_of(zone)));
+        candidate.value.reset();
+        if (has_reading(zone.FmtValue))
+            candidate.value = celsius_of(zone.FmtValue);
+        if (&zone == hottest)
+            zones.chosen = i;
+    }
 }
 
 bool ThermalZoneReader::open()
@@ -99,23 +127,33 @@ void ThermalZoneReader::close()
     counter_ = nullptr;
 }
 
-ThermalZoneReader::Outcome ThermalZoneReader::read_hottest()
+// The zones into `items_` and their number into `count`, which is 0 unless
+// the outcome is a reading. The query is opened when it is time to look for
+// it, and closed after a failed read so that the next reading opens it
+// again.
+ThermalZoneReader::Outcome ThermalZoneReader::collect(DWORD& count)
+{
+    count = 0;
+    if (!retry_.ready(query_ != nullptr, [this] { return open(); }))
+        return Outcome::no_zone;
+    const Outcome outcome = fetch_outcome(count);
+    if (outcome != Outcome::reading)
+        count = 0;
+    if (outcome == Outcome::failed) {
+        close();
+        retry_.look_next();
+    }
+    return outcome;
+}
+
+ThermalZoneReader::Outcome ThermalZoneReader::fetch_outcome(DWORD& count)
 {
     if (calls_->collect_query_data(query_) != ERROR_SUCCESS)
         return Outcome::failed;
-    DWORD count = 0;
     const PDH_STATUS status = fetch_zones(count);
     if (status == status_of(PDH_CSTATUS_NO_INSTANCE) || status == status_of(PDH_NO_DATA))
         return Outcome::no_zone;
-    if (status != ERROR_SUCCESS)
-        return Outcome::failed;
-    const PDH_FMT_COUNTERVALUE_ITEM_W* hottest = hottest_zone(items_.data(), count);
-    if (hottest == nullptr)
-        return Outcome::no_zone;
-    remember_zone(hottest->szName != nullptr ? hottest->szName : L"");
-    win_sensors::show_value(figure_, hottest->FmtValue.doubleValue - ZERO_CELSIUS_IN_KELVIN,
-                            zone_source_);
-    return Outcome::reading;
+    return status == ERROR_SUCCESS ? Outcome::reading : Outcome::failed;
 }
 
 // The zones into `items_`, which grows when PDH asks for more room: once
@@ -140,5 +178,5 @@ void ThermalZoneReader::remember_zone(const wchar_t* name)
     if (zone_name_ == name && !zone_source_.empty())
         return;
     zone_name_ = name;
-    zone_source_ = "ACPI thermal zone " + win_text::utf8_of(name);
+    zone_source_ = SOURCE_PREFIX + win_text::utf8_of(name);
 }

@@ -4,6 +4,7 @@
 // that Windows publishes as performance counters, which any user may read.
 // ACPI zones are often not the CPU itself, so the reading names its zone.
 
+#include "platform/system_details.h"
 #include "platform/system_stats.h"
 #include "platform/windows_sensor_state.h"
 
@@ -52,12 +53,19 @@ public:
     // read that fails closes it, and the next reading opens it again.
     const SourcedFigure& read();
 
+    // Every zone, named as `read()` names its source, with its temperature
+    // in degrees Celsius (none where the zone has no valid reading), and the
+    // one that `read()` shows chosen. No zones when the read fails. Opens,
+    // keeps and retries the query as `read()` does.
+    void read_zones(Candidates& zones);
+
 private:
     enum class Outcome { reading, no_zone, failed };
 
     bool open();
     void close();
-    Outcome read_hottest();
+    Outcome collect(DWORD& count);
+    Outcome fetch_outcome(DWORD& count);
     PDH_STATUS fetch_zones(DWORD& count);
     void remember_zone(const wchar_t* name);
 

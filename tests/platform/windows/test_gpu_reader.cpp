@@ -265,6 +265,30 @@ private slots:
         QVERIFY(shows(reader.read(), 20.0, "Late GPU"));
     }
 
+    // Each adapter is listed with its busiest engine's load, none on the
+    // first reading, and the one the figure shows is chosen; a failed read
+    // lists none.
+    void adapters_as_candidates()
+    {
+        KernelScript script = two_adapters();
+        GpuLoadReader reader(calls_for(script));
+        Candidates gpus;
+        gpus.all.resize(5);
+        reader.read_adapters(gpus);
+        QCOMPARE(gpus.all.size(), std::size_t(2));
+        QCOMPARE(gpus.all[0].name, std::string("Intel(R) UHD Graphics 630"));
+        QCOMPARE(gpus.all[1].name, std::string("NVIDIA GeForce RTX 3060"));
+        QVERIFY(!gpus.all[0].value && !gpus.all[1].value && !gpus.chosen);
+        run_for(script, {{1000000, 3000000}, {5000000, 0, 2000000}});
+        reader.read_adapters(gpus);
+        QCOMPARE(gpus.all[0].value, std::optional<double>(30.0));
+        QCOMPARE(gpus.all[1].value, std::optional<double>(50.0));
+        QCOMPARE(gpus.chosen, std::optional<std::size_t>(1));
+        script.adapters[0].statistics_fail = true;
+        reader.read_adapters(gpus);
+        QVERIFY(gpus.all.empty() && !gpus.chosen);
+    }
+
     // An adapter whose name the driver does not give is named by its place.
     void unnamed_adapter()
     {

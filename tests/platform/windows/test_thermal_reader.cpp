@@ -255,6 +255,72 @@ private slots:
         QCOMPARE(script.closed, object_exists ? 0 : 1);
     }
 
+    void zones_as_candidates_data()
+    {
+        QTest::addColumn<std::vector<Zone>>("zones");
+        // Degrees Celsius; NaN for a zone without a reading.
+        QTest::addColumn<QList<double>>("celsius");
+        // -1 for none.
+        QTest::addColumn<int>("chosen");
+        const double none = std::nan("");
+        QTest::newRow("the hottest chosen")
+            << std::vector<Zone>{{L"\\_TZ.A", 300.0},
+                                 {L"\\_TZ.B", 320.0},
+                                 {L"\\_TZ.C", 400.0, PDH_CSTATUS_INVALID_DATA},
+                                 {L"\\_TZ.D", 0.0}}
+            << QList<double>{26.85, 46.85, none, none} << 1;
+        QTest::newRow("none with a reading")
+            << std::vector<Zone>{{L"\\_TZ.A", 0.0}, {L"\\_TZ.B", 300.0, PDH_CSTATUS_INVALID_DATA}}
+            << QList<double>{none, none} << -1;
+        QTest::newRow("no zone") << std::vector<Zone>{} << QList<double>{} << -1;
+    }
+
+    // Every zone in the counters' order, named as the figure's source; the
+    // one the figure shows is chosen.
+    void zones_as_candidates()
+    {
+        QFETCH(std::vector<Zone>, zones);
+        QFETCH(QList<double>, celsius);
+        QFETCH(int, chosen);
+        CounterScript script;
+        script.zones = zones;
+        ThermalZoneReader reader(calls_for(script));
+        Candidates candidates;
+        candidates.all.resize(6);
+        candidates.chosen = 5;
+        reader.read_zones(candidates);
+        QCOMPARE(candidates.all.size(), static_cast<std::size_t>(celsius.size()));
+        for (int i = 0; i < celsius.size(); ++i) {
+            const Candidate& zone = candidates.all[static_cast<std::size_t>(i)];
+            QCOMPARE(zone.name,
+                     "ACPI thermal zone " + QString::fromStdWString(zones[i].name).toStdString());
+            QCOMPARE(zone.value.has_value(), !std::isnan(celsius[i]));
+            if (zone.value)
+                QVERIFY(std::fabs(*zone.value - celsius[i]) < 1e-9);
+        }
+        QCOMPARE(candidates.chosen.has_value(), chosen >= 0);
+        if (chosen >= 0)
+            QCOMPARE(*candidates.chosen, static_cast<std::size_t>(chosen));
+    }
+
+    // A read that fails lists no zone, and the next one opens the query again.
+    void failed_read_lists_no_zone()
+    {
+        CounterScript script;
+        script.zones = {{L"\\_TZ.A", 300.0}};
+        ThermalZoneReader reader(calls_for(script));
+        Candidates candidates;
+        reader.read_zones(candidates);
+        QCOMPARE(candidates.all.size(), std::size_t(1));
+        script.collect_status = static_cast<PDH_STATUS>(PDH_NO_DATA);
+        reader.read_zones(candidates);
+        QVERIFY(candidates.all.empty() && !candidates.chosen);
+        script.collect_status = ERROR_SUCCESS;
+        reader.read_zones(candidates);
+        QCOMPARE(candidates.chosen, std::optional<std::size_t>(0));
+        QCOMPARE(script.opened, 2);
+    }
+
     // Zones that all lack data are no sensor this time, not 0 °C.
     void only_invalid_zones()
     {
