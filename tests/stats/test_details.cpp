@@ -108,10 +108,14 @@ private slots:
     {
         QTest::addColumn<QString>("pushed");
         QTest::addColumn<QString>("lowest_mean_highest");
-        QTest::newRow("gap between") << "10 _ 30" << "10 20 30";
-        QTest::newRow("gap first") << "_ 50 70" << "50 60 70";
-        QTest::newRow("all gaps") << "_ _" << "";
-        QTest::newRow("negative degrees") << "-7 _ 5" << "-7 -1 5";
+        QTest::newRow("gap between") << "10 _ 30"
+                                     << "10 20 30";
+        QTest::newRow("gap first") << "_ 50 70"
+                                   << "50 60 70";
+        QTest::newRow("all gaps") << "_ _"
+                                  << "";
+        QTest::newRow("negative degrees") << "-7 _ 5"
+                                          << "-7 -1 5";
     }
 
     void gaps_stay_gaps()
@@ -171,14 +175,20 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("percent") << "cpu" << "3 _ 48.6 12" << ""
-                                 << QStringList{"high 49%", "mean 21%", "low 3%"};
-        QTest::newRow("degrees") << "temp" << "54.4 61" << ""
-                                 << QStringList{"high 61°C", "mean 58°C", "low 54°C"};
-        QTest::newRow("rates") << "net" << "0 3072" << "512 512"
+        QTest::newRow("percent") << "cpu"
+                                 << "3 _ 48.6 12"
+                                 << "" << QStringList{"high 49%", "mean 21%", "low 3%"};
+        QTest::newRow("degrees") << "temp"
+                                 << "54.4 61"
+                                 << "" << QStringList{"high 61°C", "mean 58°C", "low 54°C"};
+        QTest::newRow("rates") << "net"
+                               << "0 3072"
+                               << "512 512"
                                << QStringList{"high ↓3.0K/s ↑512.0/s", "mean ↓1.5K/s ↑512.0/s",
                                               "low ↓0.0/s ↑512.0/s"};
-        QTest::newRow("nothing yet") << "ram" << "_ _" << "" << QStringList{"no figure yet"};
+        QTest::newRow("nothing yet") << "ram"
+                                     << "_ _"
+                                     << "" << QStringList{"no figure yet"};
     }
 
     void summary_texts()
@@ -209,16 +219,26 @@ private slots:
     {
         QTest::addColumn<QString>("readings"); // state remaining full rate, ";" between
         QTest::addColumn<QString>("last_time");
-        QTest::newRow("discharging") << "D 30 60 10" << "3 h 00 min";
-        QTest::newRow("smoothed over the rates") << "D 30 60 10; D 30 60 20" << "2 h 00 min";
-        QTest::newRow("charging to full") << "C 45 60 20" << "45 min";
-        QTest::newRow("a new state forgets") << "D 30 60 60; C 30 60 10" << "3 h 00 min";
-        QTest::newRow("no rate yet") << "D 30 60 0" << "";
-        QTest::newRow("a missing rate keeps the others") << "D 30 60 15; D 30 60 0" << "2 h 00 min";
-        QTest::newRow("full has no time") << "F 60 60 0" << "";
-        QTest::newRow("not charging has no time") << "N 50 60 3" << "";
-        QTest::newRow("a trickle is no time") << "D 30 60 0.001" << "";
-        QTest::newRow("almost empty") << "D 0.05 60 10" << "under a minute";
+        QTest::newRow("discharging") << "D 30 60 10"
+                                     << "3 h 00 min";
+        QTest::newRow("smoothed over the rates") << "D 30 60 10; D 30 60 20"
+                                                 << "2 h 00 min";
+        QTest::newRow("charging to full") << "C 45 60 20"
+                                          << "45 min";
+        QTest::newRow("a new state forgets") << "D 30 60 60; C 30 60 10"
+                                             << "3 h 00 min";
+        QTest::newRow("no rate yet") << "D 30 60 0"
+                                     << "";
+        QTest::newRow("a missing rate keeps the others") << "D 30 60 15; D 30 60 0"
+                                                         << "2 h 00 min";
+        QTest::newRow("full has no time") << "F 60 60 0"
+                                          << "";
+        QTest::newRow("not charging has no time") << "N 50 60 3"
+                                                  << "";
+        QTest::newRow("a trickle is no time") << "D 30 60 0.001"
+                                              << "";
+        QTest::newRow("almost empty") << "D 0.05 60 10"
+                                      << "under a minute";
     }
 
     void battery_time()
@@ -234,8 +254,8 @@ private slots:
                 : code == "C"                      ? BatteryState::CHARGING
                 : code == "F"                      ? BatteryState::FULL
                                                    : BatteryState::NOT_CHARGING;
-            hours = time.next(
-                BatteryDetails{state, parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble()});
+            hours = time.next(BatteryDetails{state, parts[1].toDouble(), parts[2].toDouble(),
+                                             parts[3].toDouble()});
         }
         const std::optional<std::string> text = hours ? duration_text(*hours) : std::nullopt;
         QCOMPARE(text ? QString::fromStdString(*text) : QString(), last_time);
@@ -324,8 +344,9 @@ private slots:
         QCOMPARE(details_of("temp", reader),
                  (QStringList{"Reading coretemp Package id 0", "coretemp Package id 0  54°C",
                               "acpitz  --", "nvme Composite  39°C"}));
-        QCOMPARE(details_of("gpu", reader),
-                 (QStringList{"Reading NVIDIA GeForce", "card0 amdgpu  12%", "NVIDIA GeForce  72%"}));
+        QCOMPARE(
+            details_of("gpu", reader),
+            (QStringList{"Reading NVIDIA GeForce", "card0 amdgpu  12%", "NVIDIA GeForce  72%"}));
         // A chosen index past the list reads as none chosen.
         system.gpus.chosen = 7;
         QCOMPARE(details_of("gpu", reader).first(), QStringLiteral("No GPU found"));

@@ -1,0 +1,315 @@
+#include "panel/figures/card_colours.h"
+#include "panel/figures/details_card.h"
+#include "panel/window/card_place.h"
+#include "panel/window/details_hover.h"
+#include "support/panel_fixture.h"
+#include "support/settled_geometry.h"
+
+#include <QAccessible>
+#include <QEnterEvent>
+#include <QtTest>
+
+namespace {
+
+DetailsCard* shown_card()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* card = qobject_cast<DetailsCard*>(window); card && card->isVisible())
+            return card;
+    }
+    return nullptr;
+}
+
+QTimer* hover_timer(const QWidget& panel, const char* name)
+{
+    return panel.findChild<QTimer*>(QString::fromLatin1(name));
+}
+
+void enter(QWidget& widget)
+{
+    const QPointF inside(widget.width() / 2.0, widget.height() / 2.0);
+    QEnterEvent event(inside, inside, widget.mapToGlobal(inside));
+    QApplication::sendEvent(&widget, &event);
+}
+
+void leave(QWidget& widget)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(&widget, &event);
+}
+
+QRect global_rect(const QWidget& widget)
+{
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+QRect rect_of(const QString& text)
+{
+    const QStringList n = text.split(' ');
+    return QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+}
+
+} // namespace
+
+class TestDetailsCard : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PanelFixture> fixture;
+
+    QWidget& panel() { return fixture->panel(); }
+    QWidget& block(const char* key) { return *module_block(panel(), key); }
+
+    // The pointer rests on the block until the wait is over.
+    DetailsCard* rest_on(const char* key)
+    {
+        enter(block(key));
+        QTimer* rest = hover_timer(panel(), "DetailsRest");
+        if (!rest->isActive())
+            return shown_card();
+        run_tick(*rest);
+        rest->stop();
+        return shown_card();
+    }
+
+    void start(const QByteArray& settings = QByteArray())
+    {
+        fixture = std::make_unique<PanelFixture>(settings);
+        fixture->hold_ticks();
+        settled_size(panel());
+    }
+
+private slots:
+    void cleanup() { fixture.reset(); }
+
+    void place_data()
+    {
+        QTest::addColumn<QString>("screens"); // "x y w h" each, ";" between
+        QTest::addColumn<QString>("pill");
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QPoint>("card_at");
+        const QString one = "0 0 1000 800";
+        // The card is 290x130 and opens 6 pixels from the pill.
+        QTest::newRow("below, under its block") << one << "300 40 400 60"
+                                                << "320 48 90 44" << QPoint(320, 106);
+        QTest::newRow("at the right edge") << one << "560 40 440 60"
+                                           << "900 48 90 44" << QPoint(710, 106);
+        QTest::newRow("pill partly off the left") << one << "-30 40 400 60"
+                                                  << "-10 48 90 44" << QPoint(0, 106);
+        QTest::newRow("at the bottom, above") << one << "300 734 400 60"
+                                              << "320 742 90 44" << QPoint(320, 598);
+        QTest::newRow("just room below") << one << "300 604 400 60"
+                                         << "320 612 90 44" << QPoint(320, 670);
+        QTest::newRow("second screen, its right edge") << one + ";1000 0 800 600"
+                                                       << "1350 40 440 60"
+                                                       << "1690 48 90 44" << QPoint(1510, 106);
+        QTest::newRow("block's centre on the second screen") << one + ";1000 0 800 600"
+                                                             << "960 40 400 60"
+                                                             << "970 48 90 44" << QPoint(1000, 106);
+        QTest::newRow("second screen shorter: above there")
+            << one + ";1000 0 800 600"
+            << "1100 520 400 60"
+            << "1120 528 90 44" << QPoint(1120, 384);
+        QTest::newRow("off every screen: the nearest") << one + ";1000 0 800 600"
+                                                       << "2000 40 400 60"
+                                                       << "2020 48 90 44" << QPoint(1510, 106);
+        QTest::newRow("no room either side: the larger, kept on screen")
+            << "0 0 1000 200"
+            << "300 90 400 60"
+            << "320 98 90 44" << QPoint(320, 0);
+        QTest::newRow("no screen") << ""
+                                   << "300 40 400 60"
+                                   << "320 48 90 44" << QPoint(320, 106);
+    }
+
+    void place()
+    {
+        QFETCH(QString, screens);
+        QFETCH(QString, pill);
+        QFETCH(QString, block);
+        QFETCH(QPoint, card_at);
+        QList<QRect> rects;
+        for (const QString& screen : screens.split(';', Qt::SkipEmptyParts))
+            rects << rect_of(screen);
+        QCOMPARE(card_position(rect_of(block), rect_of(pill), QSize(290, 130), rects, 6), card_at);
+    }
+
+    // Whatever backdrop a file holds and whatever text colour, the card's
+    // text stands out by 4.5:1; a text colour that does keeps its colour.
+    void text_stands_out_on_every_backdrop()
+    {
+        const QList<QColor> wanted{QColor("#ffffff"), QColor("#000000"), QColor("#808080"),
+                                   QColor("#ffd166"), QColor()};
+        for (int red = 0; red < 256; red += 15) {
+            for (int green = 0; green < 256; green += 15) {
+                for (int blue = 0; blue < 256; blue += 15) {
+                    const QColor backdrop(red, green, blue);
+                    for (const QColor& text : wanted) {
+                        const QColor chosen = readable_on(backdrop, text);
+                        QVERIFY2(contrast_ratio(backdrop, chosen) >= 4.5,
+                                 qPrintable(backdrop.name() + " " + chosen.name()));
+                        if (text.isValid() && contrast_ratio(backdrop, text) >= 4.5)
+                            QCOMPARE(chosen, text);
+                    }
+                }
+            }
+        }
+        QCOMPARE(contrast_ratio(Qt::black, Qt::white), 21.0);
+    }
+
+    // Rest, open below the block; on to the next block at once; the card
+    // and the file leave the panel as it was; nothing is read while closed.
+    void opens_on_rest_and_follows_the_pointer()
+    {
+        start(QByteArray("{\"show_disk\": true}"));
+        const QByteArray file_before = fixture->settings_text();
+        const QRect panel_before = panel().geometry();
+        fixture->tick();
+        QVERIFY(fixture->details().calls.empty());
+
+        enter(block("cpu"));
+        QVERIFY(!shown_card());
+        QVERIFY(hover_timer(panel(), "DetailsRest")->isActive());
+        QCOMPARE(hover_timer(panel(), "DetailsRest")->interval(), 500);
+        DetailsCard* card = rest_on("cpu");
+        QVERIFY(card);
+        QCOMPARE(card->accessibleName(), QStringLiteral("CPU"));
+        settled_size(*card);
+        QCOMPARE(card->x(), global_rect(block("cpu")).x());
+        QVERIFY(card->y() > panel().geometry().bottom());
+        QVERIFY(!card->geometry().intersects(panel().geometry()));
+        QVERIFY(!card->isActiveWindow());
+        QVERIFY(!card->hasFocus());
+
+        // A tick while open reads the details once; the history line shows.
+        fixture->details().calls.clear();
+        fixture->tick();
+        QCOMPARE(fixture->details().calls, (std::vector<std::string>{"cores", "load"}));
+        QVERIFY(card->described_text().contains(QStringLiteral("high")));
+
+        leave(block("cpu"));
+        enter(block("disk"));
+        QCOMPARE(shown_card(), card);
+        QCOMPARE(card->accessibleName(), QStringLiteral("SSD"));
+        QCOMPARE(card->x(), global_rect(block("disk")).x());
+        QVERIFY(!hover_timer(panel(), "DetailsGrace")->isActive());
+
+        QCOMPARE(panel().geometry(), panel_before);
+        QCOMPARE(fixture->settings_text(), file_before);
+        fixture->details().calls.clear();
+        leave(block("disk"));
+        run_tick(*hover_timer(panel(), "DetailsGrace"));
+        QVERIFY(!shown_card());
+        fixture->tick();
+        QVERIFY(fixture->details().calls.empty());
+    }
+
+    // Leaving the block starts a short grace, which the card stops: the
+    // pointer crosses the gap; leaving the card closes it.
+    void grace_for_crossing_to_the_card()
+    {
+        start();
+        DetailsCard* card = rest_on("ram");
+        QVERIFY(card);
+        QTimer* grace = hover_timer(panel(), "DetailsGrace");
+        leave(block("ram"));
+        QVERIFY(grace->isActive());
+        enter(*card);
+        QVERIFY(!grace->isActive());
+        QVERIFY(shown_card());
+        leave(*card);
+        QVERIFY(grace->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown_card(), 2000);
+    }
+
+    void closes_on_a_press_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("on the pill") << "pill";
+        QTest::newRow("on the card") << "card";
+        QTest::newRow("on the button") << "button";
+    }
+
+    void closes_on_a_press()
+    {
+        QFETCH(QString, where);
+        start();
+        DetailsCard* card = rest_on("cpu");
+        QVERIFY(card);
+        QWidget* target = where == "pill" ? &panel()
+            : where == "card"             ? static_cast<QWidget*>(card)
+                                          : settings_button(panel());
+        settings_button(panel())->show();
+        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(!shown_card());
+        // Released off the button, which then opens no menu.
+        QTest::mouseRelease(where == "card" ? target : &panel(), Qt::LeftButton, {}, QPoint(3, 3));
+        // Still on the block after the press: nothing opens again until the
+        // pointer comes anew.
+        QTest::qWait(700);
+        QVERIFY(!shown_card());
+    }
+
+    // A press on a block starts a drag: the wait under way ends, and no card
+    // opens however long the button stays down.
+    void no_card_during_a_drag()
+    {
+        start();
+        enter(block("cpu"));
+        QVERIFY(hover_timer(panel(), "DetailsRest")->isActive());
+        QTest::mousePress(&block("cpu"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!hover_timer(panel(), "DetailsRest")->isActive());
+        QTest::mouseMove(&block("cpu"), QPoint(30, 10));
+        leave(block("cpu"));
+        enter(block("ram"));
+        QVERIFY(!hover_timer(panel(), "DetailsRest")->isActive());
+        QTest::qWait(700);
+        QVERIFY(!shown_card());
+        QTest::mouseRelease(&block("ram"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!shown_card());
+    }
+
+    // The switch is read when a card is about to open; off, none opens.
+    void switched_off_opens_none()
+    {
+        const QByteArray off("{\"show_details\": false}");
+        start(off);
+        QVERIFY(!rest_on("cpu"));
+        QCOMPARE(fixture->settings_text(), off);
+        fixture->store().set(SettingKey::SHOW_DETAILS, true);
+        leave(block("cpu"));
+        QVERIFY(rest_on("cpu"));
+    }
+
+    // A pill at the screen's bottom opens its card above it.
+    void above_a_pill_at_the_bottom()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        start(
+            QStringLiteral("{\"pos_x\": 100, \"pos_y\": %1}").arg(screen.bottom() - 70).toLatin1());
+        DetailsCard* card = rest_on("cpu");
+        QVERIFY(card);
+        QVERIFY(card->geometry().bottom() < panel().geometry().top());
+        QVERIFY(screen.contains(card->geometry()));
+    }
+
+    // The card grows with the scale; screen readers meet it as a tooltip
+    // named after its module and described by its lines.
+    void follows_the_scale_and_speaks()
+    {
+        start();
+        const QSize at_100 = rest_on("cpu")->size();
+        fixture.reset();
+        start("{\"ui_scale\": 160}");
+        DetailsCard* card = rest_on("cpu");
+        QVERIFY(card->width() > at_100.width() * 3 / 2);
+        QVERIFY(card->height() > at_100.height() * 3 / 2);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(card);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::ToolTip);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("CPU"));
+        QVERIFY(spoken->text(QAccessible::Description).contains(QStringLiteral("logical cores")));
+    }
+};
+
+QTEST_MAIN(TestDetailsCard)
+#include "test_details_card.moc"
