@@ -5,9 +5,10 @@
 //
 // CASE is "steady" (no figure changes), "one" (only the CPU figure changes),
 // "all" (all five change at every tick), "seven" (the temperature and GPU
-// modules on too, all seven changing) or "machine" (this machine's own
-// statistics and clock, read as the program reads them). All five modules
-// are on, all seven for "seven" and "machine". Each
+// modules on too, all seven changing), "card" (all five changing, with the
+// CPU's details card open) or "machine" (this machine's own statistics and
+// clock, read as the program reads them). All five modules are on, all
+// seven for "seven" and "machine". Each
 // tick is the sampler's tick and the event loop's work that follows it: the
 // posted layout requests and the repaint. Only `run_ticks` is measured (the
 // script names it to callgrind); start-up and one warm-up round of the
@@ -28,6 +29,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -40,14 +43,14 @@
 
 namespace {
 
-enum class Case { STEADY, ONE, ALL, SEVEN, MACHINE };
+enum class Case { STEADY, ONE, ALL, SEVEN, CARD, MACHINE };
 
 // The figures of tick `n`: in the changing modules every tick differs from
 // the one before, in value and in text.
 void script_tick(ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
 {
     const bool one = which != Case::STEADY;
-    const bool all = which == Case::ALL || which == Case::SEVEN;
+    const bool all = which == Case::ALL || which == Case::SEVEN || which == Case::CARD;
     const long step = n % 9;
     stats.temperature =
         SourcedFigure{50.0 + static_cast<double>(n % 7), "coretemp Package id 0", {}};
@@ -135,13 +138,21 @@ void report(const SystemKorvel& panel, long ticks)
     std::fflush(stdout);
 }
 
+// The pointer rests on the CPU block until its details card opens.
+void open_cpu_card(SystemKorvel& panel)
+{
+    QWidget* block = panel.findChild<QWidget*>(QStringLiteral("cpu"));
+    const QPointF inside(5, 5);
+    QEnterEvent enter(inside, inside, block->mapToGlobal(inside));
+    QApplication::sendEvent(block, &enter);
+    run_tick(*panel.findChild<QTimer*>(QStringLiteral("DetailsRest")));
+}
+
 bool parse_case(const char* text, Case& which)
 {
-    const std::pair<const char*, Case> names[] = {{"steady", Case::STEADY},
-                                                  {"one", Case::ONE},
-                                                  {"all", Case::ALL},
-                                                  {"seven", Case::SEVEN},
-                                                  {"machine", Case::MACHINE}};
+    const std::pair<const char*, Case> names[] = {
+        {"steady", Case::STEADY}, {"one", Case::ONE},   {"all", Case::ALL},
+        {"seven", Case::SEVEN},   {"card", Case::CARD}, {"machine", Case::MACHINE}};
     for (const auto& [name, value] : names) {
         if (std::strcmp(text, name) == 0) {
             which = value;
@@ -162,7 +173,7 @@ int main(int argc, char* argv[])
     if (argc < 2 || !parse_case(argv[1], which)) {
         std::fprintf(
             stderr,
-            "usage: tick_cost steady|one|all|seven|machine [TICKS] [SECONDS_BETWEEN_TICKS]\n");
+            "usage: tick_cost steady|one|all|seven|card|machine [TICKS] [SECONDS_BETWEEN_TICKS]\n");
         return 2;
     }
     const long ticks = argc > 2 ? std::atol(argv[2]) : 40;
@@ -178,6 +189,8 @@ int main(int argc, char* argv[])
     SystemKorvel panel(store, feed.stats(), feed.details(), feed.clock());
     for (int i = 0; i < 10; ++i) // the first layout and paint, posted at start
         QCoreApplication::processEvents();
+    if (which == Case::CARD)
+        open_cpu_card(panel);
 
     // One round of the scripted figures: the font, glyph and style caches
     // filled, and every bar value shown once (a bar paints a value through

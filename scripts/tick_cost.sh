@@ -7,13 +7,15 @@
 # Builds the "bench" preset's tick_cost driver (bench/tick_cost.cpp), which
 # runs the panel on the offscreen platform and reports the instructions of
 # one tick (the sampler's tick, the layout work and the repaint that follow
-# it) in five cases. With all five modules on: steady (no figure changes),
-# one (the CPU figure changes), all (all five change). With the temperature
-# and GPU modules on too: seven (all seven change), the four over scripted
-# figures, and machine (this machine's own statistics, so its count depends
-# on the machine). Start-up and warm-up ticks are not counted. The column "sampler" is the part of a tick spent in the
-# sampler's tick alone: reading the figures and putting them into the row,
-# before the event loop lays out and repaints.
+# it) in six cases. With all five modules on: steady (no figure changes),
+# one (the CPU figure changes), all (all five change) and card (as all,
+# with the CPU's details card open). With the temperature and GPU modules
+# on too: seven (all seven change), the five over scripted figures, and
+# machine (this machine's own statistics, so its count depends on the
+# machine). Start-up and warm-up ticks are not counted. The column
+# "sampler" is the part of a tick spent in the panel's tick handler:
+# reading the figures, putting them into the row and, in "card", reading
+# and laying out the card, before the event loop lays out and repaints.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ticks="${1:-40}"
@@ -28,7 +30,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 printf '%-8s %12s %12s %12s\n' case instructions per_tick sampler
-for which in steady one all seven machine; do
+for which in steady one all seven card machine; do
     valgrind --tool=callgrind --toggle-collect='*run_ticks*' \
         --callgrind-out-file="$work/$which.out" "$driver" "$which" "$ticks" \
         >"$work/$which.log" 2>&1 || { cat "$work/$which.log" >&2; exit 1; }

@@ -3,8 +3,8 @@
 # in an empty folder, shows its panel where a first start puts it, writes
 # nothing at start-up, and a click on the panel leaves a settings file with
 # Windows line ends holding the stored position; with the temperature and
-# GPU modules on it runs on and leaves the file alone; at 144 DPI it is 1.5
-# times as large.
+# GPU modules on it runs on and leaves the file alone, and a details card
+# opens on a block and closes; at 144 DPI it is 1.5 times as large.
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
@@ -89,8 +89,9 @@ for _ in $(seq 1 100); do first_gone && break; sleep 0.1; done
 
 # The temperature and GPU modules on: Wine offers neither thermal zones nor
 # GPU statistics, and korvel.exe shows their two blocks ("--") beside the
-# three and keeps running over several ticks without touching the file. Wine's crash dialog is off, so that a crash ends the
-# process instead of waiting on a dialog.
+# three and keeps running over several ticks without touching the file; its
+# details card opens and closes. Wine's crash dialog is off, so that a
+# crash ends the process instead of waiting on a dialog.
 "$WINE_RUN" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >/dev/null 2>&1
 sensors="$E2E_DIR/sensors"; mkdir -p "$sensors"
@@ -103,6 +104,25 @@ check "two more blocks: 624x60 at 199 40 (got $geometry)" test "$geometry" = "19
 sleep 4
 check "korvel.exe still runs after several ticks" kill -0 "$KORVEL_PID"
 check "its panel is still shown" e2e_find_window 10 --class '^korvel'
+
+# The details card: the pointer rests on the CPU block (20 pixels into the
+# pill) and a card opens below it, lined up with the block; the pointer
+# leaves and it goes. The panel stays where and as large as it was.
+card_window() {
+    xdotool search --onlyvisible --class '^korvel' 2>/dev/null | grep -vx "$KORVEL_WID" | head -n 1
+}
+has_card() { [ -n "$(card_window)" ]; }
+no_card() { [ -z "$(card_window)" ]; }
+xdotool mousemove 240 70
+sleep 0.2
+xdotool mousemove 245 72
+check "resting on the CPU block opens the details card" wait_for has_card
+card_at=$(e2e_geometry "$(card_window)" | cut -d' ' -f1,2)
+check "the card lines up with the block below the pill (got $card_at)" test "$card_at" = "219 106"
+xdotool mousemove 600 400
+check "the pointer leaves: the card is gone" wait_for no_card
+geometry=$(e2e_geometry "$KORVEL_WID")
+check "the panel stays 624x60 at 199 40 (got $geometry)" test "$geometry" = "199 40 624 60"
 check "the file is unchanged, byte for byte" cmp "$E2E_DIR/sensors-before.json" "$sensors/$SETTINGS"
 kill "$KORVEL_PID" 2>/dev/null || true
 wineserver -k >/dev/null 2>&1 || true

@@ -55,6 +55,15 @@ int widest(const QFontMetrics& metrics, const QStringList& texts)
     return width;
 }
 
+// The highest value a line holds; 0 for none.
+double highest_of(const HistoryRing* line)
+{
+    if (!line)
+        return 0.0;
+    const std::optional<HistorySummary> summary = line->summary();
+    return summary ? summary->highest : 0.0;
+}
+
 QString cores_text(const std::vector<double>& loads)
 {
     QStringList each;
@@ -181,19 +190,16 @@ QSize DetailsCard::content_size() const
 
 double DetailsCard::graph_top() const
 {
-    const std::optional<HistorySummary> first = first_line ? first_line->summary() : std::nullopt;
+    const double first = highest_of(first_line);
     switch (shown_module->quantity) {
     case Quantity::PERCENT:
         return 100.0;
     case Quantity::DEGREES:
-        return std::max(100.0, first ? first->highest : 0.0);
+        return std::max(100.0, first);
     case Quantity::RATES:
         break;
     }
-    const std::optional<HistorySummary> second =
-        second_line ? second_line->summary() : std::nullopt;
-    const double highest = std::max(first ? first->highest : 0.0, second ? second->highest : 0.0);
-    return std::max(LEAST_RATE_TOP, highest * RATE_HEADROOM);
+    return std::max(LEAST_RATE_TOP, std::max(first, highest_of(second_line)) * RATE_HEADROOM);
 }
 
 void DetailsCard::paint_line(QPainter& painter, const QRect& area, const HistoryRing& ring,
