@@ -66,7 +66,7 @@ void FigureHistory::record(const StatsSample& sample)
 {
     const std::vector<ModuleDescriptor>& modules = module_table();
     for (std::size_t i = 0; i < modules.size(); ++i) {
-        const ModuleFigures* figures = sample.find(modules[i]);
+        const ModuleFigures* figures = sample.at(i);
         first_lines_[i].push(figures ? figures->amount : std::nullopt);
         if (modules[i].quantity == Quantity::RATES)
             second_lines_[i].push(figures ? figures->second_amount : std::nullopt);

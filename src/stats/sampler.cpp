@@ -150,8 +150,7 @@ const ModuleFigures* StatsSample::find(std::string_view module_key) const
 
 const ModuleFigures* StatsSample::find(const ModuleDescriptor& module) const
 {
-    const std::optional<ModuleFigures>& found = figures[index_of(module)];
-    return found ? &*found : nullptr;
+    return at(index_of(module));
 }
 
 Sampler::Sampler(SystemStats& stats, WallClock& clock)

@@ -76,6 +76,12 @@ public:
     const ModuleFigures* find(std::string_view module_key) const;
     // Null for a module that is off.
     const ModuleFigures* find(const ModuleDescriptor& module) const;
+    // The same for the module at `index` in the module table.
+    const ModuleFigures* at(std::size_t index) const
+    {
+        const std::optional<ModuleFigures>& found = figures[index];
+        return found ? &*found : nullptr;
+    }
 
 private:
     // In the module table's order.

@@ -4,9 +4,11 @@
 # the pill, lined up with the block; the pointer leaves and it is gone. The
 # panel's place and the file stay as they were throughout. A drag started
 # on the block shows no card and moves the panel as always; a pill at the
-# bottom of the screen opens its card above; switched off, none opens.
+# bottom of the screen opens its card above; switched off, none opens. A
+# screen reader meets the card as a tooltip named after its module.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 1000x600
+e2e_start_accessibility
 check "openbox runs" e2e_start_wm
 
 # The windows of the panel's process other than the panel: the card.
@@ -57,6 +59,11 @@ xwd -root -silent | convert xwd:- "$shot"
 pixels=$(line_pixels "$card" '#ff4d4d' 204x68+8+28)
 check "the card draws the CPU line in its colour ($pixels pixels)" test "$pixels" -ge 10
 check "the panel has not moved or changed size" test "$(e2e_geometry "$KORVEL_WID")" = "$panel"
+texts="$E2E_DIR/texts"
+check "texts read over AT-SPI" timeout 60 /usr/bin/python3 "$(dirname "$0")/read_texts.py" >"$texts"
+check "a screen reader meets a tooltip named CPU with the history's highest" \
+    grep -q '^tool tip|CPU|high [0-9]*%$' "$texts"
+check "its description holds the details" grep -qx 'Load average [0-9., ]*' "$texts"
 xdotool mousemove 800 500
 check "the pointer leaves: the card is gone" wait_for no_card
 check "the file is as it was" file_is "$form"

@@ -11,7 +11,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +188,13 @@ QSize DetailsCard::content_size() const
     return QSize(width + 2 * scale(PAD), height + 2 * scale(PAD));
 }
 
+// A pixel wide at 100 %: such a line takes the raster engine's fast path,
+// which costs a tenth of a wider stroke's.
+double DetailsCard::line_width() const
+{
+    return std::max(1, scale(1));
+}
+
 double DetailsCard::graph_top() const
 {
     const double first = highest_of(first_line);
@@ -208,30 +215,29 @@ void DetailsCard::paint_line(QPainter& painter, const QRect& area, const History
     const std::size_t length = HistoryRing::LENGTH;
     const double step = double(area.width()) / double(length - 1);
     const std::size_t offset = length - ring.size();
-    QPainterPath path;
-    bool drawing = false;
+    // Each run of values between gaps is one polyline: a gap breaks the
+    // line, and a lone value still shows as a dot.
+    QPen pen(line_colour, line_width(), style, Qt::FlatCap, Qt::BevelJoin);
+    painter.setPen(pen);
+    QPolygonF run;
+    auto draw_run = [&painter, &run] {
+        if (run.size() == 1)
+            run << run.front() + QPointF(1.0, 0.0);
+        if (!run.isEmpty())
+            painter.drawPolyline(run);
+        run.clear();
+    };
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const std::optional<double> value = ring.at(i);
         if (!value) {
-            drawing = false; // a gap: the line breaks here
+            draw_run();
             continue;
         }
         const double share = std::clamp(*value / top, 0.0, 1.0);
-        const QPointF point(area.left() + double(offset + i) * step,
-                            area.bottom() - share * area.height());
-        if (drawing) {
-            path.lineTo(point);
-        } else {
-            path.moveTo(point);
-            // A lone point still shows, as a dot.
-            path.lineTo(point + QPointF(0.5, 0));
-        }
-        drawing = true;
+        run << QPointF(area.left() + double(offset + i) * step,
+                       area.bottom() - share * area.height());
     }
-    QPen pen(line_colour, std::max(1.0, scale(15) / 10.0), style, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    draw_run();
 }
 
 void DetailsCard::paint_graph(QPainter& painter, const QRect& area) const

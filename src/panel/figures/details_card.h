@@ -47,6 +47,7 @@ private:
                     Qt::PenStyle style) const;
     int paint_cores(QPainter& painter, int top) const;
     double graph_top() const;
+    double line_width() const;
 
     const ConfigManager& cfg;
     const ModuleDescriptor* shown_module = nullptr;
