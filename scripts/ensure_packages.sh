@@ -111,7 +111,9 @@ RELIABILITY_COMMANDS=(clang++:clang)
 # flags Debian builds with, dpkg-shlibdeps and file scan the binary for its
 # libraries), the desktop-entry and AppStream checkers, gio, which runs the
 # entry, an X server to start the packaged binary on, lintian and
-# hardening-check (devscripts) (scripts/package_test.sh).
+# hardening-check (devscripts) (scripts/package_test.sh); the screenshots'
+# font and ImageMagick, which compares them with fresh renderings
+# (scripts/check_screenshots.sh).
 PACKAGE_TEST_PACKAGES=(
     dpkg-dev
     file
@@ -124,27 +126,20 @@ PACKAGE_TEST_PACKAGES=(
     x11-utils
     lintian
     devscripts
+    fonts-dejavu-core
+    imagemagick
 )
 PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-buildflags:dpkg-dev dpkg-shlibdeps:dpkg-dev file:file
     desktop-file-validate:desktop-file-utils appstreamcli:appstream gio:libglib2.0-bin
     pgrep:procps Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian
-    hardening-check:devscripts)
+    hardening-check:devscripts compare:imagemagick identify:imagemagick)
 
-# screenshots: an X server with a compositor and a backdrop, a window
-# manager and a window for the top-level shot, and the capture
+# screenshots: the one font package the screenshots are rendered with
 # (scripts/screenshots.sh).
 SCREENSHOT_PACKAGES=(
-    xvfb
-    xdotool
-    x11-utils
-    x11-apps
-    openbox
-    imagemagick
-    xcompmgr
-    hsetroot
+    fonts-dejavu-core
 )
-SCREENSHOT_COMMANDS=(Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils xlogo:x11-apps
-    openbox:openbox import:imagemagick xcompmgr:xcompmgr hsetroot:hsetroot)
+SCREENSHOT_COMMANDS=()
 
 # windows: mingw-w64 and Wine, Debian's source tools and Ninja for building
 # Qt for Windows, an X server for the program's end-to-end test, and what

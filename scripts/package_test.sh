@@ -6,8 +6,9 @@
 # the software-centre metadata are valid and that the entry starts the panel
 # in the per-user data directory, and that the packaged binary, unpacked into
 # a scratch root, answers --version and opens its window on an X server of
-# its own, writing no file but its lock at start-up. Writes only into
-# build/release and a temporary directory.
+# its own, writing no file but its lock at start-up; and that the README's
+# screenshots match a fresh rendering (scripts/check_screenshots.sh). Writes
+# only into build/release and temporary directories.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build/release"
@@ -37,7 +38,7 @@ newer_hardening_flags() {
     esac
 }
 cxx_flags="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS) $(newer_hardening_flags | tr '\n' ' ')"
-cmake -S "$here" --preset release "${COMPILER_CACHE_ARGS[@]}" \
+cmake -S "$here" --preset release "${COMPILER_CACHE_ARGS[@]}" -DKORVEL_BUILD_TOOLS=ON \
     -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)" >/dev/null
 cmake --build "$build" --parallel 2
 rm -f "$build"/korvel_*.deb
@@ -178,5 +179,8 @@ if [ -n "$entry_pid" ]; then
 fi
 check "nothing written into the data directory at start-up" \
     test -z "$(ls -A "$data" 2>/dev/null | grep -vxF korvel_v12_config.json.lock)"
+
+check "README screenshots match their fresh rendering" \
+    env KORVEL_SCREENSHOT_RENDERER="$build/tools/screenshot_scenes" "$here/scripts/check_screenshots.sh"
 
 e2e_finish
