@@ -18,6 +18,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The long runs are cut down: the sanitizers slow every step several times.
+# The test preset leaves out the end-to-end tests labelled "session" (the
+# panel in a Wayland compositor or between network namespaces): they prove
+# how a session handles the window, which the linux step has proven.
 export KORVEL_KILL_ROUNDS="${KORVEL_KILL_ROUNDS:-200}"
 export KORVEL_SOAK_DIVISOR="${KORVEL_SOAK_DIVISOR:-10}"
 

@@ -7,6 +7,6 @@ if(TARGET PkgConfig::KORVEL_XCB)
     foreach(mode bare wm)
         add_test(NAME test_zorder_x11_${mode}
             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_on_xvfb.sh $<TARGET_FILE:test_zorder_x11> ${mode})
-        set_tests_properties(test_zorder_x11_${mode} PROPERTIES TIMEOUT 120)
+        set_tests_properties(test_zorder_x11_${mode} PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
     endforeach()
 endif()
