@@ -70,7 +70,8 @@ COMPILER_CACHE_COMMANDS=(ccache:ccache)
 # session bus with the accessibility bus and pyatspi, which read the panel
 # as a screen reader does; sway, GNOME's mutter and KDE's kwin, with
 # XWayland, for Wayland sessions; ip and ping, which make network
-# namespaces and send traffic between them.
+# namespaces and send traffic between them; ImageMagick, which counts the
+# pixels of a colour in a window's picture.
 TEST_PACKAGES=(
     xvfb
     xauth
@@ -90,13 +91,15 @@ TEST_PACKAGES=(
     xwayland
     iproute2
     iputils-ping
+    imagemagick
 )
 TEST_COMMANDS=(ctest:cmake Xvfb:xvfb xvfb-run:xvfb xauth:xauth xdotool:xdotool
     xwininfo:x11-utils xprop:x11-utils xmessage:x11-utils xwd:x11-apps
     xrandr:x11-xserver-utils openbox:openbox wmctrl:wmctrl
     dbus-daemon:dbus-daemon gdbus:libglib2.0-bin python3:python3 sway:sway swaymsg:sway
     Xwayland:xwayland mutter:mutter dbus-run-session:dbus-daemon
-    kwin_wayland:kwin-wayland xhost:x11-xserver-utils ip:iproute2 ping:iputils-ping)
+    kwin_wayland:kwin-wayland xhost:x11-xserver-utils ip:iproute2 ping:iputils-ping
+    convert:imagemagick)
 
 # fuzz: the libFuzzer targets, built with clang and its sanitizer runtimes
 # (scripts/fuzz.sh).
