@@ -6,6 +6,7 @@
 #include "support/settled_geometry.h"
 
 #include <QAccessible>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QtTest>
 
@@ -25,17 +26,23 @@ QTimer* hover_timer(const QWidget& panel, const char* name)
     return panel.findChild<QTimer*>(QString::fromLatin1(name));
 }
 
-void enter(QWidget& widget)
+// The pointer moves to `global`, as the window system reports it: Qt sends
+// the enter and leave events itself.
+void move_pointer(QPoint global)
 {
-    const QPointF inside(widget.width() / 2.0, widget.height() / 2.0);
-    QEnterEvent event(inside, inside, widget.mapToGlobal(inside));
-    QApplication::sendEvent(&widget, &event);
+    QCursor::setPos(global);
+    QCoreApplication::processEvents();
 }
 
-void leave(QWidget& widget)
+void enter(QWidget& widget)
 {
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(&widget, &event);
+    move_pointer(widget.mapToGlobal(widget.rect().center()));
+}
+
+// Off the panel and the card, to the screen's lower right corner.
+void leave()
+{
+    move_pointer(QGuiApplication::primaryScreen()->geometry().bottomRight());
 }
 
 QRect global_rect(const QWidget& widget)
@@ -79,7 +86,11 @@ class TestDetailsCard : public QObject {
     }
 
 private slots:
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        leave();
+        fixture.reset();
+    }
 
     void place_data()
     {
@@ -186,7 +197,6 @@ private slots:
         QCOMPARE(fixture->details().calls, (std::vector<std::string>{"cores", "load"}));
         QVERIFY(card->described_text().contains(QStringLiteral("high")));
 
-        leave(block("cpu"));
         enter(block("disk"));
         QCOMPARE(shown_card(), card);
         QCOMPARE(card->accessibleName(), QStringLiteral("SSD"));
@@ -196,7 +206,7 @@ private slots:
         QCOMPARE(panel().geometry(), panel_before);
         QCOMPARE(fixture->settings_text(), file_before);
         fixture->details().calls.clear();
-        leave(block("disk"));
+        leave();
         run_tick(*hover_timer(panel(), "DetailsGrace"));
         QVERIFY(!shown_card());
         fixture->tick();
@@ -211,12 +221,13 @@ private slots:
         DetailsCard* card = rest_on("ram");
         QVERIFY(card);
         QTimer* grace = hover_timer(panel(), "DetailsGrace");
-        leave(block("ram"));
+        // Into the gap between the block and the card.
+        move_pointer(global_rect(block("ram")).bottomLeft() + QPoint(2, 3));
         QVERIFY(grace->isActive());
         enter(*card);
         QVERIFY(!grace->isActive());
         QVERIFY(shown_card());
-        leave(*card);
+        leave();
         QVERIFY(grace->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!shown_card(), 2000);
     }
@@ -235,18 +246,26 @@ private slots:
         start();
         DetailsCard* card = rest_on("cpu");
         QVERIFY(card);
-        QWidget* target = where == "pill" ? &panel()
+        // The pointer goes where it presses; a press on the block is one on
+        // the pill.
+        QWidget* target = where == "pill" ? &block("cpu")
             : where == "card"             ? static_cast<QWidget*>(card)
                                           : settings_button(panel());
-        settings_button(panel())->show();
-        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(3, 3));
+        enter(*target);
+        const QPoint at = target->rect().center();
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
         QVERIFY(!shown_card());
-        // Released off the button, which then opens no menu.
-        QTest::mouseRelease(where == "card" ? target : &panel(), Qt::LeftButton, {}, QPoint(3, 3));
-        // Still on the block after the press: nothing opens again until the
-        // pointer comes anew.
+        // The button is released off itself, and so opens no menu.
+        if (where == "button")
+            QTest::mouseRelease(&panel(), Qt::LeftButton, {}, QPoint(3, 3));
+        else
+            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        // The pointer stays where it was: nothing opens again until it
+        // comes anew to a block.
         QTest::qWait(700);
         QVERIFY(!shown_card());
+        leave();
+        QVERIFY(rest_on("cpu"));
     }
 
     // A press on a block starts a drag: the wait under way ends, and no card
@@ -259,12 +278,25 @@ private slots:
         QTest::mousePress(&block("cpu"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!hover_timer(panel(), "DetailsRest")->isActive());
         QTest::mouseMove(&block("cpu"), QPoint(30, 10));
-        leave(block("cpu"));
         enter(block("ram"));
         QVERIFY(!hover_timer(panel(), "DetailsRest")->isActive());
         QTest::qWait(700);
         QVERIFY(!shown_card());
         QTest::mouseRelease(&block("ram"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!shown_card());
+    }
+
+    // An enter event for a block the pointer is not over (Wine sends one
+    // when a click activates the window) starts no wait.
+    void enter_without_the_pointer_opens_nothing()
+    {
+        start();
+        leave();
+        QWidget& battery = block("bat");
+        const QPointF inside(5, 5);
+        QEnterEvent event(inside, inside, battery.mapToGlobal(inside));
+        QApplication::sendEvent(&battery, &event);
+        QVERIFY(!hover_timer(panel(), "DetailsRest")->isActive());
         QVERIFY(!shown_card());
     }
 
@@ -276,7 +308,7 @@ private slots:
         QVERIFY(!rest_on("cpu"));
         QCOMPARE(fixture->settings_text(), off);
         fixture->store().set(SettingKey::SHOW_DETAILS, true);
-        leave(block("cpu"));
+        leave();
         QVERIFY(rest_on("cpu"));
     }
 

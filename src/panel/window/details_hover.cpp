@@ -7,6 +7,7 @@
 #include "stats/module_table.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -53,6 +54,14 @@ protected:
 private:
     DetailsHover& hover;
 };
+
+// Whether the pointer is over `widget` now. The window system's word is
+// taken over an enter event's: under Wine a click that activates the
+// window has been seen to send one to a block the pointer is not on.
+bool pointer_over(const QWidget& widget)
+{
+    return widget.isVisible() && widget.rect().contains(widget.mapFromGlobal(QCursor::pos()));
+}
 
 QList<QRect> usable_screens()
 {
@@ -110,7 +119,7 @@ bool DetailsHover::eventFilter(QObject* watched, QEvent* event)
         if (on_card)
             grace->start();
         else
-            block_left();
+            block_left(*static_cast<QWidget*>(watched));
         break;
     default:
         break;
@@ -120,10 +129,14 @@ bool DetailsHover::eventFilter(QObject* watched, QEvent* event)
 
 void DetailsHover::block_entered(QWidget& block)
 {
+    const ModuleDescriptor* module = find_module(block.objectName().toStdString());
+    // After a press the block the pointer pressed on stays quiet until the
+    // pointer has left it: Qt enters it anew when the button is released.
+    if (!module || !pointer_over(block) || &block == quiet_block)
+        return;
     grace->stop();
     resting_on = &block;
-    const ModuleDescriptor* module = find_module(block.objectName().toStdString());
-    if (!module || QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     if (open_card()) {
         // From one block to the next, the card follows at once.
@@ -134,8 +147,10 @@ void DetailsHover::block_entered(QWidget& block)
     rest->start();
 }
 
-void DetailsHover::block_left()
+void DetailsHover::block_left(QWidget& block)
 {
+    if (&block == quiet_block && !pointer_over(block))
+        quiet_block.clear();
     resting_on.clear();
     rest->stop();
     if (open_card())
@@ -144,7 +159,8 @@ void DetailsHover::block_left()
 
 void DetailsHover::rest_ended()
 {
-    if (!resting_on || QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!resting_on || !pointer_over(*resting_on) ||
+        QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     // Read at each opening: the switch tells the panel nothing when it
     // changes.
@@ -199,6 +215,9 @@ void DetailsHover::dismiss()
 {
     rest->stop();
     grace->stop();
+    // A press is seen twice (by the program's filter and by the panel).
+    if (resting_on)
+        quiet_block = resting_on;
     resting_on.clear();
     if (!open_card())
         return;

@@ -37,7 +37,8 @@ public:
     // Watches the pointer over a block placed in the row.
     void watch_block(QWidget& block);
     // Closes the card and forgets the rest under way: nothing opens until
-    // the pointer enters a block again.
+    // the pointer enters a block again (the one it is on only after
+    // leaving it).
     void dismiss();
     // A tick: an open card reads its details and shows them anew.
     void refresh();
@@ -49,7 +50,7 @@ protected:
 
 private:
     void block_entered(QWidget& block);
-    void block_left();
+    void block_left(QWidget& block);
     void rest_ended();
     void open(QWidget& block, const ModuleDescriptor& module);
     void place_card();
@@ -67,5 +68,7 @@ private:
     // The block the pointer rests on, and the one the open card is for.
     QPointer<QWidget> resting_on;
     QPointer<QWidget> card_block;
+    // The block the pointer was on at the last press, until it leaves it.
+    QPointer<QWidget> quiet_block;
     std::unique_ptr<DetailsCard> card;
 };
