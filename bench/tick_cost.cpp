@@ -29,7 +29,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
+#include <QCursor>
 #include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -142,9 +142,10 @@ void report(const SystemKorvel& panel, long ticks)
 void open_cpu_card(SystemKorvel& panel)
 {
     QWidget* block = panel.findChild<QWidget*>(QStringLiteral("cpu"));
-    const QPointF inside(5, 5);
-    QEnterEvent enter(inside, inside, block->mapToGlobal(inside));
-    QApplication::sendEvent(block, &enter);
+    // The pointer moves onto the block; the hover takes the window system's
+    // word for where it is.
+    QCursor::setPos(block->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::processEvents();
     run_tick(*panel.findChild<QTimer*>(QStringLiteral("DetailsRest")));
 }
 

@@ -20,7 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
+#include <QCursor>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTabWidget>
@@ -100,9 +100,10 @@ public:
     void rest_on(const char* module_key)
     {
         QWidget* block = module_block(panel, module_key);
-        const QPointF inside(5, 5);
-        QEnterEvent enter(inside, inside, block->mapToGlobal(inside));
-        QApplication::sendEvent(block, &enter);
+        // The pointer moves onto the block; the hover takes the window system's
+        // word for where it is.
+        QCursor::setPos(block->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::processEvents();
         run_tick(*panel.findChild<QTimer*>(QStringLiteral("DetailsRest")));
         settle();
     }
