@@ -4,8 +4,9 @@
 # the pill, lined up with the block; the pointer leaves and it is gone. The
 # panel's place and the file stay as they were throughout. A drag started
 # on the block shows no card and moves the panel as always; a pill at the
-# bottom of the screen opens its card above; switched off, none opens. A
-# screen reader meets the card as a tooltip named after its module.
+# bottom of the screen opens its card above; switched off in the dialog,
+# none opens. A screen reader meets the card as a tooltip named after its
+# module.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x 1000x600
 e2e_start_accessibility
@@ -95,13 +96,32 @@ xdotool mousemove 800 100
 check "and goes when the pointer leaves" wait_for no_card
 kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 
-# Switched off in the file, no card opens.
-off="${form%$'\n}'},"$'\n''    "show_details": false'$'\n}'
-printf '%s' "$off" >"$dir/$SETTINGS_FILE"
-check "a panel with the details off appears" e2e_start_korvel "$dir"
+# Switched off by keyboard in the open dialog: "show_details": false is
+# appended after the twenty, and the panel, which the box does not tell,
+# opens no card from then on.
+printf '%s' "$form" >"$dir/$SETTINGS_FILE"
+check "a panel for the switch appears" e2e_start_korvel "$dir"
 e2e_settled_geometry "$KORVEL_WID" "100 40 402 60" >/dev/null
+has_dialog() { [ -n "$(settings_window)" ]; }
+no_dialog() { [ -z "$(settings_window)" ]; }
+# The press leaves the block under the pointer quiet: the first window
+# that shows beside the panel is the menu.
+has_menu() { has_card; }
+right_click_panel
+check "right click opens the menu" wait_for has_menu
+xdotool key Down Return
+check "Settings opens the settings dialog" wait_for has_dialog
+xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
+# The Design tab, then past the level, the glass and the lock.
+xdotool key Right Tab Tab Tab Tab space
+off="${form%$'\n}'},"$'\n''    "show_details": false'$'\n}'
+check "unticked: show_details is appended after the twenty" wait_for file_is "$off"
+xdotool key Escape
+check "Escape closes the dialog" wait_for no_dialog
+xdotool mousemove 800 500
+sleep 0.2
 xdotool mousemove 150 70
 check "switched off: no card" stays no_card
-check "that file is as it was" file_is "$off"
+check "the file holds that change and nothing else" file_is "$off"
 check "still running" kill -0 "$KORVEL_PID"
 e2e_finish
