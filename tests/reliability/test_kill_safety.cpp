@@ -4,6 +4,8 @@
 
 #include "settings/config_manager.h"
 
+#include "support/fixture_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -67,7 +69,7 @@ private slots:
         for (int round = 0; round < total; ++round) {
             QProcess writer;
             writer.setWorkingDirectory(dir.path());
-            writer.start(QStringLiteral(KILL_WRITER), QStringList());
+            writer.start(QFile::decodeName(built_beside_test(KILL_WRITER_NAME)), QStringList());
             QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
             QVERIFY2(writer.waitForReadyRead(30000), "the writer never finished its first write");
             ::usleep(random.bounded(3000u));

@@ -5,6 +5,7 @@
 
 #include "platform/stats_linux.h"
 
+#include "support/fixture_path.h"
 #include "support/net_listing.h"
 
 #include <QDir>
@@ -137,7 +138,7 @@ void TestLinuxStatsFaults::broken_file()
     QFETCH(QString, fault);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    QVERIFY(copy_tree(QStringLiteral(KORVEL_FIXTURES "/linux/laptop_battery"), root.path()));
+    QVERIFY(copy_tree(fixture_path(QStringLiteral("linux/laptop_battery")), root.path()));
     LinuxSystemStats intact_stats(local_path(root.path()));
     const Figures intact = read_figures(intact_stats);
 
@@ -206,7 +207,7 @@ void TestLinuxStatsFaults::net_file_broken_between_readings()
     QFETCH(QByteArray, broken);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    QVERIFY(copy_tree(QStringLiteral(KORVEL_FIXTURES "/linux/net_mixed"), root.path()));
+    QVERIFY(copy_tree(fixture_path(QStringLiteral("linux/net_mixed")), root.path()));
     LinuxSystemStats stats(local_path(root.path()));
     const std::optional<QString> intact = read_net(stats);
     QCOMPARE(intact, QStringLiteral("eth0=1000000/200000 wlan0=3000000/400000"));

@@ -3,6 +3,8 @@
 // Trees of /sys files for the Linux sensor tests: the fixtures kept under
 // tests/fixtures/linux, and trees written into a temporary directory.
 
+#include "support/fixture_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,7 @@
 
 inline QString sys_fixture(const char* name)
 {
-    return QStringLiteral(KORVEL_FIXTURES "/linux/") + name;
+    return fixture_path(QStringLiteral("linux/") + name);
 }
 
 inline std::string local_path(const QString& path)

@@ -2,6 +2,7 @@
 #include "platform/details_parsers.h"
 
 #include "platform/linux/nvml_stand_in.h"
+#include "platform/linux/nvml_stand_in_path.h"
 #include "platform/linux/sys_tree.h"
 
 #include <QTemporaryDir>
@@ -147,7 +148,7 @@ const QByteArray FOUR_CORES = "cpu  10 0 0 10 0 0 0 0\n"
 // The record of the NVML stand-in that the reader loads.
 NvmlStandIn* nvml_record()
 {
-    void* const library = dlopen(NVML_STAND_IN, RTLD_NOW | RTLD_LOCAL);
+    void* const library = dlopen(nvml_stand_in_path(), RTLD_NOW | RTLD_LOCAL);
     using StateOf = NvmlStandIn* (*)();
     const auto state_of =
         library ? reinterpret_cast<StateOf>(dlsym(library, "nvml_stand_in_state")) : nullptr;
@@ -610,7 +611,7 @@ void TestDetailsLinux::nvidia_gpus()
     write_tree_file(root.path(), power + "runtime_status", "active\n");
     write_tree_file(root.path(), power + "control", "auto\n");
 
-    LinuxSystemDetails machine(local_path(root.path()), NVML_STAND_IN);
+    LinuxSystemDetails machine(local_path(root.path()), nvml_stand_in_path());
     Candidates found;
     machine.gpu_candidates(found);
     QCOMPARE(told(found), "GeForce A=-; GeForce B=70*");

@@ -1,4 +1,5 @@
 #include "platform/stats_linux.h"
+#include "support/fixture_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@ namespace {
 
 QString fixture(const char* name)
 {
-    return QStringLiteral(KORVEL_FIXTURES "/linux/") + name;
+    return fixture_path(QStringLiteral("linux/") + name);
 }
 
 std::string local_path(const QString& path)

@@ -2,6 +2,7 @@
 #include "platform/stats_linux.h"
 
 #include "platform/linux/nvml_stand_in.h"
+#include "platform/linux/nvml_stand_in_path.h"
 #include "platform/linux/sys_tree.h"
 
 #include <QTemporaryDir>
@@ -19,14 +20,14 @@ const QString SECOND_GPU = QStringLiteral("0000:02:00.0");
 NvmlStandIn& stand_in()
 {
     static NvmlStandIn* const state = [] {
-        void* const library = dlopen(NVML_STAND_IN, RTLD_NOW | RTLD_LOCAL);
+        void* const library = dlopen(nvml_stand_in_path(), RTLD_NOW | RTLD_LOCAL);
         const auto state_of = library
             ? reinterpret_cast<NvmlStandIn* (*)()>(dlsym(library, "nvml_stand_in_state"))
             : nullptr;
         return state_of ? state_of() : nullptr;
     }();
     if (!state)
-        qFatal("the NVML stand-in %s does not load", NVML_STAND_IN);
+        qFatal("the NVML stand-in %s does not load", nvml_stand_in_path());
     return *state;
 }
 
@@ -53,7 +54,7 @@ void set_gpus(std::initializer_list<unsigned> loads)
 // The reader of a tree under `root`, loading the stand-in.
 class Reader {
 public:
-    explicit Reader(const QString& root, const char* library = NVML_STAND_IN)
+    explicit Reader(const QString& root, const char* library = nvml_stand_in_path())
         : gpus_(local_path(root + "/sys"), library)
     {
     }
@@ -201,7 +202,7 @@ void TestNvmlGpus::failures_data()
     QTest::addColumn<bool>("named");
     QTest::addColumn<QString>("figure");
 
-    const QByteArray stand_in_library(NVML_STAND_IN);
+    const QByteArray stand_in_library(nvml_stand_in_path());
     QTest::newRow("no library") << QByteArray("/nonexistent/libnvidia-ml.so.1") << false << 1U
                                 << 40U << true << "-- NVIDIA GPU load needs NVML";
     QTest::newRow("a library without NVML's functions")
@@ -265,7 +266,7 @@ void TestNvmlGpus::not_loaded_from_the_working_directory()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString dropped = directory.path() + "/" + NvmlLibrary::SONAME;
-    QVERIFY(QFile::copy(NVML_STAND_IN, dropped));
+    QVERIFY(QFile::copy(QFile::decodeName(nvml_stand_in_path()), dropped));
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(directory.path()));
 
