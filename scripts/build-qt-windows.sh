@@ -55,7 +55,9 @@ fetch_source() {
 
 # OpenGL is switched off as an input and as both its features: "opengl"
 # alone leaves "dynamicgl" on, and the Windows platform plugin then fails
-# to compile.
+# to compile. Direct 2D stays, for DirectWrite's font engine; only its
+# platform plugin (Direct 2D 1.1) goes, with the image format plugins:
+# korvel.exe deploys none of them.
 configure_qt() {
     local source="$1" build="$2"
     cmake -S "$source" -B "$build" -G Ninja \
@@ -69,7 +71,8 @@ configure_qt() {
         -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_testlib=ON \
-        -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON \
+        -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF \
+        -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
