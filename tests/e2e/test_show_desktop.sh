@@ -12,6 +12,9 @@ is_unmapped() { xwininfo -id "$1" | grep -q 'Map State: IsUnMapped'; }
 showing_desktop() { xprop -root _NET_SHOWING_DESKTOP | grep -q '= 1$'; }
 menu_shown() { xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | grep -qvx "$KORVEL_WID"; }
 stored_place() { tr -d ' \n' <"$1/$SETTINGS" | grep -o '"pos_x":[-0-9]*,"pos_y":[-0-9]*'; }
+# stored_at DIR X Y: the file in DIR holds that place (read anew at each call,
+# so wait_for can wait for the write).
+stored_at() { [ "$(stored_place "$1")" = "\"pos_x\":$2,\"pos_y\":$3" ]; }
 
 stop_korvel() { kill "$KORVEL_PID" 2>/dev/null || true; wait "$KORVEL_PID" 2>/dev/null || true; }
 
@@ -54,7 +57,7 @@ xdotool mousedown 1
 for i in $(seq 1 10); do xdotool mousemove $((200 + 5 * i)) $((430 - 10 * i)); sleep 0.05; done
 xdotool mouseup 1
 check "bottom: a drag moves it while the desktop shows" wait_for_position 170 300
-check "bottom: the drop is stored" wait_for test "$(stored_place "$E2E_DIR/bottom")" = '"pos_x":170,"pos_y":300'
+check "bottom: the drop is stored" wait_for stored_at "$E2E_DIR/bottom" 170 300
 xdotool mousemove 300 330 click 3
 check "bottom: its menu opens" wait_for menu_shown
 xdotool key Escape
