@@ -92,6 +92,8 @@ panel_window() {
 dialog_shown() { xdotool search --onlyvisible --name '^Korvel Settings$' >/dev/null 2>&1; }
 
 stored_level() { grep -o '"window_level": "[a-z]*"' "$1/$SETTINGS_FILE" | cut -d'"' -f4; }
+# stored_level_is DIR LEVEL: read anew at each call, so wait_for waits for the write.
+stored_level_is() { [ "$(stored_level "$1")" = "$2" ]; }
 
 # choose_level KEY: one arrow key on the dialog's level combo box.
 choose_level() { xdotool key "$1"; sleep 0.8; }
@@ -101,7 +103,7 @@ choose_level() { xdotool key "$1"; sleep 0.8; }
 # below) of the other window, where it stood before.
 check_runtime_level() {
     local mode="$1" dir="$2" level="$3" state="$4" side="$5" panel geometry
-    check "$mode: level $level stored" test "$(stored_level "$dir")" = "$level"
+    check "$mode: level $level stored" wait_for stored_level_is "$dir" "$level"
     panel=$(panel_window)
     check "$mode: $level at run time has the $state state" has_state "$panel" "$state"
     if [ "$side" = above ]; then
@@ -129,7 +131,7 @@ check_runtime_changes() {
     sleep 0.3
 
     choose_level Down
-    check "$mode: level normal stored" test "$(stored_level "$dir")" = normal
+    check "$mode: level normal stored" wait_for stored_level_is "$dir" normal
     panel=$(panel_window)
     check "$mode: normal at run time has no above state" lacks_state "$panel" ABOVE
     check "$mode: normal at run time has no below state" lacks_state "$panel" BELOW
