@@ -1,5 +1,6 @@
 #include "platform/stats_linux.h"
-#include "support/fixture_path.h"
+
+#include "platform/linux/sys_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,25 +11,6 @@
 #include <sys/statvfs.h>
 
 namespace {
-
-QString fixture(const char* name)
-{
-    return fixture_path(QStringLiteral("linux/") + name);
-}
-
-std::string local_path(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-void write_file(const QString& root, const QString& relative, const QByteArray& text)
-{
-    const QString path = root + '/' + relative;
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(text), text.size());
-}
 
 // What df shows for the volume, without its rounding up.
 double df_percent(const char* path)
@@ -118,25 +100,25 @@ void TestLinuxStats::fixture_tree_data()
     QTest::addColumn<bool>("whole");
     QTest::addColumn<bool>("plugged");
 
-    QTest::newRow("laptop on mains") << fixture("laptop_mains") << 25.0 << 1234567ULL << 234567ULL
-                                     << true << 80.0 << true << true;
-    QTest::newRow("laptop on battery") << fixture("laptop_battery") << 75.0 << 98765432ULL
+    QTest::newRow("laptop on mains") << sys_fixture("laptop_mains") << 25.0 << 1234567ULL
+                                     << 234567ULL << true << 80.0 << true << true;
+    QTest::newRow("laptop on battery") << sys_fixture("laptop_battery") << 75.0 << 98765432ULL
                                        << 1234567ULL << true << 57.0 << true << false;
     QTest::newRow("desktop with a mouse battery")
-        << fixture("desktop") << (24683496.0 - 23398652.0) / 24683496.0 * 100 << 267180763ULL
+        << sys_fixture("desktop") << (24683496.0 - 23398652.0) / 24683496.0 * 100 << 267180763ULL
         << 227937ULL << false << 0.0 << true << false;
-    QTest::newRow("energy-based battery")
-        << fixture("energy_battery") << 25.0 << 5000ULL << 6000ULL << true << 57.5 << false << true;
-    QTest::newRow("two batteries")
-        << fixture("two_batteries") << 25.0 << 5000ULL << 6000ULL << true << 57.1 << false << true;
-    QTest::newRow("older kernel") << fixture("old_kernel") << 50.0 << 12345778ULL << 2345878ULL
+    QTest::newRow("energy-based battery") << sys_fixture("energy_battery") << 25.0 << 5000ULL
+                                          << 6000ULL << true << 57.5 << false << true;
+    QTest::newRow("two batteries") << sys_fixture("two_batteries") << 25.0 << 5000ULL << 6000ULL
+                                   << true << 57.1 << false << true;
+    QTest::newRow("older kernel") << sys_fixture("old_kernel") << 50.0 << 12345778ULL << 2345878ULL
                                   << true << 37.5 << false << false;
-    QTest::newRow("malformed") << fixture("malformed") << 0.0 << 0ULL << 0ULL << true << 75.0
+    QTest::newRow("malformed") << sys_fixture("malformed") << 0.0 << 0ULL << 0ULL << true << 75.0
                                << false << false;
     QTest::newRow("missing fields")
-        << fixture("missing_fields") << 0.0 << 0ULL << 0ULL << false << 0.0 << true << false;
+        << sys_fixture("missing_fields") << 0.0 << 0ULL << 0ULL << false << 0.0 << true << false;
     QTest::newRow("no final newline")
-        << fixture("no_newline") << 60.0 << 5000ULL << 6000ULL << true << 64.0 << true << true;
+        << sys_fixture("no_newline") << 60.0 << 5000ULL << 6000ULL << true << 64.0 << true << true;
 }
 
 void TestLinuxStats::fixture_tree()
@@ -174,12 +156,12 @@ void TestLinuxStats::cpu_measures_from_the_previous_reading()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    write_file(root.path(), "proc/stat", STAT_START);
+    write_tree_file(root.path(), "proc/stat", STAT_START);
     LinuxSystemStats stats(local_path(root.path()));
 
-    write_file(root.path(), "proc/stat", STAT_FORTY);
+    write_tree_file(root.path(), "proc/stat", STAT_FORTY);
     QCOMPARE(stats.cpu_percent(), 40.0);
-    write_file(root.path(), "proc/stat", STAT_ALL_BUSY);
+    write_tree_file(root.path(), "proc/stat", STAT_ALL_BUSY);
     QCOMPARE(stats.cpu_percent(), 100.0);
     QCOMPARE(stats.cpu_percent(), 0.0);
 }
@@ -188,14 +170,14 @@ void TestLinuxStats::cpu_keeps_its_baseline_over_an_unreadable_file()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    write_file(root.path(), "proc/stat", STAT_START);
+    write_tree_file(root.path(), "proc/stat", STAT_START);
     LinuxSystemStats stats(local_path(root.path()));
 
-    write_file(root.path(), "proc/stat", "cpu  13x00 0 600 8500 600 0 0 0 0 0\n");
+    write_tree_file(root.path(), "proc/stat", "cpu  13x00 0 600 8500 600 0 0 0 0 0\n");
     QCOMPARE(stats.cpu_percent(), 0.0);
     QVERIFY(QFile::remove(root.path() + "/proc/stat"));
     QCOMPARE(stats.cpu_percent(), 0.0);
-    write_file(root.path(), "proc/stat", STAT_FORTY);
+    write_tree_file(root.path(), "proc/stat", STAT_FORTY);
     QCOMPARE(stats.cpu_percent(), 40.0);
 }
 
@@ -205,9 +187,9 @@ void TestLinuxStats::cpu_without_a_first_sample()
     QVERIFY(root.isValid());
     LinuxSystemStats stats(local_path(root.path()));
 
-    write_file(root.path(), "proc/stat", STAT_START);
+    write_tree_file(root.path(), "proc/stat", STAT_START);
     QCOMPARE(stats.cpu_percent(), 0.0);
-    write_file(root.path(), "proc/stat", STAT_FORTY);
+    write_tree_file(root.path(), "proc/stat", STAT_FORTY);
     QCOMPARE(stats.cpu_percent(), 40.0);
 }
 
@@ -218,8 +200,8 @@ void TestLinuxStats::battery_plugged_in_later()
     LinuxSystemStats stats(local_path(root.path()));
     QVERIFY(!stats.battery());
 
-    write_file(root.path(), "sys/class/power_supply/BAT1/type", "Battery\n");
-    write_file(root.path(), "sys/class/power_supply/BAT1/capacity", "90\n");
+    write_tree_file(root.path(), "sys/class/power_supply/BAT1/type", "Battery\n");
+    write_tree_file(root.path(), "sys/class/power_supply/BAT1/capacity", "90\n");
     const auto battery = stats.battery();
     QVERIFY(battery);
     QCOMPARE(battery->percent, 90.0);
@@ -235,11 +217,11 @@ void TestLinuxStats::counted_interfaces_data()
     // eth0's device is a link, wlan0's a directory; lo, docker0, the veth,
     // tun0 and wg0 have none.
     QTest::newRow("devices among bridges, veths and tunnels")
-        << fixture("net_mixed") << "eth0 wlan0" << 4000000ULL << 600000ULL;
+        << sys_fixture("net_mixed") << "eth0 wlan0" << 4000000ULL << 600000ULL;
     QTest::newRow("a container: only a veth and loopback")
-        << fixture("net_container") << "eth0" << 12345ULL << 6789ULL;
+        << sys_fixture("net_container") << "eth0" << 12345ULL << 6789ULL;
     QTest::newRow("no /sys/class/net")
-        << fixture("laptop_mains") << "enp0s31f6 wlp2s0 docker0" << 1234567ULL << 234567ULL;
+        << sys_fixture("laptop_mains") << "enp0s31f6 wlp2s0 docker0" << 1234567ULL << 234567ULL;
 }
 
 void TestLinuxStats::counted_interfaces()
@@ -262,28 +244,28 @@ void TestLinuxStats::devices_looked_up_when_the_names_change()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    write_file(root.path(), "proc/net/dev", net_line("eth0", 5) + net_line("docker0", 6));
-    write_file(root.path(), "sys/class/net/eth0/device/vendor", "0x8086\n");
+    write_tree_file(root.path(), "proc/net/dev", net_line("eth0", 5) + net_line("docker0", 6));
+    write_tree_file(root.path(), "sys/class/net/eth0/device/vendor", "0x8086\n");
     LinuxSystemStats stats(local_path(root.path()));
     QCOMPARE(counted(stats), QStringLiteral("eth0"));
 
     // A device link that turns up for a listed interface is not seen...
-    write_file(root.path(), "sys/class/net/docker0/device/vendor", "0x8086\n");
+    write_tree_file(root.path(), "sys/class/net/docker0/device/vendor", "0x8086\n");
     QCOMPARE(counted(stats), QStringLiteral("eth0"));
     // ... nor when another interface comes: those listed keep their answer.
-    write_file(root.path(), "sys/class/net/usb0/device/vendor", "0x0bda\n");
-    write_file(root.path(), "proc/net/dev",
-               net_line("eth0", 5) + net_line("docker0", 6) + net_line("usb0", 7));
+    write_tree_file(root.path(), "sys/class/net/usb0/device/vendor", "0x0bda\n");
+    write_tree_file(root.path(), "proc/net/dev",
+                    net_line("eth0", 5) + net_line("docker0", 6) + net_line("usb0", 7));
     QCOMPARE(counted(stats), QStringLiteral("eth0 usb0"));
     // An interface that went and came again is asked afresh.
-    write_file(root.path(), "proc/net/dev", net_line("eth0", 5) + net_line("usb0", 7));
+    write_tree_file(root.path(), "proc/net/dev", net_line("eth0", 5) + net_line("usb0", 7));
     QCOMPARE(counted(stats), QStringLiteral("eth0 usb0"));
-    write_file(root.path(), "proc/net/dev",
-               net_line("eth0", 5) + net_line("usb0", 7) + net_line("docker0", 6));
+    write_tree_file(root.path(), "proc/net/dev",
+                    net_line("eth0", 5) + net_line("usb0", 7) + net_line("docker0", 6));
     QCOMPARE(counted(stats), QStringLiteral("eth0 usb0 docker0"));
     // With no device left, every interface but loopback counts.
     QVERIFY(QDir(root.filePath("sys")).removeRecursively());
-    write_file(root.path(), "proc/net/dev", net_line("lo", 1) + net_line("veth0", 2));
+    write_tree_file(root.path(), "proc/net/dev", net_line("lo", 1) + net_line("veth0", 2));
     QCOMPARE(counted(stats), QStringLiteral("veth0"));
 }
 
