@@ -52,6 +52,25 @@ done
 # commands before it starts.
 install_steps "${steps[@]}"
 
+# Qt for Windows takes half an hour to build on a fresh machine. When the
+# windows step comes after others, that build starts now at idle priority,
+# on the processor time the other steps leave unused (their end-to-end
+# tests mostly wait on the screen), and the windows step waits for the
+# rest; with Qt already built this does nothing.
+# KORVEL_QT_BACKGROUND=0 builds it in the windows step instead.
+start_qt_windows_early() {
+    [ "${KORVEL_QT_BACKGROUND:-1}" != 0 ] || return 0
+    local i
+    for i in "${!steps[@]}"; do
+        [ "${steps[$i]}" = windows ] && [ "$i" -gt 0 ] || continue
+        ensure_step windows >/dev/null &&
+            scripts/build-qt-windows.sh --background "$here/build/qt-windows-background.log" ||
+            echo "Qt for Windows: not started early; the windows step builds it"
+        return 0
+    done
+}
+start_qt_windows_early
+
 failed=()
 summary=()
 for name in "${steps[@]}"; do

@@ -4,12 +4,50 @@
 # and installs it into a cache directory. Does nothing when that install is
 # already there. Prints the install directory on its last line.
 #
+#   build-qt-windows.sh                builds, or waits for a build already
+#                                      running, then prints the directory
+#   build-qt-windows.sh --background LOG
+#                                      when the install is missing, starts the
+#                                      build behind the caller at idle
+#                                      priority, its output in LOG, and
+#                                      returns at once
+#
+# Only one build runs at a time: a second caller waits on the work
+# directory's lock, then finds the finished install, or builds what the
+# first one left undone.
+#
 #   KORVEL_QT_WINDOWS   install directory (default ~/.cache/korvel/qt6-mingw-6.4.2)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 qt_version=6.4.2
 prefix="${KORVEL_QT_WINDOWS:-$HOME/.cache/korvel/qt6-mingw-$qt_version}"
 stamp="$prefix/.korvel-complete"
+
+work="${KORVEL_QT_WORK:-$HOME/.cache/korvel/qt6-mingw-work}"
+
+# --background LOG: a fresh machine's build (half an hour) then runs on the
+# processor time that the caller's own work leaves idle. SCHED_IDLE (or
+# else the lowest nice level) means it takes no time from anything else.
+if [ "${1:-}" = --background ]; then
+    log="${2:?usage: build-qt-windows.sh --background LOG}"
+    [ -e "$stamp" ] && exit 0
+    idle=(nice -n 19)
+    chrt --idle 0 true 2>/dev/null && idle=(chrt --idle 0 nice -n 19)
+    mkdir -p "$(dirname "$log")" "$work"
+    log="$(cd "$(dirname "$log")" && pwd)/$(basename "$log")"
+    echo "$log" >"$work/background-log"
+    "${idle[@]}" "$0" </dev/null >"$log" 2>&1 &
+    echo "Qt for Windows: building in the background at idle priority (log: $log)"
+    exit 0
+fi
+
+mkdir -p "$work"
+exec {lock_fd}>"$work/.lock"
+if ! flock --nonblock "$lock_fd"; then
+    echo "Qt for Windows: waiting for the build already running" \
+        "(log: $(cat "$work/background-log" 2>/dev/null || echo none))" >&2
+    flock "$lock_fd"
+fi
 
 if [ -e "$stamp" ]; then
     echo "Qt for Windows: using $prefix"
@@ -33,7 +71,6 @@ ensure_deb_src() {
     "${sudo[@]}" apt-get update -qq
 }
 
-work="${KORVEL_QT_WORK:-$HOME/.cache/korvel/qt6-mingw-work}"
 fetch_source() {
     local found
     found="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" 2>/dev/null | head -n 1)"
