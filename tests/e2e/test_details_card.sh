@@ -41,7 +41,7 @@ printf '%s' "$form" >"$dir/$SETTINGS_FILE"
 check "panel window appears" e2e_start_korvel "$dir"
 panel=$(e2e_settled_geometry "$KORVEL_WID" "100 40 402 60")
 check "the panel stands at 100 40, 402x60 ($panel)" test "$panel" = "100 40 402 60"
-sleep 5 # a few ticks of history
+sleep 7 # a few ticks of history: a flat line of seven is some 10 pixels long
 
 # The CPU block starts 20 pixels into the pill.
 xdotool mousemove 150 70
@@ -56,9 +56,10 @@ shot="$E2E_DIR/card.png"
 xwd -root -silent | convert xwd:- "$shot"
 [ -z "${KORVEL_E2E_SHOTS:-}" ] || cp "$shot" "$KORVEL_E2E_SHOTS/"
 # The graph: 200x64 at 10 pixels in, under the title (the core bars below
-# it are drawn in the same colour).
+# it are drawn in the same colour). A card without a line has none; a busy
+# machine's CPU stays at 100 %, a flat line along the grid's top.
 pixels=$(line_pixels "$card" '#ff4d4d' 204x68+8+28)
-check "the card draws the CPU line in its colour ($pixels pixels)" test "$pixels" -ge 10
+check "the card draws the CPU line in its colour ($pixels pixels)" test "$pixels" -ge 5
 check "the panel has not moved or changed size" test "$(e2e_geometry "$KORVEL_WID")" = "$panel"
 texts="$E2E_DIR/texts"
 check "texts read over AT-SPI" timeout 60 /usr/bin/python3 "$(dirname "$0")/read_texts.py" >"$texts"

@@ -50,6 +50,46 @@ QRect global_rect(const QWidget& widget)
     return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
+// The rows of the card's graph grid: inside the card's frame, the rows
+// that are one colour, not the backdrop's, over the graph's left part, where
+// a short history draws no line.
+QList<int> grid_rows(const QImage& card, int ui_scale)
+{
+    const int left = 12 * ui_scale / 100;
+    const int right = 60 * ui_scale / 100;
+    const QRgb backdrop = card.pixel(1, 1);
+    QList<int> rows;
+    for (int y = 1; y + 1 < card.height(); ++y) {
+        const QRgb first = card.pixel(left, y);
+        bool even = first != backdrop;
+        for (int x = left; even && x <= right; ++x)
+            even = card.pixel(x, y) == first;
+        if (even)
+            rows << y;
+    }
+    return rows;
+}
+
+// How many pixels of each row are near `colour`: no channel further from
+// it than a third of the backdrop's greatest distance from it.
+QMap<int, int> rows_near(const QImage& card, const QColor& colour)
+{
+    const auto distance = [&colour](const QColor& other) {
+        return std::max({std::abs(other.red() - colour.red()),
+                         std::abs(other.green() - colour.green()),
+                         std::abs(other.blue() - colour.blue())});
+    };
+    const int backdrop_distance = distance(card.pixelColor(1, 1));
+    QMap<int, int> pixels_by_row;
+    for (int y = 0; y < card.height(); ++y) {
+        for (int x = 0; x < card.width(); ++x) {
+            if (distance(card.pixelColor(x, y)) * 3 <= backdrop_distance)
+                ++pixels_by_row[y];
+        }
+    }
+    return pixels_by_row;
+}
+
 QRect rect_of(const QString& text)
 {
     const QStringList n = text.split(' ');
@@ -322,6 +362,55 @@ private slots:
         QVERIFY(card);
         QVERIFY(card->geometry().bottom() < panel().geometry().top());
         QVERIFY(screen.contains(card->geometry()));
+    }
+
+    // A history that stays at the bottom or at the top lies whole on the
+    // grid's bottom or top line, in its colour: a busy machine's CPU at
+    // 100 % once drew half a line, blurred, above the graph.
+    void flat_history_lies_on_the_grid_data()
+    {
+        QTest::addColumn<int>("ui_scale");
+        QTest::addColumn<int>("line_width");
+        QTest::newRow("100 %") << 100 << 1;
+        QTest::newRow("200 %") << 200 << 2;
+    }
+
+    void flat_history_lies_on_the_grid()
+    {
+        QFETCH(int, ui_scale);
+        QFETCH(int, line_width);
+        const QColor line(0, 255, 0);
+        for (const double load : {0.0, 100.0}) {
+            fixture = std::make_unique<PanelFixture>(
+                QStringLiteral("{\"ui_scale\": %1, \"cpu_color\": \"%2\"}")
+                    .arg(ui_scale)
+                    .arg(line.name())
+                    .toLatin1());
+            fixture->stats().cpu = load;
+            fixture->details().cores_fail = true; // no core bars in the line's colour
+            fixture->hold_ticks();
+            settled_size(panel());
+            for (int i = 0; i < 12; ++i) {
+                fixture->clock().time += 1.0;
+                fixture->tick();
+            }
+            DetailsCard* card = rest_on("cpu");
+            QVERIFY(card);
+            const QImage image = card->grab().toImage();
+            const QList<int> grid = grid_rows(image, ui_scale);
+            QVERIFY2(grid.size() == 5, qPrintable(QString::number(grid.size())));
+            const QMap<int, int> line_rows = rows_near(image, line);
+            QCOMPARE(line_rows.size(), line_width);
+            QCOMPARE(line_rows.lastKey() - line_rows.firstKey() + 1, line_width);
+            for (const int pixels : line_rows)
+                QVERIFY2(pixels >= 15 * ui_scale / 100, qPrintable(QString::number(pixels)));
+            if (load == 0.0)
+                QCOMPARE(line_rows.lastKey(), grid.last());
+            else
+                QCOMPARE(line_rows.firstKey(), grid.first());
+            leave();
+            fixture.reset();
+        }
     }
 
     // The card grows with the scale; screen readers meet it as a tooltip

@@ -215,9 +215,16 @@ void DetailsCard::paint_line(QPainter& painter, const QRect& area, const History
     const std::size_t length = HistoryRing::LENGTH;
     const double step = double(area.width()) / double(length - 1);
     const std::size_t offset = length - ring.size();
+    // From the grid's bottom line (area.top() + area.height()) to its top
+    // one, the line's middle kept half its width inside them: the lowest and
+    // the highest value then lie whole on those lines, not half a line
+    // blurred over two rows or over the edge.
+    const double width = line_width();
+    const double lowest_y = area.top() + area.height() + 1.0 - width / 2.0;
+    const double span = area.height() + 1.0 - width;
     // Each run of values between gaps is one polyline: a gap breaks the
     // line, and a lone value still shows as a dot.
-    QPen pen(line_colour, line_width(), style, Qt::FlatCap, Qt::BevelJoin);
+    QPen pen(line_colour, width, style, Qt::FlatCap, Qt::BevelJoin);
     painter.setPen(pen);
     QPolygonF run;
     auto draw_run = [&painter, &run] {
@@ -234,8 +241,7 @@ void DetailsCard::paint_line(QPainter& painter, const QRect& area, const History
             continue;
         }
         const double share = std::clamp(*value / top, 0.0, 1.0);
-        run << QPointF(area.left() + double(offset + i) * step,
-                       area.bottom() - share * area.height());
+        run << QPointF(area.left() + double(offset + i) * step, lowest_y - share * span);
     }
     draw_run();
 }
