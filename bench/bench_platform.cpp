@@ -1,7 +1,7 @@
 // The cost of the system statistics one tick of the panel reads, on the
 // machine the benchmark runs on.
-#include "platform/procfs_parsers.h"
-#include "platform/sensor_parsers.h"
+#include "platform/linux/procfs_parsers.h"
+#include "platform/linux/sensor_parsers.h"
 #include "platform/system_stats.h"
 
 #include <benchmark/benchmark.h>

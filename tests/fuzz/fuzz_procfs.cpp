@@ -4,8 +4,8 @@
 // outside 0 to 100 or a part larger than its whole, and the choice of the
 // interfaces with a device must keep exactly those, or all.
 
-#include "platform/details_parsers.h"
-#include "platform/procfs_parsers.h"
+#include "platform/linux/details_parsers.h"
+#include "platform/linux/procfs_parsers.h"
 
 #include <cmath>
 #include <cstddef>

@@ -4,8 +4,8 @@
 // entry names of their directories. The parsers must neither crash nor
 // give a figure outside its range.
 
-#include "platform/procfs_parsers.h"
-#include "platform/sensor_parsers.h"
+#include "platform/linux/procfs_parsers.h"
+#include "platform/linux/sensor_parsers.h"
 
 #include <cmath>
 #include <cstddef>

@@ -3,7 +3,6 @@
 // the file the store would write must read back as the same settings.
 
 #include "panel/backdrop/glass_container.h"
-#include "platform/win_zorder.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
 
@@ -49,8 +48,7 @@ void read_what_the_panel_reads(const ConfigManager& cfg)
     require(is_channel(backdrop_alpha(cfg)));
     require(backdrop_radius(cfg) >= 0);
     // Any text but the three stacks as "normal".
-    const WindowLevel level = stored_window_level(cfg).value_or(WindowLevel::NORMAL);
-    static_cast<void>(WinZOrder::insert_after_for(level));
+    static_cast<void>(stored_window_level(cfg).value_or(WindowLevel::NORMAL));
     static_cast<void>(stored_position(cfg));
     static_cast<void>(position_locked(cfg));
 }

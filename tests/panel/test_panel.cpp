@@ -2,7 +2,8 @@
 #include "panel/backdrop/glass_container.h"
 #include "panel/figures/module_row.h"
 #include "panel/window/system_korvel.h"
-#include "platform/win_zorder.h"
+#include "platform/windows/win_zorder.h"
+#include "settings/window_level.h"
 #include "stats/module_table.h"
 
 #include "support/panel_fixture.h"
@@ -510,16 +511,12 @@ private slots:
 
     void insert_after_values()
     {
-        // Each stored text as the panel reads it: any but the three is "normal".
-        auto insert_after = [](const char* text) {
-            return WinZOrder::insert_after_for(
-                parse_window_level(text).value_or(WindowLevel::NORMAL));
-        };
-        QCOMPARE(insert_after("top"), WinZOrder::HWND_TOPMOST);
-        QCOMPARE(insert_after("bottom"), WinZOrder::HWND_BOTTOM);
-        QCOMPARE(insert_after("normal"), WinZOrder::HWND_NOTOPMOST);
-        QCOMPARE(insert_after("TOP"), WinZOrder::HWND_NOTOPMOST);
-        QCOMPARE(insert_after(""), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(WinZOrder::insert_after_for(StackingLevel::TOP), WinZOrder::HWND_TOPMOST);
+        QCOMPARE(WinZOrder::insert_after_for(StackingLevel::BOTTOM), WinZOrder::HWND_BOTTOM);
+        QCOMPARE(WinZOrder::insert_after_for(StackingLevel::NORMAL), WinZOrder::HWND_NOTOPMOST);
+        QCOMPARE(WinZOrder::HWND_TOPMOST, std::intptr_t{-1});
+        QCOMPARE(WinZOrder::HWND_NOTOPMOST, std::intptr_t{-2});
+        QCOMPARE(WinZOrder::HWND_BOTTOM, std::intptr_t{1});
         QCOMPARE(WinZOrder::FLAGS, 83u);
     }
 

@@ -3,7 +3,7 @@
 // zero. Every figure stays an answer in range, and a broken file takes down
 // only the figure it feeds.
 
-#include "platform/stats_linux.h"
+#include "platform/linux/stats_reader.h"
 
 #include "support/fixture_path.h"
 #include "support/net_listing.h"

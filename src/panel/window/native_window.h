@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win_zorder.h"
+#include "platform/window_stacking.h"
 
 class QWidget;
 

@@ -31,6 +31,19 @@ WindowLevel stacking_level(const ConfigManager& cfg)
     return stored_window_level(cfg).value_or(WindowLevel::NORMAL);
 }
 
+StackingLevel stacking_of(WindowLevel level)
+{
+    switch (level) {
+    case WindowLevel::BOTTOM:
+        return StackingLevel::BOTTOM;
+    case WindowLevel::TOP:
+        return StackingLevel::TOP;
+    case WindowLevel::NORMAL:
+        break;
+    }
+    return StackingLevel::NORMAL;
+}
+
 } // namespace
 
 SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, SystemDetails& details,
@@ -39,6 +52,7 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, SystemDetails
     , cfg(cfg)
     , placement(std::make_unique<Placement>(*this, cfg))
     , sampler(stats, clock)
+    , stacking(make_window_stacking())
 {
     details_hover = new DetailsHover(*this, cfg, sampler.history(), details, sampler.network());
     init_ui();
@@ -155,7 +169,7 @@ void SystemKorvel::apply_window_flags()
 
 void SystemKorvel::apply_window_level()
 {
-    WinZOrder::apply(native_window_of(*this), stacking_level(cfg));
+    stacking->apply(native_window_of(*this), stacking_of(stacking_level(cfg)));
 }
 
 void SystemKorvel::on_layout_changed()

@@ -15,6 +15,7 @@ class QPushButton;
 class SystemDetails;
 class SystemStats;
 class WallClock;
+class WindowStacking;
 
 // The panel: a frameless, translucent pill with a row of stat blocks and a
 // settings button at its right end. Its parts carry object names: the
@@ -68,8 +69,9 @@ private:
 
     ConfigManager& cfg;
     std::unique_ptr<Placement> placement;
-    // The network baseline (`last_net_io`, `last_time`) lives in the sampler.
+    // Reads the figures at every tick and keeps the network's baseline.
     Sampler sampler;
+    std::unique_ptr<WindowStacking> stacking;
     GlassContainer* container = nullptr;
     QPushButton* settings_btn = nullptr;
     std::unique_ptr<ModuleRow> row;

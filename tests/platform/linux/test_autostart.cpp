@@ -1,4 +1,4 @@
-#include "platform/autostart_linux.h"
+#include "platform/linux/autostart.h"
 
 #include <QDir>
 #include <QFile>

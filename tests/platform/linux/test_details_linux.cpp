@@ -1,5 +1,6 @@
-#include "platform/details_linux.h"
-#include "platform/details_parsers.h"
+#include "platform/linux/details_reader.h"
+#include "platform/linux/stats_reader.h"
+#include "platform/linux/details_parsers.h"
 
 #include "platform/linux/nvml_stand_in.h"
 #include "platform/linux/nvml_stand_in_path.h"

@@ -1,5 +1,5 @@
 #include "platform/search_pacing.h"
-#include "platform/stats_linux.h"
+#include "platform/linux/stats_reader.h"
 
 #include "platform/linux/sys_tree.h"
 

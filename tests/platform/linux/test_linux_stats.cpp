@@ -1,4 +1,4 @@
-#include "platform/stats_linux.h"
+#include "platform/linux/stats_reader.h"
 
 #include "platform/linux/sys_tree.h"
 

@@ -1,4 +1,4 @@
-#include "platform/procfs_parsers.h"
+#include "platform/linux/procfs_parsers.h"
 
 #include "support/net_listing.h"
 

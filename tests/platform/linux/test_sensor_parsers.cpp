@@ -1,4 +1,4 @@
-#include "platform/sensor_parsers.h"
+#include "platform/linux/sensor_parsers.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "platform/autostart_windows.h"
+#include "platform/windows/autostart.h"
 
 #include <QDir>
 #include <QFile>

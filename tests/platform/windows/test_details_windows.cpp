@@ -2,7 +2,7 @@
 // times, memory and its commit charge, the system volume and the battery;
 // then once through the system's own calls (Wine's, in the test run).
 
-#include "platform/details_windows.h"
+#include "platform/windows/details_reader.h"
 
 #include <QtTest>
 
@@ -30,8 +30,8 @@ struct SystemScript {
     int processor_queries = 0;
     bool memory_answers = true;
     bool performance_answers = true;
-    std::optional<win_stats::DiskSpace> space =
-        win_stats::DiskSpace{100 * GIB, 500 * GIB, 120 * GIB};
+    std::optional<DiskSpace> space =
+        DiskSpace{100 * GIB, 500 * GIB, 120 * GIB};
     std::optional<std::string> label = std::string("Windows");
     std::vector<std::string> asked_roots;
     nt::Status battery_status = SUCCESS;
@@ -90,7 +90,7 @@ public:
         return true;
     }
 
-    std::optional<win_stats::DiskSpace> disk_space(const std::string& root) override
+    std::optional<DiskSpace> disk_space(const std::string& root) override
     {
         script_.asked_roots.push_back("space " + root);
         return script_.space;

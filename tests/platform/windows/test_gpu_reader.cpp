@@ -2,7 +2,7 @@
 // the busiest engine of the busiest adapter over a tick, the first tick with
 // no figure yet, and what it says when the calls give nothing.
 
-#include "platform/windows_gpu.h"
+#include "platform/windows/gpu_load.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The temperature and GPU readings through the system's own calls (Wine's,
 // in the test run, which offers neither thermal zones nor GPU statistics).
 
-#include "platform/stats_windows.h"
+#include "platform/windows/stats_reader.h"
 
 #include <QtTest>
 

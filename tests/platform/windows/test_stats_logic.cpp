@@ -1,6 +1,7 @@
 // The decisions of the Windows statistics facility, fed with made-up readings.
 
-#include "platform/stats_windows.h"
+#include "platform/windows/stats_reader.h"
+#include "platform/windows/text_conversion.h"
 
 #include "support/net_listing.h"
 
@@ -201,13 +202,13 @@ void counters_reuse_their_room()
 
 void utf8_paths()
 {
-    QVERIFY(win_stats::utf8_to_wide("C:\\") == std::wstring(L"C:\\"));
-    QVERIFY(win_stats::utf8_to_wide("D:\\K\xc3\xa4se\\\xe6\x97\xa5") ==
+    QVERIFY(win_text::utf8_to_wide("C:\\") == std::wstring(L"C:\\"));
+    QVERIFY(win_text::utf8_to_wide("D:\\K\xc3\xa4se\\\xe6\x97\xa5") ==
             std::wstring(L"D:\\K\u00e4se\\\u65e5"));
-    QVERIFY(win_stats::utf8_to_wide("") == std::wstring());
-    QVERIFY(!win_stats::utf8_to_wide("C:\\\xff\xfe"));
-    QVERIFY(!win_stats::utf8_to_wide("C:\\\xc3"));
-    QVERIFY(!win_stats::utf8_to_wide(std::string("C:\\\0D:\\", 6)));
+    QVERIFY(win_text::utf8_to_wide("") == std::wstring());
+    QVERIFY(!win_text::utf8_to_wide("C:\\\xff\xfe"));
+    QVERIFY(!win_text::utf8_to_wide("C:\\\xc3"));
+    QVERIFY(!win_text::utf8_to_wide(std::string("C:\\\0D:\\", 6)));
 }
 
 } // namespace

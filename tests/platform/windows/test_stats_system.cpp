@@ -2,7 +2,7 @@
 // the test run). Only readings: no socket is opened, and the one directory
 // made lives in the temporary directory.
 
-#include "platform/stats_windows.h"
+#include "platform/windows/stats_reader.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // answers: which zone it shows, in which unit, and what it says when the
 // counters give nothing.
 
-#include "platform/windows_thermal.h"
+#include "platform/windows/cpu_temperature.h"
 
 #include <pdhmsg.h>
 

@@ -1,6 +1,6 @@
 // Stacking of real top-level windows through WinZOrder::apply.
 
-#include "platform/win_zorder.h"
+#include "platform/windows/win_zorder.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -79,8 +79,10 @@ private:
 
 void apply(HWND window, const std::string& level)
 {
-    WinZOrder::apply(NativeWindow{nullptr, reinterpret_cast<std::uintptr_t>(window)},
-                     parse_window_level(level).value_or(WindowLevel::NORMAL));
+    const StackingLevel stacking = level == "top" ? StackingLevel::TOP
+        : level == "bottom"                       ? StackingLevel::BOTTOM
+                                                  : StackingLevel::NORMAL;
+    WinZOrder::apply(NativeWindow{nullptr, reinterpret_cast<std::uintptr_t>(window)}, stacking);
     pump_messages();
 }
 
@@ -226,9 +228,10 @@ void bad_handles_fail_silently()
 
     const std::uintptr_t handles[] = {0, 0xdeadbeef, reinterpret_cast<std::uintptr_t>(destroyed),
                                       ~std::uintptr_t{0}};
-    const WindowLevel levels[] = {WindowLevel::TOP, WindowLevel::NORMAL, WindowLevel::BOTTOM};
+    const StackingLevel levels[] = {StackingLevel::TOP, StackingLevel::NORMAL,
+                                    StackingLevel::BOTTOM};
     for (std::uintptr_t handle : handles)
-        for (WindowLevel level : levels)
+        for (StackingLevel level : levels)
             WinZOrder::apply(NativeWindow{nullptr, handle}, level);
     pump_messages();
     QVERIFY(windows.stacking() == before);

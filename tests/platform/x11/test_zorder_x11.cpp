@@ -1,6 +1,6 @@
 #include "panel/window/system_korvel.h"
 #include "panel/window/native_window.h"
-#include "platform/win_zorder.h"
+#include "platform/window_stacking.h"
 #include "support/panel_fixture.h"
 
 #include <QAbstractNativeEventFilter>
@@ -80,9 +80,13 @@ NativeWindow on_app_connection(std::uintptr_t id)
 
 // A stored level text as the panel reads it: any text but the three is
 // "normal".
-WindowLevel level_named(const QString& text)
+StackingLevel level_named(const QString& text)
 {
-    return parse_window_level(text.toStdString()).value_or(WindowLevel::NORMAL);
+    if (text == QLatin1String("top"))
+        return StackingLevel::TOP;
+    if (text == QLatin1String("bottom"))
+        return StackingLevel::BOTTOM;
+    return StackingLevel::NORMAL;
 }
 
 void show_panel_like(QWidget& window, const QRect& geometry)
@@ -223,9 +227,9 @@ void TestZOrderX11::offscreen_apply_does_nothing()
     show_panel_like(panel, geometry);
     fail_on_any_warning();
     for (const char* level : {"top", "bottom", "normal", "Top", ""}) {
-        WinZOrder::apply(on_app_connection(handle_of(panel)), level_named(level));
-        WinZOrder::apply(on_app_connection(0), level_named(level));
-        WinZOrder::apply(on_app_connection(0xdeadbeef), level_named(level));
+        make_window_stacking()->apply(on_app_connection(handle_of(panel)), level_named(level));
+        make_window_stacking()->apply(on_app_connection(0), level_named(level));
+        make_window_stacking()->apply(on_app_connection(0xdeadbeef), level_named(level));
     }
     QVERIFY(panel.isVisible());
     QCOMPARE(panel.geometry(), geometry);
@@ -248,8 +252,8 @@ void TestZOrderX11::bad_window_fails_silently()
     fail_on_any_warning();
     XErrorCounter x_errors;
     for (const char* level : {"top", "bottom", "normal"})
-        WinZOrder::apply(on_app_connection(static_cast<std::uintptr_t>(handle)),
-                         level_named(level));
+        make_window_stacking()->apply(on_app_connection(static_cast<std::uintptr_t>(handle)),
+                                      level_named(level));
     sync_and_deliver_errors();
     QCOMPARE(x_errors.errors, 0);
     QCOMPARE(xcb_connection_has_error(connection()), 0);
@@ -295,14 +299,14 @@ void TestZOrderX11::level_restacks()
     QTRY_COMPARE(panel_side(panel, other), -1);
     fail_on_any_warning();
     XErrorCounter x_errors;
-    WinZOrder::apply(on_app_connection(handle_of(panel)), level_named(before));
+    make_window_stacking()->apply(on_app_connection(handle_of(panel)), level_named(before));
     QTRY_COMPARE(panel_side(panel, other), before == "top" ? 1 : -1);
     if (other_raised_between) {
         other.raise();
         QTRY_COMPARE(panel_side(panel, other),
                      before == "top" && window_manager_running() ? 1 : -1);
     }
-    WinZOrder::apply(on_app_connection(handle_of(panel)), level_named(level));
+    make_window_stacking()->apply(on_app_connection(handle_of(panel)), level_named(level));
     sync_and_deliver_errors();
     QCOMPARE(x_errors.errors, 0);
 

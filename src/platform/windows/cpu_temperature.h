@@ -1,0 +1,82 @@
+#pragma once
+
+// The CPU temperature on Windows without any driver: the ACPI thermal zones
+// that Windows publishes as performance counters, which any user may read.
+// ACPI zones are often not the CPU itself, so the reading names its zone.
+
+#include "platform/system_details.h"
+#include "platform/system_stats.h"
+#include "platform/windows/sensor_state.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <pdh.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The performance counter calls that the reader makes, each named after its
+// PDH function, so that tests can answer them.
+class PdhCalls {
+public:
+    virtual ~PdhCalls() = default;
+    virtual PDH_STATUS open_query(PDH_HQUERY& query) = 0;
+    virtual PDH_STATUS add_english_counter(PDH_HQUERY query, const wchar_t* path,
+                                           PDH_HCOUNTER& counter) = 0;
+    virtual PDH_STATUS collect_query_data(PDH_HQUERY query) = 0;
+    virtual PDH_STATUS get_formatted_counter_array(PDH_HCOUNTER counter, DWORD format,
+                                                   DWORD& buffer_size, DWORD& item_count,
+                                                   PDH_FMT_COUNTERVALUE_ITEM_W* items) = 0;
+    virtual PDH_STATUS close_query(PDH_HQUERY query) = 0;
+};
+
+// pdh.dll's functions, loaded from the system directory on first use.
+std::unique_ptr<PdhCalls> make_system_pdh_calls();
+
+// The hottest thermal zone in degrees Celsius, its source "ACPI thermal zone"
+// and the zone's instance name.
+class ThermalZoneReader {
+public:
+    // The English path: PDH finds the counter by it on a Windows in any
+    // language, where the local names are translated.
+    static constexpr const wchar_t* COUNTER_PATH = L"\\Thermal Zone Information(*)\\Temperature";
+
+    explicit ThermalZoneReader(std::unique_ptr<PdhCalls> calls);
+    ~ThermalZoneReader();
+    ThermalZoneReader(const ThermalZoneReader&) = delete;
+    ThermalZoneReader& operator=(const ThermalZoneReader&) = delete;
+
+    // The first reading opens the counter query, which then stays open; a
+    // read that fails closes it, and the next reading opens it again.
+    const SourcedFigure& read();
+
+    // Every zone, named as `read()` names its source, with its temperature
+    // in degrees Celsius (none where the zone has no valid reading), and the
+    // one that `read()` shows chosen. No zones when the read fails. Opens,
+    // keeps and retries the query as `read()` does.
+    void read_zones(Candidates& zones);
+
+private:
+    enum class Outcome { reading, no_zone, failed };
+
+    bool open();
+    void close();
+    Outcome collect(DWORD& count);
+    Outcome fetch_outcome(DWORD& count);
+    PDH_STATUS fetch_zones(DWORD& count);
+    void remember_zone(const wchar_t* name);
+
+    std::unique_ptr<PdhCalls> calls_;
+    PDH_HQUERY query_ = nullptr;
+    PDH_HCOUNTER counter_ = nullptr;
+    // The counter array's room, kept from reading to reading; PDH puts the
+    // zones' names after the items.
+    std::vector<PDH_FMT_COUNTERVALUE_ITEM_W> items_;
+    std::wstring zone_name_;
+    std::string zone_source_;
+    win_sensors::SetupRetry retry_;
+    SourcedFigure figure_;
+};

@@ -1,0 +1,199 @@
+#include "platform/windows/gpu_load.h"
+
+#include "platform/windows/text_conversion.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr const char* NO_GPU = "no GPU found";
+constexpr const char* READ_FAILED = "GPU read failed";
+constexpr const char* MEASURING = "measuring";
+
+std::uint64_t growth(std::uint64_t before, std::uint64_t after)
+{
+    // A running time that went back (the driver restarted) counts as idle.
+    return after > before ? after - before : 0;
+}
+
+// The highest share of `elapsed` that one engine ran, in percent.
+double busiest_engine_load(const std::vector<std::uint64_t>& before,
+                           const std::vector<std::uint64_t>& after, std::uint64_t elapsed)
+{
+    double busiest = 0.0;
+    for (std::size_t engine = 0; engine < after.size() && engine < before.size(); ++engine) {
+        const std::uint64_t ran = growth(before[engine], after[engine]);
+        busiest =
+            std::max(busiest, 100.0 * static_cast<double>(ran) / static_cast<double>(elapsed));
+    }
+    return std::min(100.0, busiest);
+}
+
+} // namespace
+
+GpuLoadReader::GpuLoadReader(std::unique_ptr<GpuCalls> calls)
+    : calls_(std::move(calls))
+{
+    win_sensors::show_missing(figure_, NO_GPU);
+}
+
+const SourcedFigure& GpuLoadReader::read()
+{
+    const Outcome outcome = sample();
+    if (outcome != Outcome::sampled) {
+        win_sensors::show_missing(figure_, outcome == Outcome::failed ? READ_FAILED : NO_GPU);
+        return figure_;
+    }
+    if (const Adapter* adapter = busiest())
+        win_sensors::show_value(figure_, *adapter->load, adapter->name);
+    else
+        win_sensors::show_missing(figure_, MEASURING);
+    return figure_;
+}
+
+void GpuLoadReader::read_adapters(Candidates& adapters)
+{
+    // A reading that fails or finds no GPU leaves no adapters.
+    (void)sample();
+    const Adapter* chosen = busiest();
+    adapters.all.resize(adapters_.size());
+    adapters.chosen.reset();
+    for (std::size_t i = 0; i < adapters_.size(); ++i) {
+        adapters.all[i].name = adapters_[i].name;
+        adapters.all[i].value = adapters_[i].load;
+        if (&adapters_[i] == chosen)
+            adapters.chosen = i;
+    }
+}
+
+// Lists the adapters when it is time to, and reads every engine: each
+// adapter's load since the previous reading, and the running times kept
+// for the next one.
+GpuLoadReader::Outcome GpuLoadReader::sample()
+{
+    if (!retry_.ready(!adapters_.empty(), [this] { return list_adapters(); }))
+        return Outcome::no_gpu;
+    const std::optional<std::uint64_t> now = calls_->now();
+    if (!now || !sample_engines()) {
+        forget_adapters();
+        return Outcome::failed;
+    }
+    std::optional<std::uint64_t> elapsed;
+    if (previous_time_ && *now > *previous_time_)
+        elapsed = *now - *previous_time_;
+    for (Adapter& adapter : adapters_) {
+        adapter.load.reset();
+        if (elapsed)
+            adapter.load = busiest_engine_load(adapter.previous, adapter.current, *elapsed);
+        std::swap(adapter.previous, adapter.current);
+    }
+    previous_time_ = now;
+    return Outcome::sampled;
+}
+
+// The adapters that have engines. Listing opens a handle to each adapter,
+// which is closed again at once: the statistics need only its LUID.
+bool GpuLoadReader::list_adapters()
+{
+    d3dkmt::EnumAdapters2 request{0, nullptr};
+    if (!d3dkmt::succeeded(calls_->enum_adapters2(request)) || request.adapter_count == 0)
+        return false;
+    std::vector<d3dkmt::AdapterInfo> listed(request.adapter_count);
+    request.adapters = listed.data();
+    // A failed listing (an adapter came between the two calls) opens none.
+    if (!d3dkmt::succeeded(calls_->enum_adapters2(request)))
+        return false;
+    listed.resize(std::min<std::size_t>(request.adapter_count, listed.size()));
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        adopt(listed[i], i);
+    for (const d3dkmt::AdapterInfo& info : listed) {
+        // A handle that does not close is the system's to clean up.
+        const d3dkmt::CloseAdapter close{info.adapter};
+        (void)calls_->close_adapter(close);
+    }
+    return !adapters_.empty();
+}
+
+void GpuLoadReader::adopt(const d3dkmt::AdapterInfo& info, std::size_t index)
+{
+    const std::optional<ULONG> engines = engine_count(info.luid);
+    if (!engines || *engines == 0)
+        return;
+    Adapter adapter;
+    adapter.luid = info.luid;
+    adapter.name = name_of(info.adapter, index);
+    adapter.previous.assign(*engines, 0);
+    adapter.current.assign(*engines, 0);
+    adapters_.push_back(std::move(adapter));
+}
+
+// The adapter's name as its driver gives it, or its place in the list.
+std::string GpuLoadReader::name_of(d3dkmt::Handle adapter, std::size_t index)
+{
+    d3dkmt::AdapterRegistryInfo registry{};
+    const d3dkmt::QueryAdapterInfo request{adapter, d3dkmt::ADAPTER_REGISTRY_INFO, &registry,
+                                           sizeof(registry)};
+    if (d3dkmt::succeeded(calls_->query_adapter_info(request))) {
+        registry.adapter_string[MAX_PATH - 1] = L'\0';
+        std::string name = win_text::utf8_of(registry.adapter_string);
+        if (!name.empty())
+            return name;
+    }
+    return "GPU " + std::to_string(index + 1);
+}
+
+std::optional<ULONG> GpuLoadReader::engine_count(const LUID& adapter)
+{
+    d3dkmt::QueryStatistics query{};
+    query.type = d3dkmt::STATISTICS_ADAPTER;
+    query.adapter_luid = adapter;
+    if (!d3dkmt::succeeded(calls_->query_statistics(query)))
+        return std::nullopt;
+    return query.result.adapter.node_count;
+}
+
+std::optional<std::uint64_t> GpuLoadReader::running_time(const LUID& adapter, ULONG engine)
+{
+    d3dkmt::QueryStatistics query{};
+    query.type = d3dkmt::STATISTICS_NODE;
+    query.adapter_luid = adapter;
+    query.query.node_id = engine;
+    if (!d3dkmt::succeeded(calls_->query_statistics(query)))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(query.result.node.running_time.QuadPart);
+}
+
+// Every engine's running time into `current`; false when one read fails.
+bool GpuLoadReader::sample_engines()
+{
+    for (Adapter& adapter : adapters_) {
+        for (std::size_t engine = 0; engine < adapter.current.size(); ++engine) {
+            const std::optional<std::uint64_t> time =
+                running_time(adapter.luid, static_cast<ULONG>(engine));
+            if (!time)
+                return false;
+            adapter.current[engine] = *time;
+        }
+    }
+    return true;
+}
+
+// The adapter with the highest load (the first of equals), or null when
+// none has one.
+const GpuLoadReader::Adapter* GpuLoadReader::busiest() const
+{
+    const Adapter* busiest_adapter = nullptr;
+    for (const Adapter& adapter : adapters_) {
+        if (adapter.load && (busiest_adapter == nullptr || *adapter.load > *busiest_adapter->load))
+            busiest_adapter = &adapter;
+    }
+    return busiest_adapter;
+}
+
+void GpuLoadReader::forget_adapters()
+{
+    adapters_.clear();
+    previous_time_.reset();
+    retry_.look_next();
+}
