@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system_details.h"
 #include "platform/system_stats.h"
 
 #include <string_view>
@@ -50,4 +51,40 @@ public:
 
 private:
     SourcedFigure& figure_;
+};
+
+// The loads offered as candidates, the busiest chosen by the GPU figure's
+// own rule.
+class GpuCandidates final : public GpuLoads {
+public:
+    explicit GpuCandidates(Candidates& candidates)
+        : candidates_(candidates)
+        , busiest_(busiest_figure_)
+    {
+        candidates_.all.clear();
+        candidates_.chosen.reset();
+    }
+
+    void offer(double load, std::string_view source) override
+    {
+        if (!has_room())
+            return;
+        const bool busiest = busiest_.take(load, source);
+        candidates_.all.push_back({std::string(source), load});
+        if (busiest)
+            candidates_.chosen = candidates_.all.size() - 1;
+    }
+
+    void unread(std::string_view source) override
+    {
+        if (has_room())
+            candidates_.all.push_back({std::string(source), std::nullopt});
+    }
+
+private:
+    bool has_room() const { return candidates_.all.size() < Candidates::MAX_LISTED; }
+
+    Candidates& candidates_;
+    SourcedFigure busiest_figure_;
+    BusiestGpu busiest_;
 };

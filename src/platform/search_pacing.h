@@ -22,8 +22,23 @@ public:
     // After a search: one that found nothing, or found something that
     // failed at once, is followed by a pause.
     void searched(bool found) { calls_to_wait_ = found ? 0 : CALLS_BETWEEN_EMPTY_SEARCHES; }
-    // What was found reads again: its next failure is searched at once.
-    void read_succeeded() { calls_to_wait_ = 0; }
+    // What was found reads again, or was let go after it failed: the next
+    // search, when one is needed, comes at once.
+    void search_at_once() { calls_to_wait_ = 0; }
+
+    // Whether what a reading needs is there at this call: it was already,
+    // or this call may search and `search()` finds it.
+    template <typename Search>
+    bool found_or_searched(bool found_already, Search search)
+    {
+        if (found_already)
+            return true;
+        if (!search_due())
+            return false;
+        const bool found = search();
+        searched(found);
+        return found;
+    }
 
 private:
     unsigned calls_to_wait_ = 0;

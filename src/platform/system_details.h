@@ -71,6 +71,9 @@ struct Candidate {
 
 // Every candidate, and which of them the figure's own rule reads.
 struct Candidates {
+    // A strange system lists no more sensors or GPUs than this.
+    static constexpr std::size_t MAX_LISTED = 32;
+
     std::vector<Candidate> all;
     // Index into `all`; absent when none qualifies.
     std::optional<std::size_t> chosen;

@@ -1,6 +1,7 @@
 #include "stats/sampler.h"
 
 #include "platform/wall_clock.h"
+#include "platform/counter_growth.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr double NET_FULL_SCALE = 20971520.0; // 20 MiB/s of both directions together
-
-// A count's rise between two readings; one that went down belongs to an
-// interface that came anew under the same name, and has not risen yet.
-std::uint64_t growth(std::uint64_t before, std::uint64_t after)
-{
-    return after >= before ? after - before : 0;
-}
 
 // The interface named `name` in `sample`, looked for first at `hint`, where
 // it stands while the list keeps its order.
@@ -51,8 +45,8 @@ ByteGrowth growth_between(const NetCounters& before, const NetCounters& after)
         const InterfaceBytes* then = find_interface(before, now.name, i);
         if (!then)
             continue;
-        sum.received += static_cast<double>(growth(then->received, now.received));
-        sum.sent += static_cast<double>(growth(then->sent, now.sent));
+        sum.received += static_cast<double>(counter_growth(then->received, now.received));
+        sum.sent += static_cast<double>(counter_growth(then->sent, now.sent));
     }
     return sum;
 }
@@ -121,8 +115,9 @@ void NetRate::interface_rates(std::vector<InterfaceRate>& rates) const
         if (!before)
             continue;
         rates.push_back(InterfaceRate{
-            now.name, static_cast<double>(growth(before->received, now.received)) / last_step,
-            static_cast<double>(growth(before->sent, now.sent)) / last_step});
+            now.name,
+            static_cast<double>(counter_growth(before->received, now.received)) / last_step,
+            static_cast<double>(counter_growth(before->sent, now.sent)) / last_step});
     }
 }
 

@@ -1,8 +1,8 @@
 #include "platform/linux/cpu_temperature.h"
 
-#include "platform/linux/sensor_parsers.h"
-#include "platform/linux/file_reading.h"
 #include "platform/linux/dir_listing.h"
+#include "platform/linux/sensor_parsers.h"
+#include "platform/sourced_figure.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t TEMPERATURE_LIMIT = 64;
-constexpr const char* NO_SENSOR = "no temperature sensor found";
 constexpr const char* UNREADABLE = "temperature sensor unreadable";
 
 // The sensors of one hwmon chip that the rules accept.
@@ -79,62 +78,68 @@ std::vector<CpuSensor> cpu_sensors_in_order(ReadBuffer& buffer, const std::strin
     return found;
 }
 
-CpuTemperatureReader::CpuTemperatureReader(std::string sys_dir)
+LinuxCpuTemperature::LinuxCpuTemperature(std::string sys_dir)
     : sys_dir_(std::move(sys_dir))
-    , missing_(NO_SENSOR)
+    , missing_(NO_TEMPERATURE_SENSOR)
 {
     figure_.missing = missing_;
 }
 
-CpuTemperatureReader::~CpuTemperatureReader() = default;
+LinuxCpuTemperature::~LinuxCpuTemperature() = default;
 
-const SourcedFigure& CpuTemperatureReader::read(ReadBuffer& buffer)
+const SourcedFigure& LinuxCpuTemperature::read()
 {
     if (chosen_file_) {
-        if (const auto degrees = read_degrees(*chosen_file_, buffer)) {
-            show_value(*degrees);
+        if (const auto degrees = read_degrees(*chosen_file_, buffer_)) {
+            show_value(figure_, *degrees, chosen_source_);
             return figure_;
         }
         // Gone, or giving nonsense: another sensor is looked for next time.
         chosen_file_.reset();
         missing_ = UNREADABLE;
     } else if (pacing_.search_due()) {
-        const bool found = choose(buffer);
+        const bool found = choose();
         pacing_.searched(found);
         if (found)
             return figure_;
     }
-    show_missing();
+    show_missing(figure_, missing_);
     return figure_;
 }
 
-// The first sensor in order that gives a temperature now.
-bool CpuTemperatureReader::choose(ReadBuffer& buffer)
+bool LinuxCpuTemperature::choose()
 {
-    std::vector<CpuSensor> found = cpu_sensors_in_order(buffer, sys_dir_);
-    for (CpuSensor& candidate : found) {
-        auto file = std::make_unique<TickFile>(candidate.input_path);
-        if (const auto degrees = read_degrees(*file, buffer)) {
-            chosen_file_ = std::move(file);
-            chosen_source_ = std::move(candidate.source);
-            show_value(*degrees);
-            return true;
-        }
+    const std::vector<CpuSensor> sensors = list_sensors(found_);
+    if (!found_.chosen) {
+        missing_ = sensors.empty() ? NO_TEMPERATURE_SENSOR : UNREADABLE;
+        return false;
     }
-    missing_ = found.empty() ? NO_SENSOR : UNREADABLE;
-    return false;
+    const std::size_t chosen = *found_.chosen;
+    chosen_file_ = std::make_unique<TickFile>(sensors[chosen].input_path);
+    chosen_source_ = sensors[chosen].source;
+    show_value(figure_, *found_.all[chosen].value, chosen_source_);
+    return true;
 }
 
-void CpuTemperatureReader::show_value(double degrees)
+void LinuxCpuTemperature::read_candidates(Candidates& sensors)
 {
-    figure_.value = degrees;
-    figure_.source.assign(chosen_source_);
-    figure_.missing.clear();
+    list_sensors(sensors);
 }
 
-void CpuTemperatureReader::show_missing()
+std::vector<CpuSensor> LinuxCpuTemperature::list_sensors(Candidates& listed)
 {
-    figure_.value.reset();
-    figure_.source.clear();
-    figure_.missing.assign(missing_);
+    listed.all.clear();
+    listed.chosen.reset();
+    std::vector<CpuSensor> found = cpu_sensors_in_order(buffer_, sys_dir_);
+    if (found.size() > Candidates::MAX_LISTED)
+        found.resize(Candidates::MAX_LISTED);
+    for (const CpuSensor& sensor : found) {
+        const auto text = read_small_file(buffer_, sensor.input_path);
+        const auto degrees = text ? sensors::parse_millidegrees(*text) : std::nullopt;
+        // The figure reads the first sensor in order that gives a value.
+        if (degrees && !listed.chosen)
+            listed.chosen = listed.all.size();
+        listed.all.push_back({sensor.source, degrees});
+    }
+    return found;
 }

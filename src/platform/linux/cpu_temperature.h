@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/cpu_temperature.h"
+#include "platform/linux/file_reading.h"
 #include "platform/search_pacing.h"
-#include "platform/system_stats.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class ReadBuffer;
-class TickFile;
 
 // A sensor that the rules accept for the CPU's temperature. The source is
 // made of the rule's own words, so no text from a file reaches the panel.
@@ -26,29 +24,31 @@ std::vector<CpuSensor> cpu_sensors_in_order(ReadBuffer& buffer, const std::strin
 
 // The CPU's temperature on Linux, from one sensor chosen among the hwmon
 // chips (/sys/class/hwmon) and, where none is the CPU's, the thermal zones
-// (/sys/class/thermal). The sensor is chosen by its chip's name and label
-// at the first reading, and again when a reading of it fails.
-class CpuTemperatureReader {
+// (/sys/class/thermal): the first in order that reads.
+class LinuxCpuTemperature final : public CpuTemperatureReader {
 public:
     // `sys_dir` is the /sys directory, or a copied tree of it.
-    explicit CpuTemperatureReader(std::string sys_dir);
-    ~CpuTemperatureReader();
-    CpuTemperatureReader(const CpuTemperatureReader&) = delete;
-    CpuTemperatureReader& operator=(const CpuTemperatureReader&) = delete;
+    explicit LinuxCpuTemperature(std::string sys_dir);
+    ~LinuxCpuTemperature() override;
+    LinuxCpuTemperature(const LinuxCpuTemperature&) = delete;
+    LinuxCpuTemperature& operator=(const LinuxCpuTemperature&) = delete;
 
-    // The temperature and its sensor, or why there is none; refreshed in
-    // place by the next call.
-    const SourcedFigure& read(ReadBuffer& buffer);
+    const SourcedFigure& read() override;
+    // In the order they are tried.
+    void read_candidates(Candidates& sensors) override;
 
 private:
-    bool choose(ReadBuffer& buffer);
-    void show_value(double degrees);
-    void show_missing();
+    bool choose();
+    // Lists the sensors into `listed` with their values now, the first
+    // that reads chosen; the sensors themselves in the same order.
+    std::vector<CpuSensor> list_sensors(Candidates& listed);
 
     std::string sys_dir_;
+    ReadBuffer buffer_;
     std::unique_ptr<TickFile> chosen_file_;
     std::string chosen_source_;
     const char* missing_;
     SearchPacing pacing_;
+    Candidates found_;
     SourcedFigure figure_;
 };

@@ -1,6 +1,5 @@
 #include "platform/linux/details_reader.h"
 
-#include "platform/busiest_gpu.h"
 #include "platform/linux/details_parsers.h"
 #include "platform/linux/cpu_temperature.h"
 #include "platform/linux/dir_listing.h"
@@ -20,42 +19,6 @@ constexpr std::size_t STAT_LIMIT = std::size_t{1024} * 1024;
 constexpr std::size_t LOADAVG_LIMIT = 256;
 constexpr std::size_t MOUNTINFO_LIMIT = std::size_t{4} * 1024 * 1024;
 
-// The loads offered as candidates, the busiest chosen by the GPU figure's
-// own rule.
-class GpuCandidates final : public GpuLoads {
-public:
-    explicit GpuCandidates(Candidates& candidates)
-        : candidates_(candidates)
-        , busiest_(busiest_figure_)
-    {
-        candidates_.all.clear();
-        candidates_.chosen.reset();
-    }
-
-    void offer(double load, std::string_view source) override
-    {
-        if (!has_room())
-            return;
-        const bool busiest = busiest_.take(load, source);
-        candidates_.all.push_back({std::string(source), load});
-        if (busiest)
-            candidates_.chosen = candidates_.all.size() - 1;
-    }
-
-    void unread(std::string_view source) override
-    {
-        if (has_room())
-            candidates_.all.push_back({std::string(source), std::nullopt});
-    }
-
-private:
-    bool has_room() const { return candidates_.all.size() < LinuxSystemDetails::MAX_CANDIDATES; }
-
-    Candidates& candidates_;
-    SourcedFigure busiest_figure_;
-    BusiestGpu busiest_;
-};
-
 void read_battery_fields(PowerSupplyFiles& files, procfs::PowerSupply& battery)
 {
     battery.status = files.text("status");
@@ -72,6 +35,7 @@ void read_battery_fields(PowerSupplyFiles& files, procfs::PowerSupply& battery)
 
 LinuxSystemDetails::LinuxSystemDetails(std::string root, std::string nvml)
     : root_dir_(std::move(root))
+    , temperature_(path_under(root_dir_, "sys"))
     , gpu_(path_under(root_dir_, "sys"), std::move(nvml))
 {
 }
@@ -150,25 +114,12 @@ std::optional<BatteryDetails> LinuxSystemDetails::battery()
 
 void LinuxSystemDetails::temperature_candidates(Candidates& candidates)
 {
-    candidates.all.clear();
-    candidates.chosen.reset();
-    std::vector<CpuSensor> found = cpu_sensors_in_order(buffer_, path_under(root_dir_, "sys"));
-    if (found.size() > MAX_CANDIDATES)
-        found.resize(MAX_CANDIDATES);
-    for (CpuSensor& sensor : found) {
-        const auto text = read_small_file(buffer_, sensor.input_path);
-        const auto degrees = text ? sensors::parse_millidegrees(*text) : std::nullopt;
-        // The figure reads the first sensor in order that gives a value.
-        if (degrees && !candidates.chosen)
-            candidates.chosen = candidates.all.size();
-        candidates.all.push_back({std::move(sensor.source), degrees});
-    }
+    temperature_.read_candidates(candidates);
 }
 
 void LinuxSystemDetails::gpu_candidates(Candidates& candidates)
 {
-    GpuCandidates loads(candidates);
-    gpu_.read_each(buffer_, loads);
+    gpu_.read_candidates(candidates);
 }
 
 std::unique_ptr<SystemDetails> make_system_details()

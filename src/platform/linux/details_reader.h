@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/cpu_temperature.h"
 #include "platform/linux/gpu_load.h"
 #include "platform/linux/nvml_library.h"
 #include "platform/linux/procfs_parsers.h"
@@ -14,9 +15,6 @@
 // stands in for a machine. Each reading looks at the files afresh.
 class LinuxSystemDetails final : public SystemDetails {
 public:
-    // A strange /sys lists no more sensors or GPUs than this.
-    static constexpr std::size_t MAX_CANDIDATES = 32;
-
     // `nvml` is the NVIDIA Management Library to load.
     explicit LinuxSystemDetails(std::string root = "/", std::string nvml = NvmlLibrary::SONAME);
 
@@ -36,5 +34,6 @@ private:
 
     std::string root_dir_;
     ReadBuffer buffer_;
-    GpuLoadReader gpu_;
+    LinuxCpuTemperature temperature_;
+    LinuxGpuLoad gpu_;
 };

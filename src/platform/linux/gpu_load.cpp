@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::size_t GPU_FILE_LIMIT = 64;
-constexpr const char* NO_GPU = "no GPU found";
 constexpr const char* UNREADABLE = "GPU load unreadable";
 constexpr const char* INTEL_NEEDS_PERF = "Intel GPU load needs perf counters";
 constexpr const char* NVIDIA_NEEDS_NVML = "NVIDIA GPU load needs NVML";
@@ -18,7 +17,7 @@ constexpr const char* NVIDIA_NEEDS_NVML = "NVIDIA GPU load needs NVML";
 } // namespace
 
 // A GPU whose driver writes its load into a file of its PCI device.
-struct GpuLoadReader::BusyFileGpu {
+struct LinuxGpuLoad::BusyFileGpu {
     std::string source;
     std::unique_ptr<TickFile> runtime_status;
     std::unique_ptr<TickFile> busy;
@@ -42,7 +41,7 @@ struct GpuLoadReader::BusyFileGpu {
     }
 };
 
-GpuLoadReader::GpuLoadReader(std::string sys_dir, std::string nvml)
+LinuxGpuLoad::LinuxGpuLoad(std::string sys_dir, std::string nvml)
     : sys_dir_(std::move(sys_dir))
     , nvml_gpus_(sys_dir_, std::move(nvml))
     , missing_(NO_GPU)
@@ -50,12 +49,12 @@ GpuLoadReader::GpuLoadReader(std::string sys_dir, std::string nvml)
     figure_.missing = missing_;
 }
 
-GpuLoadReader::~GpuLoadReader() = default;
+LinuxGpuLoad::~LinuxGpuLoad() = default;
 
-const SourcedFigure& GpuLoadReader::read(ReadBuffer& buffer)
+const SourcedFigure& LinuxGpuLoad::read()
 {
     BusiestGpu busiest(figure_);
-    read_each(buffer, busiest);
+    read_each(busiest);
     if (busiest.any()) {
         figure_.missing.clear();
     } else {
@@ -65,51 +64,57 @@ const SourcedFigure& GpuLoadReader::read(ReadBuffer& buffer)
     return figure_;
 }
 
-void GpuLoadReader::read_each(ReadBuffer& buffer, GpuLoads& loads)
+void LinuxGpuLoad::read_candidates(Candidates& gpus)
+{
+    GpuCandidates loads(gpus);
+    read_each(loads);
+}
+
+void LinuxGpuLoad::read_each(GpuLoads& loads)
 {
     if ((!found_ || !read_all_) && pacing_.search_due()) {
-        search(buffer, loads);
+        search(loads);
         pacing_.searched(found_ && read_all_);
     } else if (found_) {
-        read_all_ = read_found(buffer, loads);
+        read_all_ = read_found(loads);
         if (read_all_)
-            pacing_.read_succeeded();
+            pacing_.search_at_once();
     }
 }
 
-bool GpuLoadReader::read_found(ReadBuffer& buffer, GpuLoads& loads)
+bool LinuxGpuLoad::read_found(GpuLoads& loads)
 {
     bool read_all = true;
     for (BusyFileGpu& gpu : busy_file_gpus_)
-        read_all = gpu.read(buffer, loads) && read_all;
+        read_all = gpu.read(buffer_, loads) && read_all;
     if (nvml_found_)
-        read_all = nvml_gpus_.read(buffer, loads) && read_all;
+        read_all = nvml_gpus_.read(buffer_, loads) && read_all;
     return read_all;
 }
 
 // Lists the GPUs that can give a load, and reads them once.
-void GpuLoadReader::search(ReadBuffer& buffer, GpuLoads& loads)
+void LinuxGpuLoad::search(GpuLoads& loads)
 {
     busy_file_gpus_.clear();
     missing_.clear();
-    add_drm_cards(buffer);
+    add_drm_cards();
     const NvmlGpus::Search nvml = nvml_gpus_.search();
     nvml_found_ = nvml == NvmlGpus::Search::Found;
     if (nvml == NvmlGpus::Search::NoLibrary)
         note_missing(NVIDIA_NEEDS_NVML);
     note_missing(NO_GPU);
     found_ = !busy_file_gpus_.empty() || nvml_found_;
-    read_all_ = found_ && read_found(buffer, loads);
+    read_all_ = found_ && read_found(loads);
 }
 
 // The cards of /sys/class/drm ("card0", not the connectors "card0-DP-1"),
 // told apart by their PCI device's driver. NVIDIA's are NVML's part.
-void GpuLoadReader::add_drm_cards(ReadBuffer& buffer)
+void LinuxGpuLoad::add_drm_cards()
 {
     const std::string drm_dir = sys_dir_ + "/class/drm/";
     for (const NumberedEntry& card : numbered_entries(drm_dir, "card")) {
         const std::string device_dir = drm_dir + card.name + "/device/";
-        const auto uevent = read_small_file(buffer, device_dir + "uevent");
+        const auto uevent = read_small_file(buffer_, device_dir + "uevent");
         if (!uevent)
             continue;
         const std::string driver(sensors::uevent_value(*uevent, "DRIVER"));
@@ -133,7 +138,7 @@ void GpuLoadReader::add_drm_cards(ReadBuffer& buffer)
     }
 }
 
-void GpuLoadReader::note_missing(const std::string& reason)
+void LinuxGpuLoad::note_missing(const std::string& reason)
 {
     if (missing_.empty())
         missing_ = reason;

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/gpu_load.h"
+#include "platform/linux/file_reading.h"
 #include "platform/linux/nvml_gpus.h"
 #include "platform/search_pacing.h"
-#include "platform/system_stats.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class GpuLoads;
-class ReadBuffer;
-class TickFile;
 
 // The load of the busiest GPU on Linux: amdgpu's own busy figure from the
 // cards of /sys/class/drm, and NVIDIA's through NVML. A GPU that sleeps
@@ -18,31 +17,30 @@ class TickFile;
 // read first, and nothing else of it while it says "suspended". The GPUs
 // are looked for at the first reading, and again after a reading of one
 // fails; one that keeps failing does not count, and the others do.
-class GpuLoadReader {
+class LinuxGpuLoad final : public GpuLoadReader {
 public:
     // `sys_dir` is the /sys directory, or a copied tree of it; `nvml` the
     // NVIDIA Management Library to load.
-    explicit GpuLoadReader(std::string sys_dir, std::string nvml = NvmlLibrary::SONAME);
-    ~GpuLoadReader();
-    GpuLoadReader(const GpuLoadReader&) = delete;
-    GpuLoadReader& operator=(const GpuLoadReader&) = delete;
+    explicit LinuxGpuLoad(std::string sys_dir, std::string nvml = NvmlLibrary::SONAME);
+    ~LinuxGpuLoad() override;
+    LinuxGpuLoad(const LinuxGpuLoad&) = delete;
+    LinuxGpuLoad& operator=(const LinuxGpuLoad&) = delete;
 
-    // The busiest GPU's load and its name, or why there is none; refreshed
-    // in place by the next call.
-    const SourcedFigure& read(ReadBuffer& buffer);
-    // Offers each GPU's load to `loads`, searching for the GPUs when
-    // read() would: what read() picks the busiest from.
-    void read_each(ReadBuffer& buffer, GpuLoads& loads);
+    const SourcedFigure& read() override;
+    void read_candidates(Candidates& gpus) override;
 
 private:
     struct BusyFileGpu;
 
-    void search(ReadBuffer& buffer, GpuLoads& loads);
-    void add_drm_cards(ReadBuffer& buffer);
+    // Offers each GPU's load to `loads`, searching for the GPUs when due.
+    void read_each(GpuLoads& loads);
+    void search(GpuLoads& loads);
+    void add_drm_cards();
     void note_missing(const std::string& reason);
-    bool read_found(ReadBuffer& buffer, GpuLoads& loads);
+    bool read_found(GpuLoads& loads);
 
     std::string sys_dir_;
+    ReadBuffer buffer_;
     std::vector<BusyFileGpu> busy_file_gpus_;
     NvmlGpus nvml_gpus_;
     bool nvml_found_ = false;

@@ -141,12 +141,12 @@ std::optional<BatteryReading> LinuxSystemStats::battery()
 
 const SourcedFigure& LinuxSystemStats::cpu_temperature()
 {
-    return temperature_.read(buffer_);
+    return temperature_.read();
 }
 
 const SourcedFigure& LinuxSystemStats::gpu_load()
 {
-    return gpu_.read(buffer_);
+    return gpu_.read();
 }
 
 std::unique_ptr<SystemStats> make_system_stats()

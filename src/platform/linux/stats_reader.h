@@ -51,6 +51,6 @@ private:
     std::string power_supply_path_;
     DirHandle kept_power_supply_dir_;
     CpuBusyShare<procfs::CpuTimes> cpu_share_;
-    CpuTemperatureReader temperature_;
-    GpuLoadReader gpu_;
+    LinuxCpuTemperature temperature_;
+    LinuxGpuLoad gpu_;
 };

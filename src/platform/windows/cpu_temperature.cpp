@@ -1,5 +1,6 @@
 #include "platform/windows/cpu_temperature.h"
 
+#include "platform/sourced_figure.h"
 #include "platform/windows/text_conversion.h"
 
 #include <pdhmsg.h>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr const char* NO_ZONE = "no temperature sensor found";
 constexpr const char* READ_FAILED = "temperature read failed";
 constexpr double ZERO_CELSIUS_IN_KELVIN = 273.15;
 // Zones report well above 100 K, which PDH would otherwise cap at 100.
@@ -58,32 +58,32 @@ const PDH_FMT_COUNTERVALUE_ITEM_W* hottest_zone(const PDH_FMT_COUNTERVALUE_ITEM_
 
 } // namespace
 
-ThermalZoneReader::ThermalZoneReader(std::unique_ptr<PdhCalls> calls)
+WindowsCpuTemperature::WindowsCpuTemperature(std::unique_ptr<PdhCalls> calls)
     : calls_(std::move(calls))
 {
-    win_sensors::show_missing(figure_, NO_ZONE);
+    show_missing(figure_, NO_TEMPERATURE_SENSOR);
 }
 
-ThermalZoneReader::~ThermalZoneReader()
+WindowsCpuTemperature::~WindowsCpuTemperature()
 {
     close();
 }
 
-const SourcedFigure& ThermalZoneReader::read()
+const SourcedFigure& WindowsCpuTemperature::read()
 {
     DWORD count = 0;
     const Outcome outcome = collect(count);
     const PDH_FMT_COUNTERVALUE_ITEM_W* hottest = hottest_zone(items_.data(), count);
     if (hottest == nullptr) {
-        win_sensors::show_missing(figure_, outcome == Outcome::failed ? READ_FAILED : NO_ZONE);
+        show_missing(figure_, outcome == Outcome::failed ? READ_FAILED : NO_TEMPERATURE_SENSOR);
         return figure_;
     }
     remember_zone(name_of(*hottest));
-    win_sensors::show_value(figure_, celsius_of(hottest->FmtValue), zone_source_);
+    show_value(figure_, celsius_of(hottest->FmtValue), zone_source_);
     return figure_;
 }
 
-void ThermalZoneReader::read_zones(Candidates& zones)
+void WindowsCpuTemperature::read_candidates(Candidates& zones)
 {
     DWORD count = 0;
     (void)collect(count);
@@ -102,7 +102,7 @@ void ThermalZoneReader::read_zones(Candidates& zones)
     }
 }
 
-bool ThermalZoneReader::open()
+bool WindowsCpuTemperature::open()
 {
     PDH_HQUERY query = nullptr;
     if (calls_->open_query(query) != ERROR_SUCCESS || query == nullptr)
@@ -118,7 +118,7 @@ bool ThermalZoneReader::open()
     return true;
 }
 
-void ThermalZoneReader::close()
+void WindowsCpuTemperature::close()
 {
     if (query_ == nullptr)
         return;
@@ -131,22 +131,22 @@ void ThermalZoneReader::close()
 // the outcome is a reading. The query is opened when it is time to look for
 // it, and closed after a failed read so that the next reading opens it
 // again.
-ThermalZoneReader::Outcome ThermalZoneReader::collect(DWORD& count)
+WindowsCpuTemperature::Outcome WindowsCpuTemperature::collect(DWORD& count)
 {
     count = 0;
-    if (!retry_.ready(query_ != nullptr, [this] { return open(); }))
+    if (!pacing_.found_or_searched(query_ != nullptr, [this] { return open(); }))
         return Outcome::no_zone;
     const Outcome outcome = fetch_outcome(count);
     if (outcome != Outcome::reading)
         count = 0;
     if (outcome == Outcome::failed) {
         close();
-        retry_.look_next();
+        pacing_.search_at_once();
     }
     return outcome;
 }
 
-ThermalZoneReader::Outcome ThermalZoneReader::fetch_outcome(DWORD& count)
+WindowsCpuTemperature::Outcome WindowsCpuTemperature::fetch_outcome(DWORD& count)
 {
     if (calls_->collect_query_data(query_) != ERROR_SUCCESS)
         return Outcome::failed;
@@ -158,7 +158,7 @@ ThermalZoneReader::Outcome ThermalZoneReader::fetch_outcome(DWORD& count)
 
 // The zones into `items_`, which grows when PDH asks for more room: once
 // for the first reading, and again only when zones appear.
-PDH_STATUS ThermalZoneReader::fetch_zones(DWORD& count)
+PDH_STATUS WindowsCpuTemperature::fetch_zones(DWORD& count)
 {
     PDH_STATUS status = status_of(PDH_MORE_DATA);
     for (int attempt = 0; attempt < 2 && status == status_of(PDH_MORE_DATA); ++attempt) {
@@ -173,7 +173,7 @@ PDH_STATUS ThermalZoneReader::fetch_zones(DWORD& count)
     return status;
 }
 
-void ThermalZoneReader::remember_zone(const wchar_t* name)
+void WindowsCpuTemperature::remember_zone(const wchar_t* name)
 {
     if (zone_name_ == name && !zone_source_.empty())
         return;

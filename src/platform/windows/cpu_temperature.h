@@ -4,9 +4,8 @@
 // that Windows publishes as performance counters, which any user may read.
 // ACPI zones are often not the CPU itself, so the reading names its zone.
 
-#include "platform/system_details.h"
-#include "platform/system_stats.h"
-#include "platform/windows/sensor_state.h"
+#include "platform/cpu_temperature.h"
+#include "platform/search_pacing.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -38,26 +37,24 @@ std::unique_ptr<PdhCalls> make_system_pdh_calls();
 
 // The hottest thermal zone in degrees Celsius, its source "ACPI thermal zone"
 // and the zone's instance name.
-class ThermalZoneReader {
+class WindowsCpuTemperature final : public CpuTemperatureReader {
 public:
     // The English path: PDH finds the counter by it on a Windows in any
     // language, where the local names are translated.
     static constexpr const wchar_t* COUNTER_PATH = L"\\Thermal Zone Information(*)\\Temperature";
 
-    explicit ThermalZoneReader(std::unique_ptr<PdhCalls> calls);
-    ~ThermalZoneReader();
-    ThermalZoneReader(const ThermalZoneReader&) = delete;
-    ThermalZoneReader& operator=(const ThermalZoneReader&) = delete;
+    explicit WindowsCpuTemperature(std::unique_ptr<PdhCalls> calls);
+    ~WindowsCpuTemperature() override;
+    WindowsCpuTemperature(const WindowsCpuTemperature&) = delete;
+    WindowsCpuTemperature& operator=(const WindowsCpuTemperature&) = delete;
 
     // The first reading opens the counter query, which then stays open; a
     // read that fails closes it, and the next reading opens it again.
-    const SourcedFigure& read();
+    const SourcedFigure& read() override;
 
-    // Every zone, named as `read()` names its source, with its temperature
-    // in degrees Celsius (none where the zone has no valid reading), and the
-    // one that `read()` shows chosen. No zones when the read fails. Opens,
-    // keeps and retries the query as `read()` does.
-    void read_zones(Candidates& zones);
+    // Every zone, none where it has no valid reading; no zones when the
+    // read fails.
+    void read_candidates(Candidates& zones) override;
 
 private:
     enum class Outcome { reading, no_zone, failed };
@@ -77,6 +74,6 @@ private:
     std::vector<PDH_FMT_COUNTERVALUE_ITEM_W> items_;
     std::wstring zone_name_;
     std::string zone_source_;
-    win_sensors::SetupRetry retry_;
+    SearchPacing pacing_;
     SourcedFigure figure_;
 };

@@ -157,12 +157,12 @@ std::optional<BatteryDetails> WindowsSystemDetails::battery()
 
 void WindowsSystemDetails::temperature_candidates(Candidates& candidates)
 {
-    thermal_zones_.read_zones(candidates);
+    thermal_zones_.read_candidates(candidates);
 }
 
 void WindowsSystemDetails::gpu_candidates(Candidates& candidates)
 {
-    gpu_engines_.read_adapters(candidates);
+    gpu_engines_.read_candidates(candidates);
 }
 
 std::unique_ptr<SystemDetails> make_system_details()

@@ -70,6 +70,6 @@ private:
     std::unique_ptr<DetailsCalls> calls_;
     // The processors' entries, kept from call to call.
     std::vector<nt::ProcessorPerformance> processors_;
-    ThermalZoneReader thermal_zones_;
-    GpuLoadReader gpu_engines_;
+    WindowsCpuTemperature thermal_zones_;
+    WindowsGpuLoad gpu_engines_;
 };

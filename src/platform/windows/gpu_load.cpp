@@ -1,5 +1,8 @@
 #include "platform/windows/gpu_load.h"
 
+#include "platform/busiest_gpu.h"
+#include "platform/counter_growth.h"
+#include "platform/sourced_figure.h"
 #include "platform/windows/text_conversion.h"
 
 #include <algorithm>
@@ -7,15 +10,8 @@
 
 namespace {
 
-constexpr const char* NO_GPU = "no GPU found";
 constexpr const char* READ_FAILED = "GPU read failed";
 constexpr const char* MEASURING = "measuring";
-
-std::uint64_t growth(std::uint64_t before, std::uint64_t after)
-{
-    // A running time that went back (the driver restarted) counts as idle.
-    return after > before ? after - before : 0;
-}
 
 // The highest share of `elapsed` that one engine ran, in percent.
 double busiest_engine_load(const std::vector<std::uint64_t>& before,
@@ -23,7 +19,7 @@ double busiest_engine_load(const std::vector<std::uint64_t>& before,
 {
     double busiest = 0.0;
     for (std::size_t engine = 0; engine < after.size() && engine < before.size(); ++engine) {
-        const std::uint64_t ran = growth(before[engine], after[engine]);
+        const std::uint64_t ran = counter_growth(before[engine], after[engine]);
         busiest =
             std::max(busiest, 100.0 * static_cast<double>(ran) / static_cast<double>(elapsed));
     }
@@ -32,47 +28,52 @@ double busiest_engine_load(const std::vector<std::uint64_t>& before,
 
 } // namespace
 
-GpuLoadReader::GpuLoadReader(std::unique_ptr<GpuCalls> calls)
+WindowsGpuLoad::WindowsGpuLoad(std::unique_ptr<GpuCalls> calls)
     : calls_(std::move(calls))
 {
-    win_sensors::show_missing(figure_, NO_GPU);
+    show_missing(figure_, NO_GPU);
 }
 
-const SourcedFigure& GpuLoadReader::read()
+const SourcedFigure& WindowsGpuLoad::read()
 {
     const Outcome outcome = sample();
     if (outcome != Outcome::sampled) {
-        win_sensors::show_missing(figure_, outcome == Outcome::failed ? READ_FAILED : NO_GPU);
+        show_missing(figure_, outcome == Outcome::failed ? READ_FAILED : NO_GPU);
         return figure_;
     }
-    if (const Adapter* adapter = busiest())
-        win_sensors::show_value(figure_, *adapter->load, adapter->name);
+    BusiestGpu busiest(figure_);
+    offer_loads(busiest);
+    if (busiest.any())
+        figure_.missing.clear();
     else
-        win_sensors::show_missing(figure_, MEASURING);
+        show_missing(figure_, MEASURING);
     return figure_;
 }
 
-void GpuLoadReader::read_adapters(Candidates& adapters)
+void WindowsGpuLoad::read_candidates(Candidates& gpus)
 {
     // A reading that fails or finds no GPU leaves no adapters.
     (void)sample();
-    const Adapter* chosen = busiest();
-    adapters.all.resize(adapters_.size());
-    adapters.chosen.reset();
-    for (std::size_t i = 0; i < adapters_.size(); ++i) {
-        adapters.all[i].name = adapters_[i].name;
-        adapters.all[i].value = adapters_[i].load;
-        if (&adapters_[i] == chosen)
-            adapters.chosen = i;
+    GpuCandidates loads(gpus);
+    offer_loads(loads);
+}
+
+void WindowsGpuLoad::offer_loads(GpuLoads& loads) const
+{
+    for (const Adapter& adapter : adapters_) {
+        if (adapter.load)
+            loads.offer(*adapter.load, adapter.name);
+        else
+            loads.unread(adapter.name);
     }
 }
 
 // Lists the adapters when it is time to, and reads every engine: each
 // adapter's load since the previous reading, and the running times kept
 // for the next one.
-GpuLoadReader::Outcome GpuLoadReader::sample()
+WindowsGpuLoad::Outcome WindowsGpuLoad::sample()
 {
-    if (!retry_.ready(!adapters_.empty(), [this] { return list_adapters(); }))
+    if (!pacing_.found_or_searched(!adapters_.empty(), [this] { return list_adapters(); }))
         return Outcome::no_gpu;
     const std::optional<std::uint64_t> now = calls_->now();
     if (!now || !sample_engines()) {
@@ -94,7 +95,7 @@ GpuLoadReader::Outcome GpuLoadReader::sample()
 
 // The adapters that have engines. Listing opens a handle to each adapter,
 // which is closed again at once: the statistics need only its LUID.
-bool GpuLoadReader::list_adapters()
+bool WindowsGpuLoad::list_adapters()
 {
     d3dkmt::EnumAdapters2 request{0, nullptr};
     if (!d3dkmt::succeeded(calls_->enum_adapters2(request)) || request.adapter_count == 0)
@@ -115,7 +116,7 @@ bool GpuLoadReader::list_adapters()
     return !adapters_.empty();
 }
 
-void GpuLoadReader::adopt(const d3dkmt::AdapterInfo& info, std::size_t index)
+void WindowsGpuLoad::adopt(const d3dkmt::AdapterInfo& info, std::size_t index)
 {
     const std::optional<ULONG> engines = engine_count(info.luid);
     if (!engines || *engines == 0)
@@ -129,7 +130,7 @@ void GpuLoadReader::adopt(const d3dkmt::AdapterInfo& info, std::size_t index)
 }
 
 // The adapter's name as its driver gives it, or its place in the list.
-std::string GpuLoadReader::name_of(d3dkmt::Handle adapter, std::size_t index)
+std::string WindowsGpuLoad::name_of(d3dkmt::Handle adapter, std::size_t index)
 {
     d3dkmt::AdapterRegistryInfo registry{};
     const d3dkmt::QueryAdapterInfo request{adapter, d3dkmt::ADAPTER_REGISTRY_INFO, &registry,
@@ -143,7 +144,7 @@ std::string GpuLoadReader::name_of(d3dkmt::Handle adapter, std::size_t index)
     return "GPU " + std::to_string(index + 1);
 }
 
-std::optional<ULONG> GpuLoadReader::engine_count(const LUID& adapter)
+std::optional<ULONG> WindowsGpuLoad::engine_count(const LUID& adapter)
 {
     d3dkmt::QueryStatistics query{};
     query.type = d3dkmt::STATISTICS_ADAPTER;
@@ -153,7 +154,7 @@ std::optional<ULONG> GpuLoadReader::engine_count(const LUID& adapter)
     return query.result.adapter.node_count;
 }
 
-std::optional<std::uint64_t> GpuLoadReader::running_time(const LUID& adapter, ULONG engine)
+std::optional<std::uint64_t> WindowsGpuLoad::running_time(const LUID& adapter, ULONG engine)
 {
     d3dkmt::QueryStatistics query{};
     query.type = d3dkmt::STATISTICS_NODE;
@@ -165,7 +166,7 @@ std::optional<std::uint64_t> GpuLoadReader::running_time(const LUID& adapter, UL
 }
 
 // Every engine's running time into `current`; false when one read fails.
-bool GpuLoadReader::sample_engines()
+bool WindowsGpuLoad::sample_engines()
 {
     for (Adapter& adapter : adapters_) {
         for (std::size_t engine = 0; engine < adapter.current.size(); ++engine) {
@@ -179,21 +180,9 @@ bool GpuLoadReader::sample_engines()
     return true;
 }
 
-// The adapter with the highest load (the first of equals), or null when
-// none has one.
-const GpuLoadReader::Adapter* GpuLoadReader::busiest() const
-{
-    const Adapter* busiest_adapter = nullptr;
-    for (const Adapter& adapter : adapters_) {
-        if (adapter.load && (busiest_adapter == nullptr || *adapter.load > *busiest_adapter->load))
-            busiest_adapter = &adapter;
-    }
-    return busiest_adapter;
-}
-
-void GpuLoadReader::forget_adapters()
+void WindowsGpuLoad::forget_adapters()
 {
     adapters_.clear();
     previous_time_.reset();
-    retry_.look_next();
+    pacing_.search_at_once();
 }

@@ -5,10 +5,9 @@
 // idle without waking it. (The performance counters' "GPU Engine" wildcard
 // gives the same figure at several percent of a CPU.)
 
-#include "platform/system_details.h"
-#include "platform/system_stats.h"
+#include "platform/gpu_load.h"
+#include "platform/search_pacing.h"
 #include "platform/windows/d3dkmt.h"
-#include "platform/windows/sensor_state.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class GpuLoads;
 
 // The kernel graphics calls that the reader makes, each named after its
 // D3DKMT function, and its clock; tests answer them.
@@ -36,20 +37,16 @@ std::unique_ptr<GpuCalls> make_system_gpu_calls();
 
 // The busiest engine of the busiest adapter over the time since the previous
 // reading, in percent, with the adapter's name as its source.
-class GpuLoadReader {
+class WindowsGpuLoad final : public GpuLoadReader {
 public:
-    explicit GpuLoadReader(std::unique_ptr<GpuCalls> calls);
+    explicit WindowsGpuLoad(std::unique_ptr<GpuCalls> calls);
 
     // The first reading lists the adapters, which are kept until a read
     // fails; the reading after a listing has no earlier running time and so
     // no value yet.
-    const SourcedFigure& read();
-
-    // Every adapter, named as `read()` names its source, with its busiest
-    // engine's load since the previous reading (none on the reading after a
-    // listing), and the one that `read()` shows chosen. No adapters when the
-    // read fails. Lists, keeps and retries the adapters as `read()` does.
-    void read_adapters(Candidates& adapters);
+    const SourcedFigure& read() override;
+    // No adapters when the read fails.
+    void read_candidates(Candidates& gpus) override;
 
 private:
     enum class Outcome { sampled, no_gpu, failed };
@@ -72,13 +69,13 @@ private:
     std::optional<std::uint64_t> running_time(const LUID& adapter, ULONG engine);
     Outcome sample();
     bool sample_engines();
-    const Adapter* busiest() const;
+    void offer_loads(GpuLoads& loads) const;
     void forget_adapters();
 
     std::unique_ptr<GpuCalls> calls_;
     std::vector<Adapter> adapters_;
     // When the previous running times were read; none right after a listing.
     std::optional<std::uint64_t> previous_time_;
-    win_sensors::SetupRetry retry_;
+    SearchPacing pacing_;
     SourcedFigure figure_;
 };

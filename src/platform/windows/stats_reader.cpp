@@ -1,6 +1,7 @@
 #include "platform/windows/stats_reader.h"
 
 #include "platform/windows/disk_space.h"
+#include "platform/counter_growth.h"
 #include "platform/windows/text_conversion.h"
 
 #include <charconv>
@@ -13,11 +14,6 @@
 namespace win_stats {
 
 namespace {
-
-std::uint64_t growth(std::uint64_t before, std::uint64_t after)
-{
-    return after > before ? after - before : 0;
-}
 
 bool is_loopback(IFTYPE type)
 {
@@ -64,8 +60,9 @@ void name_interface(const MIB_IF_ROW2& row, std::string& name)
 CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after)
 {
     // The kernel time includes the idle time.
-    return CpuTimeStep{growth(before.kernel, after.kernel) + growth(before.user, after.user),
-                       growth(before.idle, after.idle)};
+    return CpuTimeStep{counter_growth(before.kernel, after.kernel) +
+                           counter_growth(before.user, after.user),
+                       counter_growth(before.idle, after.idle)};
 }
 
 double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)

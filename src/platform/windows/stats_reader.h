@@ -75,7 +75,7 @@ public:
     const SourcedFigure& gpu_load() override;
 
 private:
-    ThermalZoneReader thermal_zones_{make_system_pdh_calls()};
-    GpuLoadReader gpu_engines_{make_system_gpu_calls()};
+    WindowsCpuTemperature thermal_zones_{make_system_pdh_calls()};
+    WindowsGpuLoad gpu_engines_{make_system_gpu_calls()};
     CpuBusyShare<win_stats::CpuTimes> cpu_share;
 };

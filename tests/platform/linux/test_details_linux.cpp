@@ -629,7 +629,7 @@ void TestDetailsLinux::candidates_are_bounded()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    const std::size_t many = LinuxSystemDetails::MAX_CANDIDATES + 8;
+    const std::size_t many = Candidates::MAX_LISTED + 8;
     for (std::size_t i = 0; i < many; ++i) {
         const QString zone = QStringLiteral("sys/class/thermal/thermal_zone%1/").arg(i);
         write_tree_file(root.path(), zone + "type", "acpitz\n");
@@ -642,11 +642,10 @@ void TestDetailsLinux::candidates_are_bounded()
     LinuxSystemDetails machine(local_path(root.path()));
     Candidates found;
     machine.temperature_candidates(found);
-    QCOMPARE(found.all.size(), LinuxSystemDetails::MAX_CANDIDATES);
+    QCOMPARE(found.all.size(), Candidates::MAX_LISTED);
     machine.gpu_candidates(found);
-    QCOMPARE(found.all.size(), LinuxSystemDetails::MAX_CANDIDATES);
-    QCOMPARE(chosen_name(found),
-             QStringLiteral("card%1 amdgpu").arg(LinuxSystemDetails::MAX_CANDIDATES - 1));
+    QCOMPARE(found.all.size(), Candidates::MAX_LISTED);
+    QCOMPARE(chosen_name(found), QStringLiteral("card%1 amdgpu").arg(Candidates::MAX_LISTED - 1));
 }
 
 QTEST_GUILESS_MAIN(TestDetailsLinux)

@@ -60,15 +60,14 @@ public:
     }
     QString told()
     {
-        const SourcedFigure& figure = gpus_.read(buffer_);
+        const SourcedFigure& figure = gpus_.read();
         if (!figure.value)
             return "-- " + QString::fromStdString(figure.missing);
         return QString::number(*figure.value) + ' ' + QString::fromStdString(figure.source);
     }
 
 private:
-    ReadBuffer buffer_;
-    GpuLoadReader gpus_;
+    LinuxGpuLoad gpus_;
 };
 
 } // namespace

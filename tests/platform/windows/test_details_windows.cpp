@@ -30,8 +30,7 @@ struct SystemScript {
     int processor_queries = 0;
     bool memory_answers = true;
     bool performance_answers = true;
-    std::optional<DiskSpace> space =
-        DiskSpace{100 * GIB, 500 * GIB, 120 * GIB};
+    std::optional<DiskSpace> space = DiskSpace{100 * GIB, 500 * GIB, 120 * GIB};
     std::optional<std::string> label = std::string("Windows");
     std::vector<std::string> asked_roots;
     nt::Status battery_status = SUCCESS;

@@ -191,7 +191,7 @@ private slots:
         QFETCH(double, percent);
         QFETCH(QString, gpu);
         KernelScript script = two_adapters();
-        GpuLoadReader reader(calls_for(script));
+        WindowsGpuLoad reader(calls_for(script));
         QVERIFY(says_missing(reader.read(), "measuring"));
         run_for(script, ran);
         QVERIFY(shows(reader.read(), percent, gpu.toStdString()));
@@ -202,7 +202,7 @@ private slots:
     void listed_once()
     {
         KernelScript script = two_adapters();
-        GpuLoadReader reader(calls_for(script));
+        WindowsGpuLoad reader(calls_for(script));
         (void)reader.read();
         QCOMPARE(script.open_handles, 0);
         run_for(script, {{1000000, 0}, {0, 0, 0}});
@@ -219,7 +219,7 @@ private slots:
     void failed_read()
     {
         KernelScript script = two_adapters();
-        GpuLoadReader reader(calls_for(script));
+        WindowsGpuLoad reader(calls_for(script));
         (void)reader.read();
         run_for(script, {{1000000, 0}, {0, 0, 0}});
         QVERIFY(shows(reader.read(), 10.0, "Intel(R) UHD Graphics 630"));
@@ -254,8 +254,8 @@ private slots:
         script.has_enum_adapters2 = has_enum_adapters2;
         if (engines >= 0)
             script.adapters = {{L"Some adapter", std::vector<std::uint64_t>(engines, 0)}};
-        GpuLoadReader reader(calls_for(script));
-        for (int i = 0; i <= win_sensors::SetupRetry::READINGS_BETWEEN; ++i)
+        WindowsGpuLoad reader(calls_for(script));
+        for (int i = 0; i <= static_cast<int>(SearchPacing::CALLS_BETWEEN_EMPTY_SEARCHES); ++i)
             QVERIFY(says_missing(reader.read(), "no GPU found"));
         QCOMPARE(script.open_handles, 0);
         script.has_enum_adapters2 = true;
@@ -271,21 +271,21 @@ private slots:
     void adapters_as_candidates()
     {
         KernelScript script = two_adapters();
-        GpuLoadReader reader(calls_for(script));
+        WindowsGpuLoad reader(calls_for(script));
         Candidates gpus;
         gpus.all.resize(5);
-        reader.read_adapters(gpus);
+        reader.read_candidates(gpus);
         QCOMPARE(gpus.all.size(), std::size_t(2));
         QCOMPARE(gpus.all[0].name, std::string("Intel(R) UHD Graphics 630"));
         QCOMPARE(gpus.all[1].name, std::string("NVIDIA GeForce RTX 3060"));
         QVERIFY(!gpus.all[0].value && !gpus.all[1].value && !gpus.chosen);
         run_for(script, {{1000000, 3000000}, {5000000, 0, 2000000}});
-        reader.read_adapters(gpus);
+        reader.read_candidates(gpus);
         QCOMPARE(gpus.all[0].value, std::optional<double>(30.0));
         QCOMPARE(gpus.all[1].value, std::optional<double>(50.0));
         QCOMPARE(gpus.chosen, std::optional<std::size_t>(1));
         script.adapters[0].statistics_fail = true;
-        reader.read_adapters(gpus);
+        reader.read_candidates(gpus);
         QVERIFY(gpus.all.empty() && !gpus.chosen);
     }
 
@@ -294,7 +294,7 @@ private slots:
     {
         KernelScript script;
         script.adapters = {{L"Idle GPU", {0}}, {L"", {0}}};
-        GpuLoadReader reader(calls_for(script));
+        WindowsGpuLoad reader(calls_for(script));
         (void)reader.read();
         run_for(script, {{0}, {3000000}});
         QVERIFY(shows(reader.read(), 30.0, "GPU 2"));

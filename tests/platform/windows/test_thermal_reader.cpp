@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, zone);
         CounterScript script;
         script.zones = zones;
-        ThermalZoneReader reader(calls_for(script));
+        WindowsCpuTemperature reader(calls_for(script));
         QVERIFY(shows(reader.read(), celsius, zone.toStdString()));
         QCOMPARE(script.added_path, std::wstring(L"\\Thermal Zone Information(*)\\Temperature"));
     }
@@ -193,7 +193,7 @@ private slots:
         CounterScript script;
         script.zones = {{L"\\_TZ.A", 300.0}};
         {
-            ThermalZoneReader reader(calls_for(script));
+            WindowsCpuTemperature reader(calls_for(script));
             QVERIFY(shows(reader.read(), 26.85, "\\_TZ.A"));
             const int first_calls = script.array_calls;
             script.zones[0].kelvin = 310.0;
@@ -213,7 +213,7 @@ private slots:
     {
         CounterScript script;
         script.zones = {{L"\\_TZ.A", 300.0}};
-        ThermalZoneReader reader(calls_for(script));
+        WindowsCpuTemperature reader(calls_for(script));
         QVERIFY(shows(reader.read(), 26.85, "\\_TZ.A"));
         script.collect_status = static_cast<PDH_STATUS>(PDH_NO_DATA);
         QVERIFY(says_missing(reader.read(), "temperature read failed"));
@@ -243,11 +243,12 @@ private slots:
         CounterScript script;
         script.object_exists = object_exists;
         script.empty_status = static_cast<PDH_STATUS>(empty_status);
-        ThermalZoneReader reader(calls_for(script));
+        WindowsCpuTemperature reader(calls_for(script));
         QVERIFY(says_missing(reader.read(), NO_SENSOR));
         script.object_exists = true;
         script.zones = {{L"\\_TZ.LATE", 300.0}};
-        const int pause = object_exists ? 0 : win_sensors::SetupRetry::READINGS_BETWEEN;
+        const int pause =
+            object_exists ? 0 : static_cast<int>(SearchPacing::CALLS_BETWEEN_EMPTY_SEARCHES);
         for (int i = 0; i < pause; ++i)
             QVERIFY(says_missing(reader.read(), NO_SENSOR));
         QVERIFY(shows(reader.read(), 26.85, "\\_TZ.LATE"));
@@ -284,11 +285,11 @@ private slots:
         QFETCH(int, chosen);
         CounterScript script;
         script.zones = zones;
-        ThermalZoneReader reader(calls_for(script));
+        WindowsCpuTemperature reader(calls_for(script));
         Candidates candidates;
         candidates.all.resize(6);
         candidates.chosen = 5;
-        reader.read_zones(candidates);
+        reader.read_candidates(candidates);
         QCOMPARE(candidates.all.size(), static_cast<std::size_t>(celsius.size()));
         for (int i = 0; i < celsius.size(); ++i) {
             const Candidate& zone = candidates.all[static_cast<std::size_t>(i)];
@@ -308,15 +309,15 @@ private slots:
     {
         CounterScript script;
         script.zones = {{L"\\_TZ.A", 300.0}};
-        ThermalZoneReader reader(calls_for(script));
+        WindowsCpuTemperature reader(calls_for(script));
         Candidates candidates;
-        reader.read_zones(candidates);
+        reader.read_candidates(candidates);
         QCOMPARE(candidates.all.size(), std::size_t(1));
         script.collect_status = static_cast<PDH_STATUS>(PDH_NO_DATA);
-        reader.read_zones(candidates);
+        reader.read_candidates(candidates);
         QVERIFY(candidates.all.empty() && !candidates.chosen);
         script.collect_status = ERROR_SUCCESS;
-        reader.read_zones(candidates);
+        reader.read_candidates(candidates);
         QCOMPARE(candidates.chosen, std::optional<std::size_t>(0));
         QCOMPARE(script.opened, 2);
     }
@@ -326,7 +327,7 @@ private slots:
     {
         CounterScript script;
         script.zones = {{L"\\_TZ.A", 0.0}, {L"\\_TZ.B", 300.0, PDH_CSTATUS_INVALID_DATA}};
-        ThermalZoneReader reader(calls_for(script));
+        WindowsCpuTemperature reader(calls_for(script));
         QVERIFY(says_missing(reader.read(), NO_SENSOR));
     }
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/system_details.h"
+#include "platform/system_stats.h"
+
+// Why the temperature figure shows none on a machine without any sensor
+// that the rules of its system accept.
+constexpr const char* NO_TEMPERATURE_SENSOR = "no temperature sensor found";
+
+// The CPU's temperature in degrees Celsius, from one sensor that the rules
+// of the system choose. The sensor is chosen at the first reading and again
+// when a reading of it fails; a search that finds none is paced (see
+// SearchPacing).
+class CpuTemperatureReader {
+public:
+    virtual ~CpuTemperatureReader() = default;
+
+    // The temperature and its sensor, or why there is none; refreshed in
+    // place by the next call.
+    virtual const SourcedFigure& read() = 0;
+    // Every sensor the temperature is chosen from, with its value now, and
+    // the one `read()` reads chosen.
+    virtual void read_candidates(Candidates& sensors) = 0;
+
+protected:
+    CpuTemperatureReader() = default;
+    CpuTemperatureReader(const CpuTemperatureReader&) = default;
+    CpuTemperatureReader& operator=(const CpuTemperatureReader&) = default;
+};
