@@ -76,12 +76,14 @@ ConfigManager::ConfigManager(std::string filename)
     : filename(std::move(filename))
     , config(load_config())
 {
+    index_entries();
 }
 
 ConfigManager::ConfigManager(std::string filename, std::string_view content)
     : filename(std::move(filename))
     , config(parse_config(content))
 {
+    index_entries();
 }
 
 SettingValue ConfigManager::load_config() const
@@ -146,15 +148,32 @@ bool ConfigManager::save_config() const
     return file.commit();
 }
 
+void ConfigManager::index_entries()
+{
+    stored_by_key.assign(setting_count(), nullptr);
+    for (auto& [name, value] : config.items()) {
+        if (const std::optional<SettingKey> key = setting_key_named(name))
+            stored_by_key[static_cast<std::size_t>(*key)] = &value;
+    }
+}
+
 const SettingValue& ConfigManager::get(SettingKey key) const
 {
-    const auto stored = config.find(setting_row(key).name);
-    return stored != config.end() ? *stored : setting_default(key);
+    const SettingValue* stored = stored_by_key[static_cast<std::size_t>(key)];
+    return stored ? *stored : setting_default(key);
 }
 
 void ConfigManager::set(SettingKey key, SettingValue value)
 {
-    config[setting_row(key).name] = std::move(value);
+    SettingValue*& stored = stored_by_key[static_cast<std::size_t>(key)];
+    if (stored) {
+        *stored = std::move(value);
+    } else {
+        // A new entry goes last; the map's room may move, and every entry
+        // with it.
+        config[setting_row(key).name] = std::move(value);
+        index_entries();
+    }
     // A failed write is silent: the value is in force in memory and the next
     // change writes the whole map again.
     save_config();

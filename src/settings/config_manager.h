@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's whole configuration: the defaults overlaid with the settings
 // file, kept in memory and written back in full by every change.
@@ -17,6 +18,9 @@ public:
     // A store whose settings come from `content`, taken as the file's text;
     // the file is neither read nor written before the first change.
     ConfigManager(std::string filename, std::string_view content);
+    // The index points into the store's own map.
+    ConfigManager(const ConfigManager&) = delete;
+    ConfigManager& operator=(const ConfigManager&) = delete;
 
     // The stored value, also when it is null; else the key's default. What
     // it refers to lasts until the next set(). The program reads settings
@@ -26,9 +30,6 @@ public:
     // goes last) and rewrites the settings file before returning. A failed
     // write keeps the old file and the new value in memory.
     void set(SettingKey key, SettingValue value);
-
-    // Every entry, in the file's order.
-    const SettingValue& entries() const { return config; }
 
     // The file's text for a map: four-space indentation, ASCII only, the
     // platform's line end, no line end after the closing brace.
@@ -40,7 +41,11 @@ public:
 private:
     SettingValue load_config() const;
     bool save_config() const;
+    void index_entries();
 
     std::string filename;
     SettingValue config;
+    // Each setting's entry in `config`, by key; null where the map has none.
+    // The tick reads its settings here rather than search the map by name.
+    std::vector<SettingValue*> stored_by_key;
 };

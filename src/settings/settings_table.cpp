@@ -76,11 +76,6 @@ std::size_t setting_count()
     return table().size();
 }
 
-const SettingRow& setting_row_at(std::size_t index)
-{
-    return table()[index].row;
-}
-
 std::optional<SettingKey> setting_key_named(std::string_view name)
 {
     for (const TableEntry& each : table()) {

@@ -70,8 +70,8 @@ struct SettingRow {
 
 // The table, in the file's order.
 const SettingRow& setting_row(SettingKey key);
+// The number of settings; the keys are the numbers below it.
 std::size_t setting_count();
-const SettingRow& setting_row_at(std::size_t index);
 
 // The key a file's entry names, if any.
 std::optional<SettingKey> setting_key_named(std::string_view name);

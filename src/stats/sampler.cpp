@@ -137,12 +137,6 @@ void StatsSample::clear()
         each.reset();
 }
 
-const ModuleFigures* StatsSample::find(std::string_view module_key) const
-{
-    const ModuleDescriptor* module = find_module(module_key);
-    return module ? find(*module) : nullptr;
-}
-
 const ModuleFigures* StatsSample::find(const ModuleDescriptor& module) const
 {
     return at(index_of(module));

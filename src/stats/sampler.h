@@ -72,8 +72,6 @@ public:
     void put(const ModuleDescriptor& module, ModuleFigures figures);
     // Every module off again.
     void clear();
-    // Null for a module that is off or unknown.
-    const ModuleFigures* find(std::string_view module_key) const;
     // Null for a module that is off.
     const ModuleFigures* find(const ModuleDescriptor& module) const;
     // The same for the module at `index` in the module table.

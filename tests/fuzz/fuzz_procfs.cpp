@@ -93,7 +93,7 @@ void check_cpu(std::string_view text)
     const auto first = procfs::parse_cpu_times(before);
     const auto second = procfs::parse_cpu_times(rest);
     if (first && second)
-        require_percent(procfs::cpu_busy_percent(*first, *second));
+        require_percent(CpuBusyShare<procfs::CpuTimes>(first).next(second));
 }
 
 bool same(const InterfaceBytes& a, const InterfaceBytes& b)

@@ -55,9 +55,8 @@ void read_what_the_panel_reads(const ConfigManager& cfg)
 
 // The fixed form leads, in the table's order, each key read as its entry;
 // no entry after it names a setting of the fixed form again.
-void require_fixed_form_first(const ConfigManager& cfg)
+void require_fixed_form_first(const ConfigManager& cfg, const SettingValue& entries)
 {
-    const SettingValue& entries = cfg.entries();
     const SettingValue& defaults = DEFAULT_CONFIG();
     require(entries.is_object() && entries.size() >= defaults.size());
     auto entry = entries.items().begin();
@@ -89,13 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Never written: nothing here calls set.
     const ConfigManager cfg("fuzz_unused.json", content);
 
-    require_fixed_form_first(cfg);
+    // The map the store holds: the file's text read as the store reads it.
+    const SettingValue entries = ConfigManager::parse_config(content);
+    require_fixed_form_first(cfg, entries);
     for (std::size_t i = 0; i < setting_count(); ++i)
-        read_every_way(cfg, setting_row_at(i).key);
+        read_every_way(cfg, static_cast<SettingKey>(i));
     read_what_the_panel_reads(cfg);
 
-    const std::string written = ConfigManager::serialize(cfg.entries());
+    const std::string written = ConfigManager::serialize(entries);
     require(is_ascii(written));
-    require(ConfigManager::parse_config(written) == cfg.entries());
+    require(ConfigManager::parse_config(written) == entries);
     return 0;
 }

@@ -244,7 +244,7 @@ private slots:
         cfg.set(SettingKey::POS_X, 300);
         QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(110));
         QCOMPARE(cfg.get(SettingKey::POS_X), SettingValue(300));
-        QVERIFY(!cfg.entries().contains("theirs"));
+        QVERIFY(!read_all(path()).contains("theirs"));
         if (change == "directory") {
             QVERIFY(QFileInfo(path()).isDir());
             QVERIFY(QDir(path()).removeRecursively());
@@ -279,13 +279,16 @@ private slots:
             QByteArray(arrays, ']') + "}";
         QVERIFY(write_all(path(), content));
         ConfigManager cfg(spath());
-        QCOMPARE(cfg.entries().contains("deep"), readable);
         QCOMPARE(integer_setting(cfg, SettingKey::UI_SCALE), std::int64_t(readable ? 120 : 100));
         QCOMPARE(read_all(path()), content);
 
+        // What the store read is written back whole, with the change.
         cfg.set(SettingKey::POS_X, 300);
         const SettingValue written = ConfigManager::parse_config(read_all(path()).toStdString());
-        QCOMPARE(written, cfg.entries());
+        SettingValue expected = ConfigManager::parse_config(content.toStdString());
+        expected["pos_x"] = 300;
+        QCOMPARE(written, expected);
+        QCOMPARE(written.contains("deep"), readable);
     }
 
     void working_directory_removed_while_running()

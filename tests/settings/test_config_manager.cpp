@@ -75,6 +75,28 @@ QByteArray default_file_with(const QByteArray& from, const QByteArray& to)
 
 } // namespace
 
+// Whether every setting reads as its default.
+bool reads_defaults(const ConfigManager& cfg)
+{
+    for (std::size_t i = 0; i < setting_count(); ++i) {
+        const auto key = static_cast<SettingKey>(i);
+        if (cfg.get(key) != setting_default(key))
+            return false;
+    }
+    return true;
+}
+
+// Whether two stores read every setting alike.
+bool same_settings(const ConfigManager& a, const ConfigManager& b)
+{
+    for (std::size_t i = 0; i < setting_count(); ++i) {
+        const auto key = static_cast<SettingKey>(i);
+        if (a.get(key) != b.get(key))
+            return false;
+    }
+    return true;
+}
+
 class TestConfigManager : public QObject {
     Q_OBJECT
 
@@ -96,7 +118,7 @@ private slots:
     void missing_file_gives_defaults_and_writes_nothing()
     {
         ConfigManager cfg(spath());
-        QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
+        QVERIFY(reads_defaults(cfg));
         QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(100));
         QVERIFY(!QFileInfo::exists(path()));
     }
@@ -136,7 +158,7 @@ private slots:
         QFETCH(QByteArray, content);
         write_all(path(), content);
         ConfigManager cfg(spath());
-        QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
+        QVERIFY(reads_defaults(cfg));
         QCOMPARE(read_all(path()), content);
         cfg.set(SettingKey::UI_SCALE, 120);
         QCOMPARE(read_written(path()), default_file_with("\"ui_scale\": 100", "\"ui_scale\": 120"));
@@ -146,7 +168,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(path()));
         ConfigManager cfg(spath());
-        QCOMPARE(cfg.entries(), DEFAULT_CONFIG());
+        QVERIFY(reads_defaults(cfg));
         cfg.set(SettingKey::UI_SCALE, 130);
         QCOMPARE(cfg.get(SettingKey::UI_SCALE), SettingValue(130));
         QVERIFY(QFileInfo(path()).isDir());
@@ -319,7 +341,7 @@ private slots:
         cfg.set(SettingKey::POS_Y, -1);
         QCOMPARE(read_written(path()), expected.isEmpty() ? QByteArray(DEFAULT_FILE) : expected);
         // What was written reads back as the same settings.
-        QVERIFY(ConfigManager(spath()).entries() == cfg.entries());
+        QVERIFY(same_settings(ConfigManager(spath()), cfg));
     }
 
     void null_is_kept_and_extra_keys_are_entries()
@@ -327,7 +349,9 @@ private slots:
         write_all(path(), "{\"bg_color\": null, \"extra\": [1]}");
         ConfigManager cfg(spath());
         QVERIFY(cfg.get(SettingKey::BG_COLOR).is_null());
-        QCOMPARE(cfg.entries().at("extra"), SettingValue::parse("[1]"));
+        cfg.set(SettingKey::POS_Y, -1);
+        const SettingValue written = ConfigManager::parse_config(read_all(path()).toStdString());
+        QCOMPARE(written.at("extra"), SettingValue::parse("[1]"));
     }
 
     void file_form_data()

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(setting_count() > 0);
         QSet<QString> names;
         for (std::size_t i = 0; i < setting_count(); ++i) {
-            const SettingRow& row = setting_row_at(i);
+            const SettingRow& row = setting_row(static_cast<SettingKey>(i));
             QCOMPARE(static_cast<std::size_t>(row.key), i);
             QCOMPARE(&setting_row(row.key), &row);
             QVERIFY2(!names.contains(QString::fromLatin1(row.name)), row.name);
@@ -100,8 +100,8 @@ private slots:
                                  "ram_color",     "disk_color", "net_color",    "bat_color"};
         QStringList fixed_rows;
         for (std::size_t i = 0; i < setting_count(); ++i) {
-            if (setting_row_at(i).presence == Presence::FIXED_FORM)
-                fixed_rows << QString::fromLatin1(setting_row_at(i).name);
+            if (setting_row(static_cast<SettingKey>(i)).presence == Presence::FIXED_FORM)
+                fixed_rows << QString::fromLatin1(setting_row(static_cast<SettingKey>(i)).name);
         }
         QStringList in_defaults;
         for (const auto& item : DEFAULT_CONFIG().items()) {

@@ -30,7 +30,7 @@ struct Shown {
     void take(const StatsSample& sample)
     {
         for (const ModuleDescriptor& module : module_table()) {
-            const ModuleFigures* figures = sample.find(module.key);
+            const ModuleFigures* figures = sample.find(module);
             if (figures && figures->text)
                 texts[module.key] = *figures->text;
             if (figures && figures->bar)
@@ -204,7 +204,7 @@ private slots:
         const StatsSample sample = sampler.take_sample(*cfg);
         QVERIFY(stats.calls.empty());
         for (const ModuleDescriptor& module : module_table())
-            QVERIFY(!sample.find(module.key));
+            QVERIFY(!sample.find(module));
         // The baseline is still the one from the start: the rate averages
         // over the five seconds.
         only("net");
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(blocks->bar("net"), 50);
         stats.net_fails = true;
         clock.time += 1;
-        const ModuleFigures* figures = sampler.take_sample(*cfg).find("net");
+        const ModuleFigures* figures = sampler.take_sample(*cfg).find(*find_module("net"));
         QVERIFY(figures);
         QCOMPARE(figures->text, QStringLiteral("--"));
         QCOMPARE(figures->bar, 0);
@@ -494,7 +494,8 @@ private slots:
         blocks->take(sample);
         QCOMPARE(blocks->text(key.toLatin1().constData()), text);
         QCOMPARE(blocks->bar(key.toLatin1().constData()), bar);
-        const std::optional<QString> reason = sample.find(key.toStdString())->unavailable;
+        const std::optional<QString> reason =
+            sample.find(*find_module(key.toStdString()))->unavailable;
         QCOMPARE(reason.value_or("shown"), std::isnan(value) ? "no sensor found" : "shown");
     }
 

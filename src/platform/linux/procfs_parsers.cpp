@@ -174,11 +174,6 @@ CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after)
     return step;
 }
 
-double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
-{
-    return busy_share_percent(step_between(before, after));
-}
-
 namespace {
 
 template <typename Fields, std::size_t COUNT>

@@ -40,10 +40,6 @@ std::optional<CpuTimes> parse_cpu_fields(std::string_view fields);
 // field's difference is clamped at zero: iowait is known to step backwards.
 CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after);
 
-// Busy share of the jiffies between two samples, 0 to 100; no elapsed
-// jiffies give 0.
-double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after);
-
 // The /proc/meminfo fields the memory figure needs, in kB.
 struct MemInfo {
     std::optional<std::uint64_t> total;

@@ -64,17 +64,12 @@ double LinuxSystemStats::memory_percent()
     return text ? procfs::memory_used_percent(procfs::parse_meminfo(*text)) : 0.0;
 }
 
-std::optional<double> LinuxSystemStats::disk_percent(const std::string& path)
-{
-    struct statvfs volume { };
-    if (::statvfs(path.c_str(), &volume) != 0)
-        return std::nullopt;
-    return procfs::disk_used_percent(volume.f_blocks, volume.f_bfree, volume.f_bavail);
-}
-
 std::optional<double> LinuxSystemStats::system_disk_percent()
 {
-    return disk_percent(root_);
+    struct statvfs volume { };
+    if (::statvfs(root_.c_str(), &volume) != 0)
+        return std::nullopt;
+    return procfs::disk_used_percent(volume.f_blocks, volume.f_bfree, volume.f_bavail);
 }
 
 bool LinuxSystemStats::net_counters(NetCounters& counters)

@@ -28,8 +28,6 @@ public:
     double memory_percent() override;
     // The volume of the root directory.
     std::optional<double> system_disk_percent() override;
-    // Share in use of the volume that holds `path`.
-    std::optional<double> disk_percent(const std::string& path);
     bool net_counters(NetCounters& counters) override;
     std::optional<BatteryReading> battery() override;
     const SourcedFigure& cpu_temperature() override;

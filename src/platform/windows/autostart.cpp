@@ -12,6 +12,8 @@
 
 namespace {
 
+// The shortcut's file name, as the installer names it; the approval key
+// names its value after the file.
 const wchar_t* const SHORTCUT_NAME = L"Korvel.lnk";
 
 std::wstring wide(const std::string& text)
@@ -114,7 +116,8 @@ const char* const StartupShortcut::APPROVAL_KEY =
 
 StartupShortcut::StartupShortcut(std::string startup_dir, std::string approval_key,
                                  std::string program, std::string working_dir)
-    : shortcut_path_(startup_dir.empty() ? std::string() : startup_dir + "\\Korvel.lnk")
+    : shortcut_path_(startup_dir.empty() ? std::string()
+                                         : startup_dir + '\\' + win_text::utf8_of(SHORTCUT_NAME))
     , approval_key_(std::move(approval_key))
     , program_(std::move(program))
     , working_dir_(std::move(working_dir))

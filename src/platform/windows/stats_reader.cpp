@@ -57,17 +57,12 @@ void name_interface(const MIB_IF_ROW2& row, std::string& name)
 
 } // namespace
 
-CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after)
+CpuTimeStep step_between(const SystemTimes& before, const SystemTimes& after)
 {
     // The kernel time includes the idle time.
     return CpuTimeStep{counter_growth(before.kernel, after.kernel) +
                            counter_growth(before.user, after.user),
                        counter_growth(before.idle, after.idle)};
-}
-
-double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after)
-{
-    return busy_share_percent(step_between(before, after));
 }
 
 std::uint64_t used_bytes(std::uint64_t total, std::uint64_t available)
@@ -123,19 +118,19 @@ void counted_interfaces(const MIB_IF_ROW2* rows, std::size_t count, NetCounters&
 
 namespace {
 
-using win_stats::CpuTimes;
+using win_stats::SystemTimes;
 
 std::uint64_t ticks_of(const FILETIME& time)
 {
     return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
-std::optional<CpuTimes> read_cpu_times()
+std::optional<SystemTimes> read_cpu_times()
 {
     FILETIME idle{}, kernel{}, user{};
     if (!GetSystemTimes(&idle, &kernel, &user))
         return std::nullopt;
-    return CpuTimes{ticks_of(idle), ticks_of(kernel), ticks_of(user)};
+    return SystemTimes{ticks_of(idle), ticks_of(kernel), ticks_of(user)};
 }
 
 bool read_interface_table(NetCounters& counters)
@@ -169,17 +164,12 @@ double WindowsSystemStats::memory_percent()
     return win_stats::used_percent(status.ullTotalPhys, status.ullAvailPhys);
 }
 
-std::optional<double> WindowsSystemStats::disk_percent(const std::string& path)
+std::optional<double> WindowsSystemStats::system_disk_percent()
 {
-    const std::optional<DiskSpace> space = read_disk_space(path);
+    const std::optional<DiskSpace> space = read_disk_space(system_drive_root());
     if (!space)
         return std::nullopt;
     return win_stats::used_percent(space->total, space->total_free);
-}
-
-std::optional<double> WindowsSystemStats::system_disk_percent()
-{
-    return disk_percent(system_drive_root());
 }
 
 bool WindowsSystemStats::net_counters(NetCounters& counters)

@@ -27,7 +27,7 @@ namespace win_stats {
 
 // Cumulative processor times from GetSystemTimes, in 100 ns units, summed
 // over all processors. The kernel time includes the idle time.
-struct CpuTimes {
+struct SystemTimes {
     std::uint64_t idle = 0;
     std::uint64_t kernel = 0;
     std::uint64_t user = 0;
@@ -35,11 +35,7 @@ struct CpuTimes {
 
 // The time between two readings and its idle part; a counter that went
 // backwards counts as no time.
-CpuTimeStep step_between(const CpuTimes& before, const CpuTimes& after);
-
-// Busy share of the time between two readings, 0 to 100; 0 when no time
-// passed or a counter went backwards.
-double cpu_busy_percent(const CpuTimes& before, const CpuTimes& after);
+CpuTimeStep step_between(const SystemTimes& before, const SystemTimes& after);
 
 // The part of a capacity in use; 0 when more than all of it is available.
 std::uint64_t used_bytes(std::uint64_t total, std::uint64_t available);
@@ -67,8 +63,6 @@ public:
     double memory_percent() override;
     // The system drive, C:.
     std::optional<double> system_disk_percent() override;
-    // Share in use of the volume that holds `path` (UTF-8).
-    std::optional<double> disk_percent(const std::string& path);
     bool net_counters(NetCounters& counters) override;
     std::optional<BatteryReading> battery() override;
     const SourcedFigure& cpu_temperature() override;
@@ -77,5 +71,5 @@ public:
 private:
     WindowsCpuTemperature thermal_zones_{make_system_pdh_calls()};
     WindowsGpuLoad gpu_engines_{make_system_gpu_calls()};
-    CpuBusyShare<win_stats::CpuTimes> cpu_share;
+    CpuBusyShare<win_stats::SystemTimes> cpu_share;
 };

@@ -321,7 +321,7 @@ void TestLinuxStats::disk_of_other_paths()
     QVERIFY(directory.isValid());
     const std::string path = local_path(directory.path());
 
-    const auto share = LinuxSystemStats("/proc").disk_percent(path);
+    const auto share = LinuxSystemStats(path).system_disk_percent();
     QVERIFY(share);
     QVERIFY(qAbs(*share - df_percent(path.c_str())) < 0.5);
 }
@@ -341,7 +341,7 @@ void TestLinuxStats::disk_failures()
 {
     QFETCH(QString, path);
 
-    QVERIFY(!LinuxSystemStats("/").disk_percent(path.toStdString()));
+    QVERIFY(!LinuxSystemStats(path.toStdString()).system_disk_percent());
 }
 
 QTEST_APPLESS_MAIN(TestLinuxStats)

@@ -186,7 +186,9 @@ void TestProcfsParsers::cpu_busy_share()
     const auto first = procfs::parse_cpu_times(view(before));
     const auto second = procfs::parse_cpu_times(view(after));
     QVERIFY(first && second);
-    QCOMPARE(procfs::cpu_busy_percent(*first, *second), percent);
+    // As the reader works it out: the first sample is the baseline.
+    CpuBusyShare<procfs::CpuTimes> share(first);
+    QCOMPARE(share.next(second), percent);
 }
 
 void TestProcfsParsers::memory_share_data()

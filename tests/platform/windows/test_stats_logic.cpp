@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using win_stats::CpuTimes;
+using win_stats::SystemTimes;
 
 namespace {
 
@@ -27,8 +27,8 @@ void cpu_busy_share()
     constexpr std::uint64_t BIG = 100000000000000000ULL; // years of uptime, in 100 ns
     struct Case {
         const char* name;
-        CpuTimes before;
-        CpuTimes after;
+        SystemTimes before;
+        SystemTimes after;
         double expected;
     };
     const Case cases[] = {
@@ -41,8 +41,11 @@ void cpu_busy_share()
         {"idle went back", {100, 0, 0}, {50, 80, 20}, 100.0},
         {"only the change counts", {BIG, 2 * BIG, BIG}, {BIG + 25, 2 * BIG + 50, BIG + 50}, 75.0},
     };
-    for (const Case& c : cases)
-        QVERIFY2(close_to(win_stats::cpu_busy_percent(c.before, c.after), c.expected), c.name);
+    for (const Case& c : cases) {
+        // As the reader works it out: the first sample is the baseline.
+        CpuBusyShare<win_stats::SystemTimes> share(c.before);
+        QVERIFY2(close_to(share.next(c.after), c.expected), c.name);
+    }
 }
 
 void used_share()

@@ -2,6 +2,7 @@
 // the test run). Only readings: no socket is opened, and the one directory
 // made lives in the temporary directory.
 
+#include "platform/windows/disk_space.h"
 #include "platform/windows/stats_reader.h"
 
 #include <QtTest>
@@ -49,10 +50,20 @@ void memory_reading(WindowsSystemStats& stats)
     QVERIFY(std::fabs(used - status.dwMemoryLoad) <= 2.0);
 }
 
+// The share in use of the volume that holds `path`, as the disk figure
+// works it out for the system drive.
+std::optional<double> used_share(const std::string& path)
+{
+    const std::optional<DiskSpace> space = read_disk_space(path);
+    if (!space)
+        return std::nullopt;
+    return win_stats::used_percent(space->total, space->total_free);
+}
+
 void system_drive(WindowsSystemStats& stats)
 {
     const std::optional<double> backslash = stats.system_disk_percent();
-    const std::optional<double> slashes = stats.disk_percent("C://");
+    const std::optional<double> slashes = used_share("C://");
     QVERIFY(backslash && is_percent(*backslash));
     QVERIFY(slashes && is_percent(*slashes));
     if (backslash && slashes)
@@ -69,15 +80,15 @@ char unused_drive_letter()
     return 0;
 }
 
-void paths_that_hold_no_volume(WindowsSystemStats& stats)
+void paths_that_hold_no_volume(WindowsSystemStats&)
 {
     const char letter = unused_drive_letter();
     QVERIFY(letter != 0);
     if (letter != 0)
-        QVERIFY(!stats.disk_percent(std::string(1, letter) + ":\\"));
-    QVERIFY(!stats.disk_percent(""));
-    QVERIFY(!stats.disk_percent("C:\\\xff"));
-    QVERIFY(!stats.disk_percent(std::string("C:\\\0", 4)));
+        QVERIFY(!used_share(std::string(1, letter) + ":\\"));
+    QVERIFY(!used_share(""));
+    QVERIFY(!used_share("C:\\\xff"));
+    QVERIFY(!used_share(std::string("C:\\\0", 4)));
 }
 
 std::string to_utf8(const std::wstring& wide)
@@ -95,7 +106,7 @@ std::string to_utf8(const std::wstring& wide)
 }
 
 // A path given in UTF-8 is read as such, not in the ANSI code page.
-void path_outside_ascii(WindowsSystemStats& stats)
+void path_outside_ascii(WindowsSystemStats&)
 {
     wchar_t temp[MAX_PATH + 1] = {};
     const DWORD temp_length = GetTempPathW(MAX_PATH + 1, temp);
@@ -108,7 +119,7 @@ void path_outside_ascii(WindowsSystemStats& stats)
     QVERIFY(made);
     if (!made)
         return;
-    const std::optional<double> used = stats.disk_percent(to_utf8(directory));
+    const std::optional<double> used = used_share(to_utf8(directory));
     QVERIFY(used && is_percent(*used));
     QVERIFY(RemoveDirectoryW(directory.c_str()) != FALSE);
 }
