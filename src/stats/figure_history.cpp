@@ -11,13 +11,6 @@ namespace {
 
 constexpr double GAP = std::numeric_limits<double>::quiet_NaN();
 
-std::size_t index_of_key(const char* module_key)
-{
-    const ModuleDescriptor* module = find_module(module_key);
-    return module ? static_cast<std::size_t>(module - module_table().data())
-                  : module_table().size();
-}
-
 } // namespace
 
 void HistoryRing::push(std::optional<double> value)
@@ -64,25 +57,23 @@ FigureHistory::FigureHistory()
 
 void FigureHistory::record(const StatsSample& sample)
 {
-    const std::vector<ModuleDescriptor>& modules = module_table();
-    for (std::size_t i = 0; i < modules.size(); ++i) {
-        const ModuleFigures* figures = sample.at(i);
-        first_lines_[i].push(figures ? figures->amount : std::nullopt);
-        if (modules[i].quantity == Quantity::RATES)
-            second_lines_[i].push(figures ? figures->second_amount : std::nullopt);
+    for (const ModuleDescriptor& module : module_table()) {
+        const std::size_t position = position_of(module);
+        const ModuleFigures* figures = sample.find(module);
+        first_lines_[position].push(figures ? figures->amount : std::nullopt);
+        if (module.quantity == Quantity::RATES)
+            second_lines_[position].push(figures ? figures->second_amount : std::nullopt);
     }
 }
 
-const HistoryRing* FigureHistory::first_line(const char* module_key) const
+const HistoryRing& FigureHistory::first_line(const ModuleDescriptor& module) const
 {
-    const std::size_t index = index_of_key(module_key);
-    return index < first_lines_.size() ? &first_lines_[index] : nullptr;
+    return first_lines_[position_of(module)];
 }
 
-const HistoryRing* FigureHistory::second_line(const char* module_key) const
+const HistoryRing* FigureHistory::second_line(const ModuleDescriptor& module) const
 {
-    const std::size_t index = index_of_key(module_key);
-    if (index >= second_lines_.size() || module_table()[index].quantity != Quantity::RATES)
+    if (module.quantity != Quantity::RATES)
         return nullptr;
-    return &second_lines_[index];
+    return &second_lines_[position_of(module)];
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class StatsSample;
+struct ModuleDescriptor;
 
 // The lowest, mean and highest of the values a history holds.
 struct HistorySummary {
@@ -45,11 +46,10 @@ public:
 
     // One tick: a point for each module shown, a gap for every other one.
     void record(const StatsSample& sample);
-    // The module's first line (its only one, or the network's download);
-    // null for an unknown key.
-    const HistoryRing* first_line(const char* module_key) const;
+    // The module's first line (its only one, or the network's download).
+    const HistoryRing& first_line(const ModuleDescriptor& module) const;
     // The network's upload; null for a module with one line.
-    const HistoryRing* second_line(const char* module_key) const;
+    const HistoryRing* second_line(const ModuleDescriptor& module) const;
 
 private:
     // In the module table's order.

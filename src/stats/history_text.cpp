@@ -29,8 +29,7 @@ QString quantity_text(Quantity quantity, double value)
 
 QStringList summary_lines(const ModuleDescriptor& module, const FigureHistory& history)
 {
-    const HistoryRing* first = history.first_line(module.key);
-    const std::optional<HistorySummary> down = first ? first->summary() : std::nullopt;
+    const std::optional<HistorySummary> down = history.first_line(module).summary();
     if (!down)
         return {QStringLiteral("no figure yet")};
     const Quantity quantity = module.quantity;
@@ -39,7 +38,7 @@ QStringList summary_lines(const ModuleDescriptor& module, const FigureHistory& h
                 labelled("mean", quantity_text(quantity, down->mean)),
                 labelled("low", quantity_text(quantity, down->lowest))};
     }
-    const HistoryRing* second = history.second_line(module.key);
+    const HistoryRing* second = history.second_line(module);
     const HistorySummary up =
         second ? second->summary().value_or(HistorySummary{}) : HistorySummary{};
     auto both = [quantity](double received, double sent) {

@@ -124,6 +124,11 @@ const std::vector<ModuleDescriptor>& module_table()
     return modules;
 }
 
+std::size_t position_of(const ModuleDescriptor& module)
+{
+    return static_cast<std::size_t>(&module - module_table().data());
+}
+
 const ModuleDescriptor* find_module(std::string_view key)
 {
     for (const ModuleDescriptor& module : module_table()) {

@@ -53,5 +53,10 @@ struct ModuleDescriptor {
 // The modules, in the row's order.
 const std::vector<ModuleDescriptor>& module_table();
 
-// The module of a key; null for none.
+// The module of a key; null for none. For texts from outside (a test, a
+// command); the program hands descriptors on.
 const ModuleDescriptor* find_module(std::string_view key);
+
+// The module's place in the table, by which each per-module store (a
+// tick's sample, the history, the row's blocks) keeps its entry.
+std::size_t position_of(const ModuleDescriptor& module);

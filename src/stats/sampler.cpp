@@ -64,11 +64,6 @@ ModuleFigures rate_figures(double received_per_second, double sent_per_second)
     return figures;
 }
 
-std::size_t index_of(const ModuleDescriptor& module)
-{
-    return static_cast<std::size_t>(&module - module_table().data());
-}
-
 } // namespace
 
 NetRate::NetRate(SystemStats& stats, WallClock& clock)
@@ -128,7 +123,7 @@ StatsSample::StatsSample()
 
 void StatsSample::put(const ModuleDescriptor& module, ModuleFigures module_figures)
 {
-    figures[index_of(module)] = std::move(module_figures);
+    figures[position_of(module)] = std::move(module_figures);
 }
 
 void StatsSample::clear()
@@ -139,7 +134,8 @@ void StatsSample::clear()
 
 const ModuleFigures* StatsSample::find(const ModuleDescriptor& module) const
 {
-    return at(index_of(module));
+    const std::optional<ModuleFigures>& found = figures[position_of(module)];
+    return found ? &*found : nullptr;
 }
 
 Sampler::Sampler(SystemStats& stats, WallClock& clock)

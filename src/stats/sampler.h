@@ -74,12 +74,6 @@ public:
     void clear();
     // Null for a module that is off.
     const ModuleFigures* find(const ModuleDescriptor& module) const;
-    // The same for the module at `index` in the module table.
-    const ModuleFigures* at(std::size_t index) const
-    {
-        const std::optional<ModuleFigures>& found = figures[index];
-        return found ? &*found : nullptr;
-    }
 
 private:
     // In the module table's order.

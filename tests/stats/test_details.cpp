@@ -160,13 +160,13 @@ private slots:
             sampler.take_sample(*cfg);
         }
         const FigureHistory& history = sampler.history();
-        QCOMPARE(points_of(*history.first_line("cpu")), QStringLiteral("12.5 _ 12.5"));
-        QCOMPARE(points_of(*history.first_line("disk")), QStringLiteral("40 _ _"));
-        QCOMPARE(points_of(*history.first_line("net")), QStringLiteral("1000 1000 1000"));
-        QCOMPARE(points_of(*history.second_line("net")), QStringLiteral("300 300 300"));
-        QCOMPARE(points_of(*history.first_line("gpu")), QStringLiteral("_ _ _"));
-        QVERIFY(!history.second_line("cpu"));
-        QVERIFY(!history.first_line("nope"));
+        auto module = [](const char* key) -> const ModuleDescriptor& { return *find_module(key); };
+        QCOMPARE(points_of(history.first_line(module("cpu"))), QStringLiteral("12.5 _ 12.5"));
+        QCOMPARE(points_of(history.first_line(module("disk"))), QStringLiteral("40 _ _"));
+        QCOMPARE(points_of(history.first_line(module("net"))), QStringLiteral("1000 1000 1000"));
+        QCOMPARE(points_of(*history.second_line(module("net"))), QStringLiteral("300 300 300"));
+        QCOMPARE(points_of(history.first_line(module("gpu"))), QStringLiteral("_ _ _"));
+        QVERIFY(!history.second_line(module("cpu")));
     }
 
     void summary_texts_data()

@@ -2,7 +2,7 @@
 
 #include "panel/backdrop/glass_container.h"
 #include "panel/figures/card_colours.h"
-#include "panel/window/ui_scale.h"
+#include "panel/ui_scale.h"
 #include "settings/readings.h"
 #include "stats/history_text.h"
 #include "stats/module_table.h"
@@ -144,8 +144,8 @@ void DetailsCard::show_module(const ModuleDescriptor& module, const FigureHistor
                               const ModuleDetails& details)
 {
     shown_module = &module;
-    first_line = history.first_line(module.key);
-    second_line = history.second_line(module.key);
+    first_line = &history.first_line(module);
+    second_line = history.second_line(module);
     title = QString::fromLatin1(module.title);
     summary = summary_lines(module, history);
     lines = details.lines;

@@ -2,7 +2,7 @@
 
 #include "panel/figures/block_accessibility.h"
 #include "panel/figures/figure_bar.h"
-#include "panel/window/ui_scale.h"
+#include "panel/ui_scale.h"
 #include "panel/figures/value_label.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
@@ -28,6 +28,12 @@ namespace {
 // right and centred, so it paints where it did in a label sized to it. A
 // text wider than that room is cut at its left, where a free label would
 // have pushed into the title.
+// Blocks of modules that are off are built but never placed in the row.
+bool is_placed(const StatBlock& block)
+{
+    return block.widget->parentWidget() != nullptr;
+}
+
 void hold_value_label(const StatBlock& block, int block_height)
 {
     QWidget& widget = *block.widget;
@@ -65,7 +71,7 @@ ModuleRow::~ModuleRow()
 {
     // Blocks of switched-off modules have no parent; deleting a widget that
     // has one is just as safe.
-    for (auto& [key, block] : modules)
+    for (const StatBlock& block : modules)
         delete block.widget;
 }
 
@@ -102,7 +108,7 @@ StatBlock ModuleRow::create_stat_block(const QString& title, int width) const
     column->addLayout(title_row);
     column->addWidget(bar);
     expose_block(*widget);
-    return StatBlock{widget, value_label, bar, width};
+    return StatBlock{nullptr, widget, value_label, bar, width};
 }
 
 void ModuleRow::clear_layout(QLayout* layout)
@@ -123,7 +129,7 @@ void ModuleRow::clear_layout(QLayout* layout)
 void ModuleRow::discard_blocks()
 {
     std::vector<QPointer<QWidget>> old_blocks;
-    for (auto& [key, block] : modules)
+    for (const StatBlock& block : modules)
         old_blocks.emplace_back(block.widget);
     modules.clear();
     clear_layout(&layout);
@@ -144,13 +150,13 @@ int ModuleRow::rebuild()
     for (const ModuleDescriptor& module : module_table()) {
         const int width = module.width == WidthClass::WIDE ? module_net : module_std;
         StatBlock block = create_stat_block(QString::fromLatin1(module.title), width);
+        block.module = &module;
         block.widget->setObjectName(QString::fromLatin1(module.key));
-        modules[module.key] = block;
+        modules.push_back(block);
     }
-    for (const ModuleDescriptor& module : module_table()) {
-        if (!is_on(cfg, module.visibility_key))
+    for (const StatBlock& block : modules) {
+        if (!is_on(cfg, block.module->visibility_key))
             continue;
-        const StatBlock& block = modules[module.key];
         enabled.push_back(&block);
         total_width += block.width;
     }
@@ -180,14 +186,10 @@ int ModuleRow::rebuild()
 
 void ModuleRow::show(const StatsSample& sample) const
 {
-    for (const ModuleDescriptor& module : module_table()) {
-        const ModuleFigures* figures = sample.find(module);
-        if (!figures)
-            continue;
-        const auto block = modules.find(module.key);
-        if (block != modules.end()) {
-            show_figures(block->second, *figures);
-            announce_block_value(block->second);
+    for (const StatBlock& block : modules) {
+        if (const ModuleFigures* figures = sample.find(*block.module)) {
+            show_figures(block, *figures);
+            announce_block_value(block);
         }
     }
 }
@@ -196,8 +198,8 @@ void ModuleRow::hold_value_labels(int panel_height) const
 {
     const QMargins margins = layout.contentsMargins();
     const int block_height = panel_height - margins.top() - margins.bottom();
-    for (const auto& [key, block] : modules) {
-        if (block.widget->parentWidget()) // blocks of modules that are off are never shown
+    for (const StatBlock& block : modules) {
+        if (is_placed(block))
             hold_value_label(block, block_height);
     }
 }
@@ -205,13 +207,19 @@ void ModuleRow::hold_value_labels(int panel_height) const
 void ModuleRow::apply_bar_styles() const
 {
     const int bar_radius = scale(2);
-    for (const ModuleDescriptor& module : module_table()) {
-        auto it = modules.find(module.key);
-        if (it == modules.end())
-            continue;
-        const QString colour = QString::fromStdString(colour_text(cfg, module.color_key));
-        it->second.bar->setStyleSheet(
+    for (const StatBlock& block : modules) {
+        const QString colour = QString::fromStdString(colour_text(cfg, block.module->color_key));
+        block.bar->setStyleSheet(
             QStringLiteral("QProgressBar::chunk { background-color: %1; border-radius: %2px; }")
                 .arg(colour, QString::number(bar_radius)));
+    }
+}
+
+void ModuleRow::for_each_placed_block(
+    const std::function<void(QWidget&, const ModuleDescriptor&)>& visit) const
+{
+    for (const StatBlock& block : modules) {
+        if (is_placed(block))
+            visit(*block.widget, *block.module);
     }
 }

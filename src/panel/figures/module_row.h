@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class ConfigManager;
 class QHBoxLayout;
 class QLayout;
@@ -12,8 +15,8 @@ class QPushButton;
 
 // The row inside the backdrop: a stat block for each module that is on,
 // separators between them and the settings button at the end. Blocks are
-// built for all five modules at every rebuild and live until the next one;
-// each block's widget is named after its module key ("cpu", ...).
+// built for every module of the table at every rebuild and live until the
+// next one; each block's widget is named after its module key ("cpu", ...).
 class ModuleRow {
 public:
     static constexpr int BASE_MODULE_STD = 90;
@@ -38,6 +41,9 @@ public:
     void hold_value_labels(int panel_height) const;
     // A tick's figures in the blocks of the modules that are on.
     void show(const StatsSample& sample) const;
+    // Each block placed in the row, with its module, in the row's order.
+    void for_each_placed_block(
+        const std::function<void(QWidget&, const ModuleDescriptor&)>& visit) const;
 
 private:
     int scale(double value) const;
@@ -48,5 +54,6 @@ private:
     const ConfigManager& cfg;
     QHBoxLayout& layout;
     QPushButton& settings_btn;
-    StatBlockMap modules;
+    // In the module table's order.
+    std::vector<StatBlock> modules;
 };

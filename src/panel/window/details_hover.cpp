@@ -2,7 +2,7 @@
 
 #include "panel/figures/details_card.h"
 #include "panel/window/card_place.h"
-#include "panel/window/ui_scale.h"
+#include "panel/ui_scale.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
 
@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,9 +96,22 @@ DetailsHover::~DetailsHover()
     qApp->removeEventFilter(presses);
 }
 
-void DetailsHover::watch_block(QWidget& block)
+void DetailsHover::watch_block(QWidget& block, const ModuleDescriptor& module)
 {
+    watched.erase(std::remove_if(watched.begin(), watched.end(),
+                                 [](const WatchedBlock& each) { return !each.block; }),
+                  watched.end());
+    watched.push_back({&block, &module});
     block.installEventFilter(this);
+}
+
+const ModuleDescriptor* DetailsHover::module_of(const QWidget& block) const
+{
+    for (const WatchedBlock& each : watched) {
+        if (each.block == &block)
+            return each.module;
+    }
+    return nullptr;
 }
 
 DetailsCard* DetailsHover::open_card() const
@@ -129,7 +144,7 @@ bool DetailsHover::eventFilter(QObject* watched, QEvent* event)
 
 void DetailsHover::block_entered(QWidget& block)
 {
-    const ModuleDescriptor* module = find_module(block.objectName().toStdString());
+    const ModuleDescriptor* module = module_of(block);
     // After a press the block the pointer pressed on stays quiet until the
     // pointer has left it: Qt enters it anew when the button is released.
     if (!module || !pointer_over(block) || &block == quiet_block)
@@ -166,7 +181,7 @@ void DetailsHover::rest_ended()
     // changes.
     if (!is_on(cfg, SettingKey::SHOW_DETAILS))
         return;
-    if (const ModuleDescriptor* module = find_module(resting_on->objectName().toStdString()))
+    if (const ModuleDescriptor* module = module_of(*resting_on))
         open(*resting_on, *module);
 }
 

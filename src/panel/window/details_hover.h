@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class ConfigManager;
 class DetailsCard;
@@ -34,8 +35,9 @@ public:
                  SystemDetails& system, const NetRate& net);
     ~DetailsHover() override;
 
-    // Watches the pointer over a block placed in the row.
-    void watch_block(QWidget& block);
+    // Watches the pointer over a block placed in the row, the block of
+    // `module`. The blocks of the row before are forgotten as they go.
+    void watch_block(QWidget& block, const ModuleDescriptor& module);
     // Closes the card and forgets the rest under way: nothing opens until
     // the pointer enters a block again (the one it is on only after
     // leaving it).
@@ -49,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The module of a watched block; null for any other widget.
+    const ModuleDescriptor* module_of(const QWidget& block) const;
     void block_entered(QWidget& block);
     void block_left(QWidget& block);
     void rest_ended();
@@ -71,4 +75,9 @@ private:
     // The block the pointer was on at the last press, until it leaves it.
     QPointer<QWidget> quiet_block;
     std::unique_ptr<DetailsCard> card;
+    struct WatchedBlock {
+        QPointer<QWidget> block;
+        const ModuleDescriptor* module;
+    };
+    std::vector<WatchedBlock> watched;
 };

@@ -2,7 +2,7 @@
 
 #include "panel/window/screen_fit.h"
 #include "panel/window/screen_watch.h"
-#include "panel/window/ui_scale.h"
+#include "panel/ui_scale.h"
 #include "panel/window/window_drag.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"

@@ -6,7 +6,7 @@
 #include "panel/window/details_hover.h"
 #include "panel/window/native_window.h"
 #include "panel/window/placement.h"
-#include "panel/window/ui_scale.h"
+#include "panel/ui_scale.h"
 #include "platform/autostart.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
@@ -204,11 +204,9 @@ void SystemKorvel::refresh_layout()
 
 void SystemKorvel::watch_blocks()
 {
-    for (const ModuleDescriptor& module : module_table()) {
-        // Blocks of modules that are off are not in the row.
-        if (auto* block = container->findChild<QWidget*>(QString::fromLatin1(module.key)))
-            details_hover->watch_block(*block);
-    }
+    row->for_each_placed_block([this](QWidget& block, const ModuleDescriptor& module) {
+        details_hover->watch_block(block, module);
+    });
 }
 
 void SystemKorvel::apply_styles()

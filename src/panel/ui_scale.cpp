@@ -1,4 +1,4 @@
-#include "panel/window/ui_scale.h"
+#include "panel/ui_scale.h"
 
 #include "settings/readings.h"
 
