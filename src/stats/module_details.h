@@ -48,15 +48,3 @@ private:
     Candidates candidates;
     std::vector<InterfaceRate> rates;
 };
-
-// The details of each module, for its row of the module table.
-void cpu_details(DetailsSources& sources, ModuleDetails& details);
-void memory_details(DetailsSources& sources, ModuleDetails& details);
-void disk_details(DetailsSources& sources, ModuleDetails& details);
-void network_details(DetailsSources& sources, ModuleDetails& details);
-void battery_details(DetailsSources& sources, ModuleDetails& details);
-void temperature_details(DetailsSources& sources, ModuleDetails& details);
-void gpu_details(DetailsSources& sources, ModuleDetails& details);
-
-// "12.3 GiB".
-QString gibibytes(double bytes);

@@ -60,3 +60,10 @@ QString format_bytes(double size)
     }
     return fixed_one_decimal(size) + QLatin1String(UNITS[unit]);
 }
+
+ModuleFigures sourced_figures(const SourcedFigure& figure, ModuleFigures (*shown)(double))
+{
+    if (!figure.value)
+        return unavailable_figures(QString::fromStdString(figure.missing));
+    return shown(*figure.value);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system_stats.h"
+
 #include <QString>
 
 #include <optional>
@@ -41,6 +43,10 @@ std::optional<int> bar_value(int value);
 
 // A percent reading truncated toward zero, as "57%" with the bar at 57.
 ModuleFigures percent_figures(double reading);
+
+// A figure that the machine may lack: "--" and the reason when it has none,
+// else the value as `shown` writes it.
+ModuleFigures sourced_figures(const SourcedFigure& figure, ModuleFigures (*shown)(double));
 
 // "1.5K", "22.9M": a byte count or rate with one decimal, ties to even.
 QString format_bytes(double size);
