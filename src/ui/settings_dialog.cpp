@@ -110,6 +110,25 @@ void let_style_sheet_style_forget(QWidget& window)
     }
 }
 
+// QColorDialog::getColor's own steps, with the picker's widgets let go of
+// as the dialog's are. Invalid when cancelled.
+QColor choose_colour(const QColor& initial, QWidget* parent)
+{
+    // QPointer because the parent owns the picker too and may have taken it
+    // down when the run returns.
+    QPointer<QColorDialog> picker = new QColorDialog(parent);
+    picker->setWindowTitle(QStringLiteral("Choose Color"));
+    picker->setOptions({});
+    picker->setCurrentColor(initial);
+    picker->exec();
+    if (!picker)
+        return {};
+    const QColor chosen = picker->selectedColor();
+    let_style_sheet_style_forget(*picker);
+    delete picker.data();
+    return chosen;
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavailable,
@@ -334,15 +353,7 @@ void SettingsDialog::pick_color(SettingKey key, QPushButton* btn)
 {
     // Any colour name Qt knows starts the choice where the panel shows it.
     const QColor initial(QString::fromStdString(colour_text(cfg, key)));
-    // QColorDialog::getColor's own steps, with the picker's spin boxes let
-    // go of as the dialog's are.
-    QColorDialog picker(this);
-    picker.setWindowTitle(QStringLiteral("Choose Color"));
-    picker.setOptions({});
-    picker.setCurrentColor(initial);
-    picker.exec();
-    const QColor chosen = picker.selectedColor();
-    let_style_sheet_style_forget(picker);
+    const QColor chosen = choose_colour(initial, this);
     if (!chosen.isValid())
         return;
     cfg.set(key, chosen.name().toStdString());
