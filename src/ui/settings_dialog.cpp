@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -89,6 +90,45 @@ int stored_level_index(std::optional<WindowLevel> level)
     return 0;
 }
 
+// Qt's style sheet style keeps what it works out for a widget until the
+// widget's destroyed() tells it to forget, and it listens for that only on
+// widgets it styles itself. Those it leaves to their container (a spin
+// box's line edit, a combo box's popup and its list's viewport) stay in its
+// caches, by address, for as long as the program runs: some 1.2 KiB an
+// opening of this dialog. Given a style sheet of their own, which holds no
+// rule, they are styled widgets too and forgotten when they go. Run on a
+// hidden window only: the widgets are polished afresh.
+void let_style_sheet_style_forget(QWidget& window)
+{
+    const QList<QWidget*> found = window.findChildren<QWidget*>();
+    // A restyled widget might take down one of its own parts.
+    for (const QPointer<QWidget>& widget : QList<QPointer<QWidget>>(found.cbegin(), found.cend())) {
+        if (!widget || widget->testAttribute(Qt::WA_StyleSheet))
+            continue;
+        widget->setStyleSheet(QStringLiteral("/* no rules */"));
+        widget->ensurePolished();
+    }
+}
+
+// QColorDialog::getColor's own steps, with the picker's widgets let go of
+// as the dialog's are. Invalid when cancelled.
+QColor choose_colour(const QColor& initial, QWidget* parent)
+{
+    // QPointer because the parent owns the picker too and may have taken it
+    // down when the run returns.
+    QPointer<QColorDialog> picker = new QColorDialog(parent);
+    picker->setWindowTitle(QStringLiteral("Choose Color"));
+    picker->setOptions({});
+    picker->setCurrentColor(initial);
+    picker->exec();
+    if (!picker)
+        return {};
+    const QColor chosen = picker->selectedColor();
+    let_style_sheet_style_forget(*picker);
+    delete picker.data();
+    return chosen;
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavailable,
@@ -104,7 +144,12 @@ SettingsDialog::SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavail
     init_ui();
 }
 
-SettingsDialog::~SettingsDialog() = default;
+SettingsDialog::~SettingsDialog()
+{
+    // As QDialog's destructor would, a moment later.
+    hide();
+    let_style_sheet_style_forget(*this);
+}
 
 void SettingsDialog::init_ui()
 {
@@ -308,7 +353,7 @@ void SettingsDialog::pick_color(SettingKey key, QPushButton* btn)
 {
     // Any colour name Qt knows starts the choice where the panel shows it.
     const QColor initial(QString::fromStdString(colour_text(cfg, key)));
-    const QColor chosen = QColorDialog::getColor(initial, this, QStringLiteral("Choose Color"));
+    const QColor chosen = choose_colour(initial, this);
     if (!chosen.isValid())
         return;
     cfg.set(key, chosen.name().toStdString());

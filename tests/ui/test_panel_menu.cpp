@@ -372,10 +372,21 @@ private slots:
             QVERIFY2(seen.contains(QString::fromLatin1(text)), text);
     }
 
+    void repeated_openings_leave_nothing_behind_data()
+    {
+        QTest::addColumn<bool>("toggle");
+        QTest::newRow("opened and closed") << false;
+        // The panel rebuilds its row and restyles while the dialog is open.
+        QTest::newRow("a module switched in each") << true;
+    }
+
     void repeated_openings_leave_nothing_behind()
     {
+        QFETCH(bool, toggle);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const qsizetype children_before = panel->findChildren<QObject*>().size();
+        const qsizetype windows_before = QApplication::topLevelWidgets().size();
+        const qsizetype application_children_before = qApp->children().size();
         int menus = 0;
         int dialogs = 0;
         for (int round = 0; round < 200; ++round) {
@@ -388,14 +399,57 @@ private slots:
             request_context_menu(panel);
             run_settings_dialog(panel, [&](SettingsDialog* dialog) {
                 ++dialogs;
-                dialog->reject();
+                if (toggle)
+                    control<QCheckBox>(dialog, "show_cpu")->click();
+                QTest::keyClick(dialog, Qt::Key_Escape);
             });
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(menus, 200);
         QCOMPARE(dialogs, 200);
         QCOMPARE(panel->findChildren<QObject*>().size(), children_before);
-        QVERIFY(!QFileInfo::exists(path()));
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows_before);
+        QCOMPARE(qApp->children().size(), application_children_before);
+        QCOMPARE(QFileInfo::exists(path()), toggle);
+    }
+
+    // Qt's style sheet style keeps what it works out for each widget until
+    // the widget goes, and forgets it then only for a widget it has taken
+    // up as styled (Qt::WA_StyleSheet). Every widget of the dialog and of
+    // its colour picker must be one when it goes, with the panel restyled
+    // while they were open; any other stays in the caches for good.
+    void closed_dialog_leaves_nothing_in_style_caches()
+    {
+        auto watched = std::make_shared<QStringList>();
+        auto kept = std::make_shared<QStringList>();
+        auto watch = [watched, kept](QWidget* window) {
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                const QString name = QString::fromLatin1(widget->metaObject()->className());
+                *watched << name;
+                QObject::connect(widget, &QObject::destroyed, [widget, name, kept] {
+                    if (!widget->testAttribute(Qt::WA_StyleSheet))
+                        *kept << name;
+                });
+            }
+        };
+        auto picker_ran = std::make_shared<bool>(false);
+        auto ran = run_settings_dialog(panel, [&](SettingsDialog* dialog) {
+            watch(dialog);
+            picker_ran = when_shown<QColorDialog>([&](QColorDialog* picker) {
+                watch(picker);
+                picker->setCurrentColor(QColor("#123456"));
+                picker->accept();
+            });
+            control<QPushButton>(dialog, "text_color")->click();
+            control<QCheckBox>(dialog, "show_cpu")->click();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QVERIFY(*ran);
+        QVERIFY(*picker_ran);
+        // The kinds Qt leaves to their containers were among them.
+        QVERIFY2(watched->count(QStringLiteral("QLineEdit")) >= 3, qPrintable(watched->join(' ')));
+        QVERIFY(watched->contains(QStringLiteral("QComboBoxPrivateContainer")));
+        QVERIFY2(kept->isEmpty(), qPrintable(kept->join(QStringLiteral(", "))));
     }
 
     // Last: it runs the application's own event loop and ends it.
