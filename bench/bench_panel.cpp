@@ -2,10 +2,9 @@
 // texts, a settings write, a row rebuild, a backdrop paint, construction.
 #include "panel/backdrop/glass_container.h"
 #include "panel/window/system_korvel.h"
-#include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
-#include "support/scripted_details.h"
+#include "support/scripted_readers.h"
 #include "stats/module_table.h"
 #include "stats/sampler.h"
 #include "support/panel_parts.h"
@@ -22,26 +21,34 @@
 
 namespace {
 
-class FixedStats final : public SystemStats {
+// The five default figures at fixed values, the network's counters growing
+// at a fixed rate; the rest as scripted.
+ScriptedStats fixed_stats()
+{
+    ScriptedStats stats;
+    stats.cpu = 37.9;
+    stats.memory = 61.2;
+    stats.disk = 48.3;
+    stats.battery_state = BatteryReading{80, true, true};
+    stats.temperature = SourcedFigure{54.0, "coretemp Package id 0", {}};
+    stats.gpu = SourcedFigure{12.0, "card0 amdgpu", {}};
+    stats.recording = false;
+    return stats;
+}
+
+// The network's counters grow at every reading, as a steady download does.
+class GrowingNetwork final : public NetworkReader {
 public:
-    InterfaceBytes counts{"eth0"};
-    double cpu_percent() override { return 37.9; }
-    double memory_percent() override { return 61.2; }
-    std::optional<double> system_disk_percent() override { return 48.3; }
-    bool net_counters(NetCounters& counters) override
+    bool read_counters(NetCounters& counters) override
     {
         counts.received += 153600;
         counts.sent += 20480;
         counters.interfaces.assign(1, counts);
         return true;
     }
-    std::optional<BatteryReading> battery() override { return BatteryReading{80, true, true}; }
-    const SourcedFigure& cpu_temperature() override { return temperature; }
-    const SourcedFigure& gpu_load() override { return gpu; }
 
 private:
-    SourcedFigure temperature{54.0, "coretemp Package id 0", {}};
-    SourcedFigure gpu{12.0, "card0 amdgpu", {}};
+    InterfaceBytes counts{"eth0"};
 };
 
 class SteppingClock final : public WallClock {
@@ -55,18 +62,30 @@ QString settings_path(const QTemporaryDir& dir)
     return dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME));
 }
 
+FigureSet::ReaderMaker fixed_readers(ScriptedStats& stats, ScriptedDetails& details)
+{
+    const FigureSet::ReaderMaker scripted = scripted_readers(stats, details);
+    return [scripted](const ModuleDescriptor& module) -> std::unique_ptr<FigureReader> {
+        if (std::string_view(module.key) == "net")
+            return std::make_unique<GrowingNetwork>();
+        return scripted(module);
+    };
+}
+
 // The panel with the store, statistics and clock it is handed; members in
 // the order they must outlive each other.
 struct BenchPanel {
     ConfigManager store;
-    FixedStats stats;
+    ScriptedStats stats = fixed_stats();
     ScriptedDetails details;
     SteppingClock clock;
+    FigureSet figures;
     SystemKorvel panel;
 
     explicit BenchPanel(const QTemporaryDir& dir)
         : store(settings_path(dir).toStdString())
-        , panel(store, stats, details, clock)
+        , figures(fixed_readers(stats, details), clock)
+        , panel(store, figures)
     {
     }
 };

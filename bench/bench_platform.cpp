@@ -2,63 +2,76 @@
 // machine the benchmark runs on.
 #include "platform/linux/procfs_parsers.h"
 #include "platform/linux/sensor_parsers.h"
-#include "platform/system_stats.h"
+#include "platform/battery.h"
+#include "platform/cpu_load.h"
+#include "platform/cpu_temperature.h"
+#include "platform/gpu_load.h"
+#include "platform/memory_use.h"
+#include "platform/network_traffic.h"
+#include "platform/system_disk.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
 
-void read_one_tick(SystemStats& stats, NetCounters& counters)
-{
-    benchmark::DoNotOptimize(stats.cpu_percent());
-    benchmark::DoNotOptimize(stats.memory_percent());
-    benchmark::DoNotOptimize(stats.system_disk_percent());
-    benchmark::DoNotOptimize(stats.net_counters(counters));
-    benchmark::DoNotOptimize(stats.battery());
-}
+// This machine's readers of the five figures that are on by default.
+struct FiveReaders {
+    std::unique_ptr<CpuLoadReader> cpu = make_cpu_load_reader();
+    std::unique_ptr<MemoryReader> memory = make_memory_reader();
+    std::unique_ptr<SystemDiskReader> disk = make_system_disk_reader();
+    std::unique_ptr<NetworkReader> network = make_network_reader();
+    std::unique_ptr<BatteryReader> battery = make_battery_reader();
+};
 
 void BM_tick_of_five_readings(benchmark::State& state)
 {
-    const auto stats = make_system_stats();
+    FiveReaders readers;
     NetCounters counters;
-    for (auto _ : state)
-        read_one_tick(*stats, counters);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readers.cpu->read_percent());
+        benchmark::DoNotOptimize(readers.memory->read_percent());
+        benchmark::DoNotOptimize(readers.disk->read_percent());
+        benchmark::DoNotOptimize(readers.network->read_counters(counters));
+        benchmark::DoNotOptimize(readers.battery->read());
+    }
 }
 BENCHMARK(BM_tick_of_five_readings);
 
 // Each reading alone, to tell which one a slow tick comes from.
-template <typename Read>
-void run_reading(benchmark::State& state, Read read)
+template <typename Reader, typename Read>
+void run_reading(benchmark::State& state, std::unique_ptr<Reader> reader, Read read)
 {
-    const auto stats = make_system_stats();
     for (auto _ : state)
-        benchmark::DoNotOptimize(read(*stats));
+        benchmark::DoNotOptimize(read(*reader));
 }
 
 void BM_cpu(benchmark::State& state)
 {
-    run_reading(state, [](SystemStats& s) { return s.cpu_percent(); });
+    run_reading(state, make_cpu_load_reader(), [](CpuLoadReader& r) { return r.read_percent(); });
 }
 void BM_memory(benchmark::State& state)
 {
-    run_reading(state, [](SystemStats& s) { return s.memory_percent(); });
+    run_reading(state, make_memory_reader(), [](MemoryReader& r) { return r.read_percent(); });
 }
 void BM_disk(benchmark::State& state)
 {
-    run_reading(state, [](SystemStats& s) { return s.system_disk_percent(); });
+    run_reading(state, make_system_disk_reader(),
+                [](SystemDiskReader& r) { return r.read_percent(); });
 }
 void BM_net(benchmark::State& state)
 {
     NetCounters counters;
-    run_reading(state, [&counters](SystemStats& s) { return s.net_counters(counters); });
+    run_reading(state, make_network_reader(),
+                [&counters](NetworkReader& r) { return r.read_counters(counters); });
 }
 void BM_battery(benchmark::State& state)
 {
-    run_reading(state, [](SystemStats& s) { return s.battery(); });
+    run_reading(state, make_battery_reader(), [](BatteryReader& r) { return r.read(); });
 }
 BENCHMARK(BM_cpu);
 BENCHMARK(BM_memory);
@@ -102,11 +115,12 @@ BENCHMARK(BM_parse_net_dev);
 // text of typical files.
 void BM_cpu_temperature(benchmark::State& state)
 {
-    run_reading(state, [](SystemStats& s) { return s.cpu_temperature().value; });
+    run_reading(state, make_cpu_temperature_reader(),
+                [](CpuTemperatureReader& r) { return r.read().value; });
 }
 void BM_gpu_load(benchmark::State& state)
 {
-    run_reading(state, [](SystemStats& s) { return s.gpu_load().value; });
+    run_reading(state, make_gpu_load_reader(), [](GpuLoadReader& r) { return r.read().value; });
 }
 BENCHMARK(BM_cpu_temperature);
 BENCHMARK(BM_gpu_load);

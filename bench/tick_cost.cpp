@@ -18,14 +18,11 @@
 // run: anonymous memory, open descriptors and Qt objects
 // (scripts/long_run.sh). QT_QPA_PLATFORM, when set, picks the platform.
 #include "panel/window/system_korvel.h"
-#include "platform/system_details.h"
-#include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 
 #include "support/panel_parts.h"
-#include "support/scripted_details.h"
-#include "support/scripted_stats.h"
+#include "support/scripted_readers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,20 +68,17 @@ class Feed {
 public:
     explicit Feed(Case which)
         : which(which)
-        , machine(which == Case::MACHINE ? make_system_stats() : nullptr)
-        , machine_details(which == Case::MACHINE ? make_system_details() : nullptr)
+        , figures(which == Case::MACHINE
+                      ? std::make_unique<FigureSet>(machine_clock)
+                      : std::make_unique<FigureSet>(scripted_readers(scripted, scripted_details),
+                                                    scripted_clock))
     {
     }
 
-    SystemStats& stats() { return machine ? *machine : scripted; }
-    SystemDetails& details()
-    {
-        return machine_details ? *machine_details : static_cast<SystemDetails&>(scripted_details);
-    }
-    WallClock& clock() { return machine ? static_cast<WallClock&>(machine_clock) : scripted_clock; }
+    FigureSet& figure_set() { return *figures; }
     void script(long n)
     {
-        if (!machine)
+        if (which != Case::MACHINE)
             script_tick(scripted, scripted_clock, which, n);
     }
 
@@ -93,9 +87,8 @@ private:
     ScriptedStats scripted;
     ScriptedClock scripted_clock;
     ScriptedDetails scripted_details;
-    std::unique_ptr<SystemStats> machine;
-    std::unique_ptr<SystemDetails> machine_details;
     SystemWallClock machine_clock;
+    std::unique_ptr<FigureSet> figures;
 };
 
 void tick(SystemKorvel& panel, Feed& feed, long n)
@@ -187,7 +180,7 @@ int main(int argc, char* argv[])
             ? "{\"show_disk\": true, \"show_net\": true, \"show_temp\": true, \"show_gpu\": true}"
             : "{\"show_disk\": true, \"show_net\": true}");
     Feed feed(which);
-    SystemKorvel panel(store, feed.stats(), feed.details(), feed.clock());
+    SystemKorvel panel(store, feed.figure_set());
     for (int i = 0; i < 10; ++i) // the first layout and paint, posted at start
         QCoreApplication::processEvents();
     if (which == Case::CARD)

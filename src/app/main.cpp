@@ -2,10 +2,9 @@
 #include "app/display_platform.h"
 #include "app/instance_lock.h"
 #include "panel/window/system_korvel.h"
-#include "platform/system_details.h"
-#include "platform/system_stats.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
+#include "stats/figure_set.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,9 +79,8 @@ int main(int argc, char* argv[])
     if (!display.notice.isEmpty())
         print(stderr, display.notice + u'\n');
     ConfigManager cfg;
-    const std::unique_ptr<SystemStats> stats = make_system_stats();
-    const std::unique_ptr<SystemDetails> details = make_system_details();
     SystemWallClock clock;
-    SystemKorvel panel(cfg, *stats, *details, clock);
+    FigureSet figures(clock);
+    SystemKorvel panel(cfg, figures);
     return app->exec();
 }

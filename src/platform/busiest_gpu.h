@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/system_details.h"
-#include "platform/system_stats.h"
+#include "platform/sourced_figure.h"
 
 #include <string_view>
 

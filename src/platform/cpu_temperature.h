@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/system_details.h"
-#include "platform/system_stats.h"
+#include "platform/figure_reader.h"
+#include "platform/sourced_figure.h"
+
+#include <memory>
 
 // Why the temperature figure shows none on a machine without any sensor
 // that the rules of its system accept.
@@ -11,19 +13,14 @@ constexpr const char* NO_TEMPERATURE_SENSOR = "no temperature sensor found";
 // of the system choose. The sensor is chosen at the first reading and again
 // when a reading of it fails; a search that finds none is paced (see
 // SearchPacing).
-class CpuTemperatureReader {
+class CpuTemperatureReader : public FigureReader {
 public:
-    virtual ~CpuTemperatureReader() = default;
-
     // The temperature and its sensor, or why there is none; refreshed in
     // place by the next call.
     virtual const SourcedFigure& read() = 0;
     // Every sensor the temperature is chosen from, with its value now, and
     // the one `read()` reads chosen.
     virtual void read_candidates(Candidates& sensors) = 0;
-
-protected:
-    CpuTemperatureReader() = default;
-    CpuTemperatureReader(const CpuTemperatureReader&) = default;
-    CpuTemperatureReader& operator=(const CpuTemperatureReader&) = default;
 };
+
+std::unique_ptr<CpuTemperatureReader> make_cpu_temperature_reader();

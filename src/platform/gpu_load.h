@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/system_details.h"
-#include "platform/system_stats.h"
+#include "platform/figure_reader.h"
+#include "platform/sourced_figure.h"
+
+#include <memory>
 
 // Why the GPU figure shows none on a machine where no GPU gives a load.
 constexpr const char* NO_GPU = "no GPU found";
@@ -10,10 +12,8 @@ constexpr const char* NO_GPU = "no GPU found";
 // sleeps counts as idle and is not woken. The GPUs are looked for at the
 // first reading and again after a reading of one fails; a search that finds
 // none is paced (see SearchPacing).
-class GpuLoadReader {
+class GpuLoadReader : public FigureReader {
 public:
-    virtual ~GpuLoadReader() = default;
-
     // The busiest GPU's load and its name, or why there is none; refreshed
     // in place by the next call.
     virtual const SourcedFigure& read() = 0;
@@ -21,9 +21,6 @@ public:
     // where it could not be read, or needs a second sample), and the one
     // `read()` shows chosen. Searches, keeps and retries as `read()` does.
     virtual void read_candidates(Candidates& gpus) = 0;
-
-protected:
-    GpuLoadReader() = default;
-    GpuLoadReader(const GpuLoadReader&) = default;
-    GpuLoadReader& operator=(const GpuLoadReader&) = default;
 };
+
+std::unique_ptr<GpuLoadReader> make_gpu_load_reader();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system_details.h"
+#include "platform/battery.h"
 
 #include <array>
 #include <cstddef>

@@ -23,10 +23,10 @@ void CoreLoads::restart()
     last_.clear();
 }
 
-bool CoreLoads::next(SystemDetails& details, std::vector<double>& loads)
+bool CoreLoads::next(CpuLoadReader& reader, std::vector<double>& loads)
 {
     loads.clear();
-    if (!details.core_times(now_) || now_.empty())
+    if (!reader.read_cores(now_) || now_.empty())
         return false;
     for (std::size_t i = 0; i < now_.size(); ++i) {
         if (i >= last_.size()) {

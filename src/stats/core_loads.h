@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system_details.h"
+#include "platform/cpu_load.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ public:
     // Reads the cores and fills `loads` with each one's busy share since the
     // last reading, 0 to 100; a core without a baseline (the first reading,
     // a core that came) gets NaN. False when the system gave no times.
-    bool next(SystemDetails& details, std::vector<double>& loads);
+    bool next(CpuLoadReader& reader, std::vector<double>& loads);
 
 private:
     std::vector<CoreTimes> last_;

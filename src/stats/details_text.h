@@ -2,7 +2,7 @@
 
 // What the details of several figures are written with.
 
-#include "platform/system_details.h"
+#include "platform/sourced_figure.h"
 
 #include <QString>
 

@@ -1,23 +1,22 @@
 #include "stats/module_details.h"
 
+#include "stats/figure_set.h"
 #include "stats/module_table.h"
 
-DetailsReader::DetailsReader(SystemDetails& system, const NetRate& net)
-    : system(system)
-    , net(net)
+DetailsReader::DetailsReader(FigureSet& figures)
+    : figures(figures)
 {
 }
 
 void DetailsReader::start()
 {
-    cores.restart();
-    battery_time.restart();
+    for (const ModuleDescriptor& module : module_table())
+        figures.of(module).start_details();
 }
 
 void DetailsReader::read(const ModuleDescriptor& module, ModuleDetails& details)
 {
     details.lines.clear();
     details.core_loads.clear();
-    DetailsSources sources{system, net, cores, battery_time, candidates, rates};
-    module.details(sources, details);
+    figures.of(module).read_details(details);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system_stats.h"
+#include "platform/sourced_figure.h"
 
 #include <QString>
 

@@ -3,21 +3,14 @@
 #include "stats/module_figures.h"
 #include "settings/settings_table.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class NetRate;
-class SystemStats;
-struct DetailsSources;
-struct ModuleDetails;
-
-// What a module's reading may use: the system's figures and the network
-// baseline that the sampler keeps between ticks.
-struct ModuleSources {
-    SystemStats& stats;
-    NetRate& net;
-};
+class Figure;
+class FigureReader;
+struct FigureParts;
 
 // How wide a module's block is: the standard width, or the wide one that
 // the network's two rates need.
@@ -33,7 +26,7 @@ enum class Quantity { PERCENT, DEGREES, RATES };
 
 // Everything about one module of the row. The row, the sampler and the
 // settings dialog all walk the table of these, so a new module is a new
-// entry here, its settings in the settings table and its reading.
+// entry here, its settings in the settings table and its reader.
 struct ModuleDescriptor {
     const char* key; // names its block ("cpu")
     const char* title; // the block's title ("CPU")
@@ -42,10 +35,11 @@ struct ModuleDescriptor {
     SettingKey color_key;
     std::string toggle_text; // the settings dialog's check box
     const char* color_text; // the settings dialog's colour row
-    // Reads the module's figure and turns it into text and bar value.
-    ModuleFigures (*read)(ModuleSources& sources);
-    // Reads what stands behind the figure, for its details card.
-    void (*details)(DetailsSources& sources, ModuleDetails& details);
+    // This machine's reader of the figure (a CpuLoadReader, ...).
+    std::unique_ptr<FigureReader> (*make_reader)();
+    // The figure, which turns its readers' readings into text, bar value
+    // and details lines.
+    std::unique_ptr<Figure> (*make_figure)(FigureParts& parts);
     Availability availability = Availability::ALWAYS;
     Quantity quantity = Quantity::PERCENT;
 };

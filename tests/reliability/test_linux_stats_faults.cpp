@@ -3,7 +3,7 @@
 // zero. Every figure stays an answer in range, and a broken file takes down
 // only the figure it feeds.
 
-#include "platform/linux/stats_reader.h"
+#include "platform/linux/root_readers.h"
 
 #include "support/fixture_path.h"
 #include "support/net_listing.h"
@@ -60,7 +60,7 @@ struct Figures {
     std::optional<BatteryReading> battery;
 };
 
-std::optional<QString> read_net(LinuxSystemStats& stats)
+std::optional<QString> read_net(LinuxRootStats& stats)
 {
     NetCounters counters;
     if (!stats.net_counters(counters))
@@ -68,7 +68,7 @@ std::optional<QString> read_net(LinuxSystemStats& stats)
     return listed(counters);
 }
 
-Figures read_figures(LinuxSystemStats& stats)
+Figures read_figures(LinuxRootStats& stats)
 {
     Figures figures;
     figures.cpu = stats.cpu_percent();
@@ -139,10 +139,10 @@ void TestLinuxStatsFaults::broken_file()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(copy_tree(fixture_path(QStringLiteral("linux/laptop_battery")), root.path()));
-    LinuxSystemStats intact_stats(local_path(root.path()));
+    LinuxRootStats intact_stats(local_path(root.path()));
     const Figures intact = read_figures(intact_stats);
 
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
     const QString path = root.filePath(file);
     const QByteArray content = [&] {
         QFile original(path);
@@ -208,7 +208,7 @@ void TestLinuxStatsFaults::net_file_broken_between_readings()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(copy_tree(fixture_path(QStringLiteral("linux/net_mixed")), root.path()));
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
     const std::optional<QString> intact = read_net(stats);
     QCOMPARE(intact, QStringLiteral("eth0=1000000/200000 wlan0=3000000/400000"));
 
@@ -239,7 +239,7 @@ void TestLinuxStatsFaults::counters_that_start_again()
     QVERIFY(write_file(root.filePath("proc/stat"), STAT_HIGH));
     QVERIFY(write_file(root.filePath("proc/net/dev"),
                        " eth0: 5000000 10 0 0 0 0 0 0 7000000 10 0 0 0 0 0 0\n"));
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
     QCOMPARE(read_net(stats), QStringLiteral("eth0=5000000/7000000"));
 
     QVERIFY(write_file(root.filePath("proc/stat"), STAT_RESET));

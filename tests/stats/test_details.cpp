@@ -6,8 +6,7 @@
 #include "stats/module_details.h"
 #include "stats/module_table.h"
 #include "stats/sampler.h"
-#include "support/scripted_details.h"
-#include "support/scripted_stats.h"
+#include "support/scripted_readers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -142,7 +141,7 @@ private slots:
     // network; a switched-off module keeps its earlier points.
     void sampler_records_each_module()
     {
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         cfg->set(SettingKey::SHOW_DISK, true);
         cfg->set(SettingKey::SHOW_NET, true);
         stats.cpu = 12.5;
@@ -265,25 +264,26 @@ private slots:
     // baseline is not measured yet, and a restart forgets the baseline.
     void core_loads()
     {
+        ScriptedCpu cpu(stats, system);
         CoreLoads loads;
         std::vector<double> shares;
-        QVERIFY(loads.next(system, shares));
+        QVERIFY(loads.next(cpu, shares));
         QCOMPARE(int(shares.size()), 2);
         QVERIFY(std::isnan(shares[0]) && std::isnan(shares[1]));
         system.cores = {{2000, 750}, {1500, 1400}, {10, 5}}; // a core came
-        QVERIFY(loads.next(system, shares));
+        QVERIFY(loads.next(cpu, shares));
         QCOMPARE(shares[0], 75.0);
         QCOMPARE(shares[1], 0.0);
         QVERIFY(std::isnan(shares[2]));
         system.cores = {{1000, 100}, {1600, 1450}, {20, 10}}; // counters went back
-        QVERIFY(loads.next(system, shares));
+        QVERIFY(loads.next(cpu, shares));
         QVERIFY(std::isnan(shares[0]));
         QCOMPARE(shares[1], 50.0);
         loads.restart();
-        QVERIFY(loads.next(system, shares));
+        QVERIFY(loads.next(cpu, shares));
         QVERIFY(std::isnan(shares[1]));
         system.cores_fail = true;
-        QVERIFY(!loads.next(system, shares));
+        QVERIFY(!loads.next(cpu, shares));
         QVERIFY(shares.empty());
     }
 
@@ -307,8 +307,8 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QStringList, lines);
-        Sampler sampler(stats, clock);
-        DetailsReader reader(system, sampler.network());
+        ScriptedSampler sampler(stats, system, clock);
+        DetailsReader reader(sampler.figure_set);
         reader.start();
         QCOMPARE(details_of(key.toLatin1().constData(), reader), lines);
     }
@@ -316,8 +316,8 @@ private slots:
     // What a machine may lack or fail to read says so, and the rest shows.
     void detail_lines_of_a_sparse_machine()
     {
-        Sampler sampler(stats, clock);
-        DetailsReader reader(system, sampler.network());
+        ScriptedSampler sampler(stats, system, clock);
+        DetailsReader reader(sampler.figure_set);
         system.cores_fail = true;
         system.load.reset();
         system.memory_state = MemoryDetails{1ULL << 30, 4ULL << 30, "Commit", 0, 0};
@@ -335,8 +335,8 @@ private slots:
     // The sensor read first, then every candidate, a failed one as "--".
     void candidates_listed()
     {
-        Sampler sampler(stats, clock);
-        DetailsReader reader(system, sampler.network());
+        ScriptedSampler sampler(stats, system, clock);
+        DetailsReader reader(sampler.figure_set);
         system.temperatures = Candidates{
             {{"coretemp Package id 0", 54.4}, {"acpitz", std::nullopt}, {"nvme Composite", 38.6}},
             0};
@@ -357,8 +357,8 @@ private slots:
     void network_lines()
     {
         cfg->set(SettingKey::SHOW_NET, true);
-        Sampler sampler(stats, clock);
-        DetailsReader reader(system, sampler.network());
+        ScriptedSampler sampler(stats, system, clock);
+        DetailsReader reader(sampler.figure_set);
         QCOMPARE(details_of("net", reader),
                  (QStringList{"No interface measured yet", "Since start ↓0.0 ↑0.0"}));
         stats.more_interfaces = {{"wlan0", 0, 0}};

@@ -1,6 +1,7 @@
-#include "support/scripted_stats.h"
+#include "support/scripted_readers.h"
 #include "settings/config_manager.h"
 #include "stats/module_table.h"
+#include "stats/net_rate.h"
 #include "stats/sampler.h"
 
 #include <QRegularExpression>
@@ -144,7 +145,7 @@ private slots:
         only("net");
         stats.net = {5, 6};
         clock.log = &stats.calls;
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         QCOMPARE(stats.calls, (std::vector<std::string>{"net", "clock"}));
         // The next tick measures from that baseline.
         stats.net = {5 + 2048, 6};
@@ -170,7 +171,7 @@ private slots:
         cfg->set(SettingKey::SHOW_DISK, true);
         stats.cpu = stats.memory = reading;
         stats.disk = reading;
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         blocks->take(sampler.take_sample(*cfg));
         for (const char* key : {"cpu", "ram", "disk"}) {
             QCOMPARE(blocks->bar(key), bar);
@@ -184,7 +185,7 @@ private slots:
         for (const SettingKey key :
              {SettingKey::SHOW_DISK, SettingKey::SHOW_NET, SettingKey::SHOW_BAT})
             cfg->set(key, true);
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         clock.time += 1;
         blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("disk"), QStringLiteral("--"));
@@ -197,7 +198,7 @@ private slots:
     {
         only("none");
         stats.net = {100, 100};
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         stats.calls.clear();
         stats.net = {999, 999};
         clock.time += 5;
@@ -254,7 +255,7 @@ private slots:
         QFETCH(int, bar);
         only("net");
         stats.net = {rx0, tx0};
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         blocks->bars["net"] = 55;
         stats.net = {rx1, tx1};
         clock.time += dt;
@@ -297,7 +298,7 @@ private slots:
             stats.net = {static_cast<std::uint64_t>(std::max<qint64>(count, 0)), 0};
         };
         script(received.front());
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         for (int tick = 1; tick < received.size(); ++tick) {
             script(received[tick]);
             clock.time += 1;
@@ -312,7 +313,7 @@ private slots:
     void failed_read_empties_the_bar()
     {
         only("net");
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         stats.net = {20971520 / 2, 0};
         clock.time += 1;
         blocks->take(sampler.take_sample(*cfg));
@@ -367,8 +368,9 @@ private slots:
         QFETCH(QString, rates);
         only("net");
         script_interfaces(before);
-        Sampler sampler(stats, clock);
-        NetRate net(stats, clock);
+        ScriptedSampler sampler(stats, clock);
+        ScriptedNetwork network(stats);
+        NetRate net(network, clock);
         script_interfaces(after);
         clock.time += 1;
         blocks->take(sampler.take_sample(*cfg));
@@ -381,7 +383,8 @@ private slots:
     // none after a tick without a rate.
     void interface_rates_follow_the_last_tick()
     {
-        NetRate net(stats, clock);
+        ScriptedNetwork network(stats);
+        NetRate net(network, clock);
         QCOMPARE(listed_rates(net), QString());
         stats.net = {4096, 1024};
         clock.time += 2;
@@ -400,7 +403,7 @@ private slots:
     {
         only("net");
         stats.net = {0, 0};
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         stats.net = {1024 * 1024, 0};
         clock.time -= 3600;
         blocks->take(sampler.take_sample(*cfg));
@@ -415,7 +418,7 @@ private slots:
     {
         only("none");
         stats.net = {0, 0};
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         clock.time += 60;
         stats.net = {60 * 2048, 0};
         blocks->take(sampler.take_sample(*cfg));
@@ -449,7 +452,7 @@ private slots:
         only("bat");
         if (present)
             stats.battery_state = BatteryReading{percent, whole, plugged};
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("bat"), text);
         QCOMPARE(blocks->bar("bat"), bar);
@@ -481,7 +484,7 @@ private slots:
         only(key.toLatin1().constData());
         SourcedFigure& figure = key == "temp" ? stats.temperature : stats.gpu;
         figure = SourcedFigure{60.0, "chip", {}};
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->bar(key.toLatin1().constData()), 60);
 
@@ -505,7 +508,7 @@ private slots:
     void unavailable_reason_for_the_dialog()
     {
         only("cpu");
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         sampler.take_sample(*cfg);
         stats.calls.clear();
         QCOMPARE(sampler.unavailable_reason(*find_module("temp")),
@@ -527,7 +530,7 @@ private slots:
     {
         only("cpu");
         stats.cpu = std::nan("");
-        Sampler sampler(stats, clock);
+        ScriptedSampler sampler(stats, clock);
         blocks->take(sampler.take_sample(*cfg));
         QCOMPARE(blocks->text("cpu"), QStringLiteral("0%"));
         stats.cpu = 1e300;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system_stats.h"
+#include "platform/network_traffic.h"
 
 #include <QString>
 #include <QStringList>

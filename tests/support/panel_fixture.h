@@ -5,8 +5,7 @@
 #include "panel/window/system_korvel.h"
 #include "settings/config_manager.h"
 #include "support/panel_parts.h"
-#include "support/scripted_details.h"
-#include "support/scripted_stats.h"
+#include "support/scripted_readers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,8 +24,9 @@ public:
                 file.write(settings);
         }
         cfg = std::make_unique<ConfigManager>(settings_path().toStdString());
-        system_korvel =
-            std::make_unique<SystemKorvel>(*cfg, scripted_stats, scripted_details, scripted_clock);
+        figures = std::make_unique<FigureSet>(scripted_readers(scripted_stats, scripted_details),
+                                              scripted_clock);
+        system_korvel = std::make_unique<SystemKorvel>(*cfg, *figures);
     }
     ~PanelFixture() { system_korvel.reset(); }
     PanelFixture(const PanelFixture&) = delete;
@@ -66,5 +66,6 @@ private:
     ScriptedDetails scripted_details;
     ScriptedClock scripted_clock;
     std::unique_ptr<ConfigManager> cfg;
+    std::unique_ptr<FigureSet> figures;
     std::unique_ptr<SystemKorvel> system_korvel;
 };

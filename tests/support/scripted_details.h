@@ -1,12 +1,17 @@
 #pragma once
 
-#include "platform/system_details.h"
+#include "platform/battery.h"
+#include "platform/cpu_load.h"
+#include "platform/memory_use.h"
+#include "platform/sourced_figure.h"
+#include "platform/system_disk.h"
 
 #include <string>
 #include <vector>
 
-// Details whose readings the test sets, and which records what was asked.
-class ScriptedDetails final : public SystemDetails {
+// What the cards read, which the test sets; records what was asked. The
+// scripted readers (scripted_readers.h) answer from it.
+class ScriptedDetails {
 public:
     std::vector<CoreTimes> cores{{1000, 500}, {1000, 900}};
     bool cores_fail = false;
@@ -20,7 +25,7 @@ public:
     Candidates gpus;
     std::vector<std::string> calls;
 
-    bool core_times(std::vector<CoreTimes>& times) override
+    bool core_times(std::vector<CoreTimes>& times)
     {
         calls.push_back("cores");
         if (cores_fail)
@@ -28,32 +33,32 @@ public:
         times = cores;
         return true;
     }
-    std::optional<LoadAverages> load_averages() override
+    std::optional<LoadAverages> load_averages()
     {
         calls.push_back("load");
         return load;
     }
-    std::optional<MemoryDetails> memory() override
+    std::optional<MemoryDetails> memory()
     {
         calls.push_back("memory");
         return memory_state;
     }
-    std::optional<VolumeDetails> system_volume() override
+    std::optional<VolumeDetails> system_volume()
     {
         calls.push_back("volume");
         return volume;
     }
-    std::optional<BatteryDetails> battery() override
+    std::optional<BatteryDetails> battery()
     {
         calls.push_back("battery");
         return battery_state;
     }
-    void temperature_candidates(Candidates& candidates) override
+    void temperature_candidates(Candidates& candidates)
     {
         calls.push_back("temperatures");
         candidates = temperatures;
     }
-    void gpu_candidates(Candidates& candidates) override
+    void gpu_candidates(Candidates& candidates)
     {
         calls.push_back("gpus");
         candidates = gpus;

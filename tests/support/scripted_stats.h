@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/system_stats.h"
+#include "platform/battery.h"
+#include "platform/network_traffic.h"
+#include "platform/sourced_figure.h"
 #include "platform/wall_clock.h"
 
 #include <algorithm>
@@ -8,8 +10,9 @@
 #include <string>
 #include <vector>
 
-// A facility whose figures the test sets, and which records what was asked.
-class ScriptedStats final : public SystemStats {
+// The figures the tick reads, which the test sets; records what was asked.
+// The scripted readers (scripted_readers.h) answer from it.
+class ScriptedStats {
 public:
     double cpu = 0.0;
     double memory = 0.0;
@@ -27,25 +30,33 @@ public:
     SourcedFigure temperature{std::nullopt, {}, "no temperature sensor found"};
     SourcedFigure gpu{std::nullopt, {}, "no GPU found"};
     std::vector<std::string> calls;
+    // Off where nothing reads `calls` and ticks run without end (a benchmark).
+    bool recording = true;
 
-    double cpu_percent() override
+    void note(const char* call)
     {
-        calls.push_back("cpu");
+        if (recording)
+            calls.push_back(call);
+    }
+
+    double cpu_percent()
+    {
+        note("cpu");
         return cpu;
     }
-    double memory_percent() override
+    double memory_percent()
     {
-        calls.push_back("memory");
+        note("memory");
         return memory;
     }
-    std::optional<double> system_disk_percent() override
+    std::optional<double> system_disk_percent()
     {
-        calls.push_back("disk");
+        note("disk");
         return disk;
     }
-    bool net_counters(NetCounters& counters) override
+    bool net_counters(NetCounters& counters)
     {
-        calls.push_back("net");
+        note("net");
         if (net_fails)
             return false;
         std::vector<InterfaceBytes>& interfaces = counters.interfaces;
@@ -56,19 +67,19 @@ public:
         std::copy(more_interfaces.begin(), more_interfaces.end(), interfaces.begin() + 1);
         return true;
     }
-    std::optional<BatteryReading> battery() override
+    std::optional<BatteryReading> battery()
     {
-        calls.push_back("battery");
+        note("battery");
         return battery_state;
     }
-    const SourcedFigure& cpu_temperature() override
+    const SourcedFigure& cpu_temperature()
     {
-        calls.push_back("temperature");
+        note("temperature");
         return temperature;
     }
-    const SourcedFigure& gpu_load() override
+    const SourcedFigure& gpu_load()
     {
-        calls.push_back("gpu");
+        note("gpu");
         return gpu;
     }
 };
@@ -79,7 +90,7 @@ class ScriptedClock final : public WallClock {
 public:
     double time = 1000.0;
     std::vector<std::string>* log = nullptr;
-    double now() override
+    double now()
     {
         if (log)
             log->push_back("clock");

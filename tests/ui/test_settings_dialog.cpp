@@ -1,7 +1,7 @@
 #include "ui/settings_dialog.h"
 
 #include "platform/autostart.h"
-#include "platform/system_stats.h"
+#include "platform/system_disk.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"

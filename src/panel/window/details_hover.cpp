@@ -76,12 +76,12 @@ QList<QRect> usable_screens()
 } // namespace
 
 DetailsHover::DetailsHover(QWidget& panel, const ConfigManager& cfg, const FigureHistory& history,
-                           SystemDetails& system, const NetRate& net)
+                           FigureSet& figures)
     : QObject(&panel)
     , panel(panel)
     , cfg(cfg)
     , history(history)
-    , reader(system, net)
+    , reader(figures)
     , rest(single_shot(this, "DetailsRest", REST_MS))
     , grace(single_shot(this, "DetailsGrace", GRACE_MS))
     , presses(new PressWatch(this, *this))

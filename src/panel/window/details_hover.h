@@ -13,8 +13,7 @@ class DetailsCard;
 class FigureHistory;
 class QTimer;
 class QWidget;
-class SystemDetails;
-class NetRate;
+class FigureSet;
 struct ModuleDescriptor;
 
 // Opens a module's details card when the pointer has rested on its block
@@ -32,7 +31,7 @@ public:
 
     // Everything given outlives the hover.
     DetailsHover(QWidget& panel, const ConfigManager& cfg, const FigureHistory& history,
-                 SystemDetails& system, const NetRate& net);
+                 FigureSet& figures);
     ~DetailsHover() override;
 
     // Watches the pointer over a block placed in the row, the block of

@@ -46,15 +46,14 @@ StackingLevel stacking_of(WindowLevel level)
 
 } // namespace
 
-SystemKorvel::SystemKorvel(ConfigManager& cfg, SystemStats& stats, SystemDetails& details,
-                           WallClock& clock)
+SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures)
     : QWidget(nullptr)
     , cfg(cfg)
     , placement(std::make_unique<Placement>(*this, cfg))
-    , sampler(stats, clock)
+    , sampler(figures)
     , stacking(make_window_stacking())
 {
-    details_hover = new DetailsHover(*this, cfg, sampler.history(), details, sampler.network());
+    details_hover = new DetailsHover(*this, cfg, sampler.history(), figures);
     init_ui();
     // The flags come before anything makes the native window, which would
     // otherwise be made with a frame whose margins shift the placement.

@@ -12,8 +12,7 @@ class GlassContainer;
 class ModuleRow;
 class Placement;
 class QPushButton;
-class SystemDetails;
-class SystemStats;
+class FigureSet;
 class WallClock;
 class WindowStacking;
 
@@ -29,9 +28,9 @@ class SystemKorvel : public QWidget {
 public:
     static constexpr int BASE_HEIGHT = 60;
 
-    // The store, the statistics, the details and the clock belong to the
+    // The store and the figures belong to the
     // caller and outlive the panel. The panel shows itself.
-    SystemKorvel(ConfigManager& cfg, SystemStats& stats, SystemDetails& details, WallClock& clock);
+    SystemKorvel(ConfigManager& cfg, FigureSet& figures);
     ~SystemKorvel() override;
 
     // A base size at 100 % in pixels under the current `ui_scale`.

@@ -143,3 +143,8 @@ std::vector<CpuSensor> LinuxCpuTemperature::list_sensors(Candidates& listed)
     }
     return found;
 }
+
+std::unique_ptr<CpuTemperatureReader> make_cpu_temperature_reader()
+{
+    return std::make_unique<LinuxCpuTemperature>("/sys");
+}

@@ -6,7 +6,10 @@
 // Nothing here touches a file.
 
 #include "platform/linux/procfs_parsers.h"
-#include "platform/system_details.h"
+#include "platform/battery.h"
+#include "platform/cpu_load.h"
+#include "platform/memory_use.h"
+#include "platform/system_disk.h"
 
 #include <cstdint>
 #include <optional>

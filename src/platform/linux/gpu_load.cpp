@@ -143,3 +143,8 @@ void LinuxGpuLoad::note_missing(const std::string& reason)
     if (missing_.empty())
         missing_ = reason;
 }
+
+std::unique_ptr<GpuLoadReader> make_gpu_load_reader()
+{
+    return std::make_unique<LinuxGpuLoad>("/sys");
+}

@@ -5,7 +5,8 @@
 // checked on a string.
 
 #include "platform/cpu_share.h"
-#include "platform/system_stats.h"
+#include "platform/battery.h"
+#include "platform/network_traffic.h"
 
 #include <array>
 #include <cstdint>

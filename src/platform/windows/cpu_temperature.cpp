@@ -180,3 +180,8 @@ void WindowsCpuTemperature::remember_zone(const wchar_t* name)
     zone_name_ = name;
     zone_source_ = SOURCE_PREFIX + win_text::utf8_of(name);
 }
+
+std::unique_ptr<CpuTemperatureReader> make_cpu_temperature_reader()
+{
+    return std::make_unique<WindowsCpuTemperature>(make_system_pdh_calls());
+}

@@ -186,3 +186,8 @@ void WindowsGpuLoad::forget_adapters()
     previous_time_.reset();
     pacing_.search_at_once();
 }
+
+std::unique_ptr<GpuLoadReader> make_gpu_load_reader()
+{
+    return std::make_unique<WindowsGpuLoad>(make_system_gpu_calls());
+}

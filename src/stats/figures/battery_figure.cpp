@@ -1,5 +1,8 @@
 #include "stats/figure_list.h"
 
+#include "platform/battery.h"
+#include "stats/battery_time.h"
+#include "stats/figure.h"
 #include "stats/module_details.h"
 
 #include <charconv>
@@ -22,9 +25,24 @@ QString shortest_real(double value)
     return result;
 }
 
-ModuleFigures battery_figures(ModuleSources& sources)
+class BatteryFigure final : public TickAndCardFigure<BatteryReader> {
+public:
+    explicit BatteryFigure(FigureParts& parts)
+        : TickAndCardFigure(parts)
+    {
+    }
+
+    ModuleFigures read() override;
+    void start_details() override { battery_time.restart(); }
+    void read_details(ModuleDetails& details) override;
+
+private:
+    BatteryTime battery_time;
+};
+
+ModuleFigures BatteryFigure::read()
 {
-    const std::optional<BatteryReading> battery = sources.stats.battery();
+    const std::optional<BatteryReading> battery = tick().read();
     if (!battery)
         return ModuleFigures{QStringLiteral("AC"), 100, {}, {}, {}};
     const QString percent = battery->percent_is_whole
@@ -55,15 +73,15 @@ const char* state_text(BatteryState state)
     return "Battery";
 }
 
-void battery_details(DetailsSources& sources, ModuleDetails& details)
+void BatteryFigure::read_details(ModuleDetails& details)
 {
-    const std::optional<BatteryDetails> battery = sources.system.battery();
+    const std::optional<BatteryDetails> battery = card().read_details();
     if (!battery) {
         details.lines << QStringLiteral("AC");
         return;
     }
     details.lines << QLatin1String(state_text(battery->state));
-    const std::optional<double> hours = sources.battery_time.next(*battery);
+    const std::optional<double> hours = battery_time.next(*battery);
     const std::optional<std::string> time = hours ? duration_text(*hours) : std::nullopt;
     if (time)
         details.lines << QStringLiteral("%1 to %2")
@@ -84,6 +102,6 @@ ModuleDescriptor battery_module()
             SettingKey::BAT_COLOR,
             "Battery Status",
             "Bat Color",
-            &battery_figures,
-            &battery_details};
+            &machine_reader<BatteryReader, &make_battery_reader>,
+            &figure_of<BatteryFigure>};
 }

@@ -1,5 +1,8 @@
 #include "stats/figure_list.h"
 
+#include "platform/cpu_load.h"
+#include "stats/core_loads.h"
+#include "stats/figure.h"
 #include "stats/module_details.h"
 
 namespace {
@@ -9,18 +12,28 @@ QString load_text(double load)
     return QString::number(load, 'f', 2);
 }
 
-ModuleFigures cpu_figures(ModuleSources& sources)
-{
-    return percent_figures(sources.stats.cpu_percent());
-}
+class CpuFigure final : public TickAndCardFigure<CpuLoadReader> {
+public:
+    explicit CpuFigure(FigureParts& parts)
+        : TickAndCardFigure(parts)
+    {
+    }
 
-void cpu_details(DetailsSources& sources, ModuleDetails& details)
+    ModuleFigures read() override { return percent_figures(tick().read_percent()); }
+    void start_details() override { cores.restart(); }
+    void read_details(ModuleDetails& details) override;
+
+private:
+    CoreLoads cores;
+};
+
+void CpuFigure::read_details(ModuleDetails& details)
 {
-    if (!sources.cores.next(sources.system, details.core_loads))
+    if (!cores.next(card(), details.core_loads))
         details.lines << QStringLiteral("Each core's load cannot be read");
     else
         details.lines << QStringLiteral("%1 logical cores").arg(details.core_loads.size());
-    if (const std::optional<LoadAverages> load = sources.system.load_averages())
+    if (const std::optional<LoadAverages> load = card().read_load_averages())
         details.lines << QStringLiteral("Load average %1, %2, %3")
                              .arg(load_text(load->one), load_text(load->five),
                                   load_text(load->fifteen));
@@ -37,6 +50,6 @@ ModuleDescriptor cpu_module()
             SettingKey::CPU_COLOR,
             "CPU Monitor",
             "CPU Color",
-            &cpu_figures,
-            &cpu_details};
+            &machine_reader<CpuLoadReader, &make_cpu_load_reader>,
+            &figure_of<CpuFigure>};
 }

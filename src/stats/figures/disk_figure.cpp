@@ -1,20 +1,33 @@
 #include "stats/figure_list.h"
 
 #include "stats/details_text.h"
+#include "platform/system_disk.h"
+#include "stats/figure.h"
 #include "stats/module_details.h"
 
 namespace {
 
-ModuleFigures disk_figures(ModuleSources& sources)
+class DiskFigure final : public TickAndCardFigure<SystemDiskReader> {
+public:
+    explicit DiskFigure(FigureParts& parts)
+        : TickAndCardFigure(parts)
+    {
+    }
+
+    ModuleFigures read() override;
+    void read_details(ModuleDetails& details) override;
+};
+
+ModuleFigures DiskFigure::read()
 {
-    if (const std::optional<double> used = sources.stats.system_disk_percent())
+    if (const std::optional<double> used = tick().read_percent())
         return percent_figures(*used);
     return ModuleFigures{};
 }
 
-void disk_details(DetailsSources& sources, ModuleDetails& details)
+void DiskFigure::read_details(ModuleDetails& details)
 {
-    const std::optional<VolumeDetails> volume = sources.system.system_volume();
+    const std::optional<VolumeDetails> volume = card().read_details();
     if (!volume) {
         details.lines << QStringLiteral("The system volume cannot be read");
         return;
@@ -42,6 +55,6 @@ ModuleDescriptor disk_module()
             SettingKey::DISK_COLOR,
             disk_toggle_text(),
             "Disk Color",
-            &disk_figures,
-            &disk_details};
+            &machine_reader<SystemDiskReader, &make_system_disk_reader>,
+            &figure_of<DiskFigure>};
 }

@@ -1,20 +1,15 @@
 #include "stats/figure_list.h"
 
-#include "stats/details_text.h"
-#include "stats/module_details.h"
+#include "platform/gpu_load.h"
+#include "stats/figures/candidate_figure.h"
 
 namespace {
 
-ModuleFigures gpu_figures(ModuleSources& sources)
-{
-    return sourced_figures(sources.stats.gpu_load(), &percent_figures);
-}
-
-void gpu_details(DetailsSources& sources, ModuleDetails& details)
-{
-    sources.system.gpu_candidates(sources.candidates);
-    list_candidates(sources.candidates, QStringLiteral("No GPU found"), "%", details);
-}
+struct GpuTexts {
+    static ModuleFigures shown(double load) { return percent_figures(load); }
+    static QString none() { return QStringLiteral("No GPU found"); }
+    static constexpr const char* UNIT = "%";
+};
 
 } // namespace
 
@@ -27,7 +22,7 @@ ModuleDescriptor gpu_module()
             SettingKey::GPU_COLOR,
             "GPU Load",
             "GPU Color",
-            &gpu_figures,
-            &gpu_details,
+            &machine_reader<GpuLoadReader, &make_gpu_load_reader>,
+            &figure_of<CandidateFigure<GpuLoadReader, GpuTexts>>,
             Availability::MACHINE_DEPENDENT};
 }

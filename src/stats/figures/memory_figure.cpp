@@ -1,14 +1,11 @@
 #include "stats/figure_list.h"
 
 #include "stats/details_text.h"
+#include "platform/memory_use.h"
+#include "stats/figure.h"
 #include "stats/module_details.h"
 
 namespace {
-
-ModuleFigures memory_figures(ModuleSources& sources)
-{
-    return percent_figures(sources.stats.memory_percent());
-}
 
 QString used_of(const char* what, std::uint64_t used, std::uint64_t total)
 {
@@ -17,9 +14,20 @@ QString used_of(const char* what, std::uint64_t used, std::uint64_t total)
              gibibytes(static_cast<double>(total)));
 }
 
-void memory_details(DetailsSources& sources, ModuleDetails& details)
+class MemoryFigure final : public TickAndCardFigure<MemoryReader> {
+public:
+    explicit MemoryFigure(FigureParts& parts)
+        : TickAndCardFigure(parts)
+    {
+    }
+
+    ModuleFigures read() override { return percent_figures(tick().read_percent()); }
+    void read_details(ModuleDetails& details) override;
+};
+
+void MemoryFigure::read_details(ModuleDetails& details)
 {
-    const std::optional<MemoryDetails> memory = sources.system.memory();
+    const std::optional<MemoryDetails> memory = card().read_details();
     if (!memory) {
         details.lines << QStringLiteral("Memory cannot be read");
         return;
@@ -44,6 +52,6 @@ ModuleDescriptor memory_module()
             SettingKey::RAM_COLOR,
             "RAM Monitor",
             "RAM Color",
-            &memory_figures,
-            &memory_details};
+            &machine_reader<MemoryReader, &make_memory_reader>,
+            &figure_of<MemoryFigure>};
 }

@@ -1,36 +1,52 @@
 #include "stats/figure_list.h"
 
 #include "stats/details_text.h"
+#include "platform/network_traffic.h"
+#include "stats/figure.h"
 #include "stats/module_details.h"
+#include "stats/net_rate.h"
 
 namespace {
-
-ModuleFigures network_figures(ModuleSources& sources)
-{
-    return sources.net.next_figures();
-}
 
 QString rates_text(double received, double sent)
 {
     return QStringLiteral("\u2193%1/s \u2191%2/s").arg(format_bytes(received), format_bytes(sent));
 }
 
-void network_details(DetailsSources& sources, ModuleDetails& details)
+// The card lists the rates of the figure's last tick: the network needs
+// no reading of its own for it.
+class NetworkFigure final : public Figure {
+public:
+    explicit NetworkFigure(FigureParts& parts)
+        : reader(reader_as<NetworkReader>(parts.tick_reader))
+        , net(*reader, parts.clock)
+    {
+    }
+
+    ModuleFigures read() override { return net.next_figures(); }
+    void read_details(ModuleDetails& details) override;
+
+private:
+    std::unique_ptr<NetworkReader> reader;
+    NetRate net;
+    std::vector<InterfaceRate> rates;
+};
+
+void NetworkFigure::read_details(ModuleDetails& details)
 {
-    sources.net.interface_rates(sources.rates);
+    net.interface_rates(rates);
     int listed = 0;
-    for (const InterfaceRate& rate : sources.rates) {
+    for (const InterfaceRate& rate : rates) {
         if (listed++ == MOST_LISTED)
             break;
         details.lines << QStringLiteral("%1  %2").arg(
             QString::fromUtf8(rate.name.data(), static_cast<int>(rate.name.size())),
             rates_text(rate.received, rate.sent));
     }
-    if (sources.rates.empty())
+    if (rates.empty())
         details.lines << QStringLiteral("No interface measured yet");
     details.lines << QStringLiteral("Since start \u2193%1 \u2191%2")
-                         .arg(format_bytes(sources.net.total_received()),
-                              format_bytes(sources.net.total_sent()));
+                         .arg(format_bytes(net.total_received()), format_bytes(net.total_sent()));
 }
 
 } // namespace
@@ -44,8 +60,8 @@ ModuleDescriptor network_module()
             SettingKey::NET_COLOR,
             "Network Traffic",
             "Net Color",
-            &network_figures,
-            &network_details,
+            &machine_reader<NetworkReader, &make_network_reader>,
+            &figure_of<NetworkFigure>,
             Availability::ALWAYS,
             Quantity::RATES};
 }

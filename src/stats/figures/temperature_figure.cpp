@@ -1,7 +1,7 @@
 #include "stats/figure_list.h"
 
-#include "stats/details_text.h"
-#include "stats/module_details.h"
+#include "platform/cpu_temperature.h"
+#include "stats/figures/candidate_figure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,17 +19,11 @@ ModuleFigures degree_figures(double celsius)
                          {}};
 }
 
-ModuleFigures temperature_figures(ModuleSources& sources)
-{
-    return sourced_figures(sources.stats.cpu_temperature(), &degree_figures);
-}
-
-void temperature_details(DetailsSources& sources, ModuleDetails& details)
-{
-    sources.system.temperature_candidates(sources.candidates);
-    list_candidates(sources.candidates, QStringLiteral("No temperature sensor found"), "\u00b0C",
-                    details);
-}
+struct TemperatureTexts {
+    static ModuleFigures shown(double celsius) { return degree_figures(celsius); }
+    static QString none() { return QStringLiteral("No temperature sensor found"); }
+    static constexpr const char* UNIT = "\u00b0C";
+};
 
 } // namespace
 
@@ -42,8 +36,8 @@ ModuleDescriptor temperature_module()
             SettingKey::TEMP_COLOR,
             "CPU Temperature",
             "Temp Color",
-            &temperature_figures,
-            &temperature_details,
+            &machine_reader<CpuTemperatureReader, &make_cpu_temperature_reader>,
+            &figure_of<CandidateFigure<CpuTemperatureReader, TemperatureTexts>>,
             Availability::MACHINE_DEPENDENT,
             Quantity::DEGREES};
 }

@@ -1,5 +1,4 @@
-#include "platform/linux/details_reader.h"
-#include "platform/linux/stats_reader.h"
+#include "platform/linux/root_readers.h"
 #include "platform/linux/details_parsers.h"
 
 #include "platform/linux/nvml_stand_in.h"
@@ -431,7 +430,7 @@ void TestDetailsLinux::batteries()
 
 void TestDetailsLinux::machine_tree()
 {
-    LinuxSystemDetails machine(local_path(sys_fixture("details_machine")));
+    LinuxRootDetails machine(local_path(sys_fixture("details_machine")));
     std::vector<CoreTimes> cores;
     const bool read = machine.core_times(cores);
     QCOMPARE(told(read, cores), "644/510 645/500 655/530 654/520");
@@ -449,7 +448,7 @@ void TestDetailsLinux::missing_tree()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    LinuxSystemDetails nothing(local_path(root.path() + "/gone"));
+    LinuxRootDetails nothing(local_path(root.path() + "/gone"));
     std::vector<CoreTimes> cores(3);
     QVERIFY(!nothing.core_times(cores));
     QVERIFY(cores.empty());
@@ -475,7 +474,7 @@ void TestDetailsLinux::volume_without_mount_table()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    LinuxSystemDetails machine(local_path(root.path()));
+    LinuxRootDetails machine(local_path(root.path()));
     const auto volume = machine.system_volume();
     QVERIFY(volume);
     QVERIFY(volume->name.empty());
@@ -504,7 +503,7 @@ void TestDetailsLinux::battery_trees()
     QFETCH(QString, battery);
 
     QVERIFY(QFileInfo(root).isDir());
-    LinuxSystemDetails machine(local_path(root));
+    LinuxRootDetails machine(local_path(root));
     QCOMPARE(told(machine.battery()), battery);
 }
 
@@ -534,11 +533,11 @@ void TestDetailsLinux::temperature_candidates()
     QFETCH(QString, candidates);
 
     QVERIFY(QFileInfo(root).isDir());
-    LinuxSystemDetails machine(local_path(root));
+    LinuxRootDetails machine(local_path(root));
     Candidates found;
     machine.temperature_candidates(found);
     QCOMPARE(told(found), candidates);
-    LinuxSystemStats stats(local_path(root));
+    LinuxRootStats stats(local_path(root));
     QCOMPARE(chosen_name(found), QString::fromStdString(stats.cpu_temperature().source));
 }
 
@@ -563,8 +562,8 @@ void TestDetailsLinux::gpu_candidates()
     QFETCH(QString, candidates);
 
     QVERIFY(QFileInfo(root).isDir());
-    LinuxSystemDetails machine(local_path(root));
-    LinuxSystemStats stats(local_path(root));
+    LinuxRootDetails machine(local_path(root));
+    LinuxRootStats stats(local_path(root));
     Candidates found;
     // The first reading searches, the second reads what was found.
     for (int reading = 0; reading < 2; ++reading) {
@@ -584,7 +583,7 @@ void TestDetailsLinux::gpu_asleep_is_not_woken()
     write_tree_file(root.path(), device + "uevent", "DRIVER=amdgpu\n");
     write_tree_file(root.path(), device + "power/runtime_status", "active\n");
     write_tree_file(root.path(), device + "gpu_busy_percent", "80\n");
-    LinuxSystemDetails machine(local_path(root.path()));
+    LinuxRootDetails machine(local_path(root.path()));
     Candidates found;
     machine.gpu_candidates(found);
     QCOMPARE(told(found), "card0 amdgpu=80*");
@@ -612,7 +611,7 @@ void TestDetailsLinux::nvidia_gpus()
     write_tree_file(root.path(), power + "runtime_status", "active\n");
     write_tree_file(root.path(), power + "control", "auto\n");
 
-    LinuxSystemDetails machine(local_path(root.path()), nvml_stand_in_path());
+    LinuxRootDetails machine(local_path(root.path()), nvml_stand_in_path());
     Candidates found;
     machine.gpu_candidates(found);
     QCOMPARE(told(found), "GeForce A=-; GeForce B=70*");
@@ -639,7 +638,7 @@ void TestDetailsLinux::candidates_are_bounded()
         write_tree_file(root.path(), card + "gpu_busy_percent",
                         QByteArray::number(qulonglong(i % 100)));
     }
-    LinuxSystemDetails machine(local_path(root.path()));
+    LinuxRootDetails machine(local_path(root.path()));
     Candidates found;
     machine.temperature_candidates(found);
     QCOMPARE(found.all.size(), Candidates::MAX_LISTED);

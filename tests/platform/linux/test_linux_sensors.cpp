@@ -1,5 +1,5 @@
 #include "platform/search_pacing.h"
-#include "platform/linux/stats_reader.h"
+#include "platform/linux/root_readers.h"
 
 #include "platform/linux/sys_tree.h"
 
@@ -97,7 +97,7 @@ void TestLinuxSensors::temperature_of_fixture()
     QFETCH(QString, figure);
 
     QVERIFY(QFileInfo(root).isDir());
-    LinuxSystemStats stats(local_path(root));
+    LinuxRootStats stats(local_path(root));
     QCOMPARE(told(stats.cpu_temperature()), figure);
     // The chosen sensor, read again.
     QCOMPARE(told(stats.cpu_temperature()), figure);
@@ -130,7 +130,7 @@ void TestLinuxSensors::gpu_load_of_fixture()
                        "/sys/class/drm/card0/device/"
                        "gpu_busy_percent")
                  .isFile());
-    LinuxSystemStats stats(local_path(root));
+    LinuxRootStats stats(local_path(root));
     QCOMPARE(told(stats.gpu_load()), figure);
     QCOMPARE(told(stats.gpu_load()), figure);
 }
@@ -143,7 +143,7 @@ void TestLinuxSensors::temperature_follows_its_sensor()
     QVERIFY(root.isValid());
     write_coretemp(root.path(), "45000\n");
     write_acpitz(root.path(), "27800\n");
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
 
     QCOMPARE(told(stats.cpu_temperature()), "45 coretemp Package id 0");
     write_tree_file(root.path(), CORETEMP + "temp1_input", "47500\n");
@@ -164,7 +164,7 @@ void TestLinuxSensors::temperature_sensor_found_later()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
     QCOMPARE(told(stats.cpu_temperature()), "-- no temperature sensor found");
 
     write_coretemp(root.path(), "45000\n");
@@ -178,7 +178,7 @@ void TestLinuxSensors::gpu_left_alone_while_it_sleeps()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     write_amdgpu(root.path(), 0, "active\n", "37\n");
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
 
     QCOMPARE(told(stats.gpu_load()), "37 card0 amdgpu");
     write_tree_file(root.path(), card_dir(0) + "gpu_busy_percent", "80\n");
@@ -200,7 +200,7 @@ void TestLinuxSensors::gpu_files_vanish()
     QVERIFY(root.isValid());
     write_amdgpu(root.path(), 0, "active\n", "20\n");
     write_amdgpu(root.path(), 1, "active\n", "70\n");
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
 
     QCOMPARE(told(stats.gpu_load()), "70 card1 amdgpu");
     QVERIFY(QFile::remove(root.path() + '/' + card_dir(1) + "gpu_busy_percent"));

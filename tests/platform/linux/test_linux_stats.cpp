@@ -1,4 +1,4 @@
-#include "platform/linux/stats_reader.h"
+#include "platform/linux/root_readers.h"
 
 #include "platform/linux/sys_tree.h"
 
@@ -28,7 +28,7 @@ struct ByteSums {
 };
 
 // The counted interfaces' bytes added up; 0 when there are no counters.
-ByteSums net_sums(LinuxSystemStats& stats)
+ByteSums net_sums(LinuxRootStats& stats)
 {
     NetCounters counters;
     ByteSums sums;
@@ -42,7 +42,7 @@ ByteSums net_sums(LinuxSystemStats& stats)
 }
 
 // "eth0 wlan0": the counted interfaces; "none" when there are no counters.
-QString counted(LinuxSystemStats& stats)
+QString counted(LinuxRootStats& stats)
 {
     NetCounters counters;
     if (!stats.net_counters(counters))
@@ -133,7 +133,7 @@ void TestLinuxStats::fixture_tree()
     QFETCH(bool, plugged);
 
     QVERIFY(QFileInfo(root).isDir());
-    LinuxSystemStats stats(local_path(root));
+    LinuxRootStats stats(local_path(root));
     // The file has not changed since the first sample.
     QCOMPARE(stats.cpu_percent(), 0.0);
     QCOMPARE(stats.memory_percent(), memory);
@@ -157,7 +157,7 @@ void TestLinuxStats::cpu_measures_from_the_previous_reading()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     write_tree_file(root.path(), "proc/stat", STAT_START);
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
 
     write_tree_file(root.path(), "proc/stat", STAT_FORTY);
     QCOMPARE(stats.cpu_percent(), 40.0);
@@ -171,7 +171,7 @@ void TestLinuxStats::cpu_keeps_its_baseline_over_an_unreadable_file()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     write_tree_file(root.path(), "proc/stat", STAT_START);
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
 
     write_tree_file(root.path(), "proc/stat", "cpu  13x00 0 600 8500 600 0 0 0 0 0\n");
     QCOMPARE(stats.cpu_percent(), 0.0);
@@ -185,7 +185,7 @@ void TestLinuxStats::cpu_without_a_first_sample()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
 
     write_tree_file(root.path(), "proc/stat", STAT_START);
     QCOMPARE(stats.cpu_percent(), 0.0);
@@ -197,7 +197,7 @@ void TestLinuxStats::battery_plugged_in_later()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
     QVERIFY(!stats.battery());
 
     write_tree_file(root.path(), "sys/class/power_supply/BAT1/type", "Battery\n");
@@ -231,7 +231,7 @@ void TestLinuxStats::counted_interfaces()
     QFETCH(qulonglong, received);
     QFETCH(qulonglong, sent);
 
-    LinuxSystemStats stats(local_path(root));
+    LinuxRootStats stats(local_path(root));
     QCOMPARE(counted(stats), interfaces);
     const ByteSums sums = net_sums(stats);
     QCOMPARE(sums.received, received);
@@ -246,7 +246,7 @@ void TestLinuxStats::devices_looked_up_when_the_names_change()
     QVERIFY(root.isValid());
     write_tree_file(root.path(), "proc/net/dev", net_line("eth0", 5) + net_line("docker0", 6));
     write_tree_file(root.path(), "sys/class/net/eth0/device/vendor", "0x8086\n");
-    LinuxSystemStats stats(local_path(root.path()));
+    LinuxRootStats stats(local_path(root.path()));
     QCOMPARE(counted(stats), QStringLiteral("eth0"));
 
     // A device link that turns up for a listed interface is not seen...
@@ -273,8 +273,8 @@ void TestLinuxStats::devices_looked_up_when_the_names_change()
 // must still see the kernel's current figures.
 void TestLinuxStats::this_machine_read_repeatedly()
 {
-    LinuxSystemStats stats("/");
-    LinuxSystemStats fresh_stats("/");
+    LinuxRootStats stats("/");
+    LinuxRootStats fresh_stats("/");
     ByteSums previous = net_sums(stats);
     for (int reading = 0; reading < 3; ++reading) {
         const double memory = stats.memory_percent();
@@ -299,7 +299,7 @@ void TestLinuxStats::this_machine_read_repeatedly()
 
 void TestLinuxStats::system_drive()
 {
-    LinuxSystemStats stats("/");
+    LinuxRootStats stats("/");
     const auto share = stats.system_disk_percent();
     QVERIFY(share);
     QVERIFY(*share >= 0.0 && *share <= 100.0);
@@ -311,8 +311,8 @@ void TestLinuxStats::system_drive_is_the_root_directory()
 {
     // /proc reports no space: the system disk there must fail, where "/"
     // would have answered.
-    QVERIFY(LinuxSystemStats("/").system_disk_percent());
-    QVERIFY(!LinuxSystemStats("/proc").system_disk_percent());
+    QVERIFY(LinuxRootStats("/").system_disk_percent());
+    QVERIFY(!LinuxRootStats("/proc").system_disk_percent());
 }
 
 void TestLinuxStats::disk_of_other_paths()
@@ -321,7 +321,7 @@ void TestLinuxStats::disk_of_other_paths()
     QVERIFY(directory.isValid());
     const std::string path = local_path(directory.path());
 
-    const auto share = LinuxSystemStats(path).system_disk_percent();
+    const auto share = LinuxRootStats(path).system_disk_percent();
     QVERIFY(share);
     QVERIFY(qAbs(*share - df_percent(path.c_str())) < 0.5);
 }
@@ -341,7 +341,7 @@ void TestLinuxStats::disk_failures()
 {
     QFETCH(QString, path);
 
-    QVERIFY(!LinuxSystemStats(path.toStdString()).system_disk_percent());
+    QVERIFY(!LinuxRootStats(path.toStdString()).system_disk_percent());
 }
 
 QTEST_APPLESS_MAIN(TestLinuxStats)

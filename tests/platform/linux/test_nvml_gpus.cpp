@@ -1,5 +1,5 @@
 #include "platform/linux/gpu_load.h"
-#include "platform/linux/stats_reader.h"
+#include "platform/linux/root_readers.h"
 
 #include "platform/linux/nvml_stand_in.h"
 #include "platform/linux/nvml_stand_in_path.h"

@@ -2,7 +2,7 @@
 // times, memory and its commit charge, the system volume and the battery;
 // then once through the system's own calls (Wine's, in the test run).
 
-#include "platform/windows/details_reader.h"
+#include "platform/windows/machine_readers.h"
 
 #include <QtTest>
 
@@ -39,7 +39,10 @@ struct SystemScript {
 
 // Processor `i` has idled 100 (i + 1) and run 1000 (i + 1) in the kernel,
 // idle included, and 10 (i + 1) for users.
-class ScriptedSystem final : public DetailsCalls {
+class ScriptedSystem final : public ProcessorCalls,
+                             public MemoryCalls,
+                             public VolumeCalls,
+                             public BatteryCalls {
 public:
     explicit ScriptedSystem(SystemScript& script)
         : script_(script)
@@ -115,10 +118,11 @@ private:
 
 // The thermal zones and GPUs are the readers' own tests; these details
 // never read them, and the system's calls load nothing until asked.
-WindowsSystemDetails details_for(SystemScript& script)
+WindowsMachineDetails details_for(SystemScript& script)
 {
-    return WindowsSystemDetails(std::make_unique<ScriptedSystem>(script), make_system_pdh_calls(),
-                                make_system_gpu_calls());
+    return WindowsMachineDetails(
+        std::make_unique<ScriptedSystem>(script), std::make_unique<ScriptedSystem>(script),
+        std::make_unique<ScriptedSystem>(script), std::make_unique<ScriptedSystem>(script));
 }
 
 SYSTEM_BATTERY_STATE battery_of(bool ac, bool charging, bool discharging, DWORD full,
@@ -191,7 +195,7 @@ private slots:
         script.processors = static_cast<std::size_t>(processors);
         script.tells_room = tells_room;
         script.processor_failure = static_cast<nt::Status>(failure);
-        WindowsSystemDetails details = details_for(script);
+        WindowsMachineDetails details = details_for(script);
         std::vector<CoreTimes> times(9, CoreTimes{7, 7});
         QCOMPARE(details.core_times(times), cores > 0);
         QCOMPARE(script.processor_queries, queries);
@@ -224,7 +228,7 @@ private slots:
         SystemScript script;
         script.memory_answers = memory_answers;
         script.performance_answers = performance_answers;
-        WindowsSystemDetails details = details_for(script);
+        WindowsMachineDetails details = details_for(script);
         const std::optional<MemoryDetails> memory = details.memory();
         QCOMPARE(memory.has_value(), memory_answers);
         if (!memory)
@@ -264,7 +268,7 @@ private slots:
         script.label.reset();
         if (!label.isNull())
             script.label = label.toStdString();
-        WindowsSystemDetails details = details_for(script);
+        WindowsMachineDetails details = details_for(script);
         const std::optional<VolumeDetails> volume = details.system_volume();
         QCOMPARE(volume.has_value(), space_answers);
         if (!volume) {
@@ -328,7 +332,7 @@ private slots:
         SystemScript script;
         script.battery_status = static_cast<nt::Status>(status);
         script.battery = state;
-        WindowsSystemDetails details = details_for(script);
+        WindowsMachineDetails details = details_for(script);
         const std::optional<BatteryDetails> battery = details.battery();
         QCOMPARE(battery.has_value(), present);
         if (!battery)
@@ -343,7 +347,7 @@ private slots:
     // statistics to offer; Windows may.
     void system_calls()
     {
-        const std::unique_ptr<SystemDetails> details = make_system_details();
+        const auto details = std::make_unique<WindowsMachineDetails>();
         std::vector<CoreTimes> cores;
         QVERIFY(details->core_times(cores));
         QCOMPARE(cores.size(),

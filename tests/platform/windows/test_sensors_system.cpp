@@ -1,7 +1,7 @@
 // The temperature and GPU readings through the system's own calls (Wine's,
 // in the test run, which offers neither thermal zones nor GPU statistics).
 
-#include "platform/windows/stats_reader.h"
+#include "platform/windows/machine_readers.h"
 
 #include <QtTest>
 
@@ -33,7 +33,7 @@ private slots:
     // opened earlier are read too.
     void readings()
     {
-        WindowsSystemStats stats;
+        WindowsMachineStats stats;
         const bool wine = under_wine();
         for (int tick = 0; tick < 3; ++tick) {
             const SourcedFigure& temperature = stats.cpu_temperature();

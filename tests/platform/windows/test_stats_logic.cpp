@@ -1,6 +1,10 @@
 // The decisions of the Windows statistics facility, fed with made-up readings.
 
-#include "platform/windows/stats_reader.h"
+#include "platform/windows/network_traffic.h"
+
+#include "platform/windows/battery.h"
+#include "platform/windows/capacity.h"
+#include "platform/windows/cpu_load.h"
 #include "platform/windows/text_conversion.h"
 
 #include "support/net_listing.h"

@@ -3,7 +3,7 @@
 // made lives in the temporary directory.
 
 #include "platform/windows/disk_space.h"
-#include "platform/windows/stats_reader.h"
+#include "platform/windows/machine_readers.h"
 
 #include <QtTest>
 
@@ -29,7 +29,7 @@ void keep_a_processor_busy(ULONGLONG milliseconds)
             sink = sink + static_cast<unsigned long long>(i);
 }
 
-void cpu_reading(WindowsSystemStats& stats)
+void cpu_reading(WindowsMachineStats& stats)
 {
     keep_a_processor_busy(300);
     const double busy = stats.cpu_percent();
@@ -40,7 +40,7 @@ void cpu_reading(WindowsSystemStats& stats)
 }
 
 // The system's own whole-percent load is the same figure, rounded.
-void memory_reading(WindowsSystemStats& stats)
+void memory_reading(WindowsMachineStats& stats)
 {
     const double used = stats.memory_percent();
     QVERIFY(used > 0.0 && used <= 100.0);
@@ -60,7 +60,7 @@ std::optional<double> used_share(const std::string& path)
     return win_stats::used_percent(space->total, space->total_free);
 }
 
-void system_drive(WindowsSystemStats& stats)
+void system_drive(WindowsMachineStats& stats)
 {
     const std::optional<double> backslash = stats.system_disk_percent();
     const std::optional<double> slashes = used_share("C://");
@@ -80,7 +80,7 @@ char unused_drive_letter()
     return 0;
 }
 
-void paths_that_hold_no_volume(WindowsSystemStats&)
+void paths_that_hold_no_volume(WindowsMachineStats&)
 {
     const char letter = unused_drive_letter();
     QVERIFY(letter != 0);
@@ -106,7 +106,7 @@ std::string to_utf8(const std::wstring& wide)
 }
 
 // A path given in UTF-8 is read as such, not in the ANSI code page.
-void path_outside_ascii(WindowsSystemStats&)
+void path_outside_ascii(WindowsMachineStats&)
 {
     wchar_t temp[MAX_PATH + 1] = {};
     const DWORD temp_length = GetTempPathW(MAX_PATH + 1, temp);
@@ -125,7 +125,7 @@ void path_outside_ascii(WindowsSystemStats&)
 }
 
 // Each interface's counts, named, only grow from one reading to the next.
-void network_counters_only_grow(WindowsSystemStats& stats)
+void network_counters_only_grow(WindowsMachineStats& stats)
 {
     NetCounters first;
     NetCounters second;
@@ -141,7 +141,7 @@ void network_counters_only_grow(WindowsSystemStats& stats)
     }
 }
 
-void battery_reading(WindowsSystemStats& stats)
+void battery_reading(WindowsMachineStats& stats)
 {
     const std::optional<BatteryReading> battery = stats.battery();
     if (battery) {
@@ -155,7 +155,7 @@ void battery_reading(WindowsSystemStats& stats)
 class TestWindowsStatsSystem : public QObject {
     Q_OBJECT
 
-    WindowsSystemStats stats;
+    WindowsMachineStats stats;
 
 private slots:
     void cpu_reading() { ::cpu_reading(stats); }

@@ -1,0 +1,21 @@
+#include "stats/figure_set.h"
+
+#include "stats/module_table.h"
+
+FigureSet::FigureSet(WallClock& clock)
+    : FigureSet([](const ModuleDescriptor& module) { return module.make_reader(); }, clock)
+{
+}
+
+FigureSet::FigureSet(const ReaderMaker& make, WallClock& clock)
+{
+    for (const ModuleDescriptor& module : module_table()) {
+        FigureParts parts{make(module), make(module), clock};
+        figures_.push_back(module.make_figure(parts));
+    }
+}
+
+Figure& FigureSet::of(const ModuleDescriptor& module) const
+{
+    return *figures_[position_of(module)];
+}

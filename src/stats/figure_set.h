@@ -1,0 +1,27 @@
+#pragma once
+
+#include "stats/figure.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class WallClock;
+struct ModuleDescriptor;
+
+// Every module's figure, in the module table's order, made once for the
+// panel's life with the readers they keep.
+class FigureSet {
+public:
+    using ReaderMaker = std::function<std::unique_ptr<FigureReader>(const ModuleDescriptor&)>;
+
+    // This machine's readers.
+    explicit FigureSet(WallClock& clock);
+    // The readers `make` gives (stand-ins, in tests): two for each module.
+    FigureSet(const ReaderMaker& make, WallClock& clock);
+
+    Figure& of(const ModuleDescriptor& module) const;
+
+private:
+    std::vector<std::unique_ptr<Figure>> figures_;
+};
