@@ -4,6 +4,7 @@
 
 #include "platform/windows/disk_space.h"
 #include "platform/windows/machine_readers.h"
+#include "platform/windows/capacity.h"
 
 #include <QtTest>
 
