@@ -41,9 +41,10 @@ QStringList summary_lines(const ModuleDescriptor& module, const FigureHistory& h
     const HistoryRing* second = history.second_line(module);
     const HistorySummary up =
         second ? second->summary().value_or(HistorySummary{}) : HistorySummary{};
-    auto both = [quantity](double received, double sent) {
-        return QStringLiteral("\u2193%1 \u2191%2")
-            .arg(quantity_text(quantity, received), quantity_text(quantity, sent));
+    const RateMarks marks = module.rate_marks;
+    auto both = [quantity, marks](double first, double second) {
+        return QString::fromUtf8(marks.first) + quantity_text(quantity, first) + QLatin1Char(' ') +
+            QString::fromUtf8(marks.second) + quantity_text(quantity, second);
     };
     return {labelled("high", both(down->highest, up.highest)),
             labelled("mean", both(down->mean, up.mean)),

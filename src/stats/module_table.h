@@ -24,6 +24,13 @@ enum class Availability { ALWAYS, MACHINE_DEPENDENT };
 // network's two rates in bytes per second.
 enum class Quantity { PERCENT, DEGREES, RATES };
 
+// How a figure of two rates marks each of them ("\u2193" and "\u2191" for
+// down and up; "R " and "W " for read and written).
+struct RateMarks {
+    const char* first;
+    const char* second;
+};
+
 // Everything about one module of the row. The row, the sampler and the
 // settings dialog all walk the table of these, so a new module is a new
 // entry here, its settings in the settings table and its reader.
@@ -42,6 +49,7 @@ struct ModuleDescriptor {
     std::unique_ptr<Figure> (*make_figure)(FigureParts& parts);
     Availability availability = Availability::ALWAYS;
     Quantity quantity = Quantity::PERCENT;
+    RateMarks rate_marks = {"\u2193", "\u2191"};
 };
 
 // The modules, in the row's order.

@@ -21,7 +21,7 @@ bool LinuxNetwork::read_counters(NetCounters& counters)
     const auto text = net_dev_file_.read(buffer_, NET_DEV_LIMIT);
     if (!text || !procfs::parse_net_dev(*text, counters))
         return false;
-    procfs::keep_device_interfaces(counters, interface_devices_.of(counters));
+    procfs::keep_device_interfaces(counters, interface_devices_.of(counters.interfaces));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/linux/file_reading.h"
-#include "platform/linux/interface_devices.h"
+#include "platform/linux/device_links.h"
 #include "platform/network_traffic.h"
 
 #include <string>
@@ -17,5 +17,5 @@ public:
 private:
     ReadBuffer buffer_;
     TickFile net_dev_file_;
-    InterfaceDevices interface_devices_;
+    DeviceLinks interface_devices_;
 };
