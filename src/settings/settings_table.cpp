@@ -55,6 +55,8 @@ const std::vector<TableEntry>& table()
         entry(K::TEMP_COLOR, "temp_color", R::COLOUR, "#ffd166", std::nullopt, Presence::WHEN_SET),
         entry(K::GPU_COLOR, "gpu_color", R::COLOUR, "#ff9ff3", std::nullopt, Presence::WHEN_SET),
         entry(K::SHOW_DETAILS, "show_details", R::TRUTH, true, std::nullopt, Presence::WHEN_SET),
+        entry(K::SHOW_IO, "show_io", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
+        entry(K::IO_COLOR, "io_color", R::COLOUR, "#c8d6e5", std::nullopt, Presence::WHEN_SET),
     };
     return rows;
 }

@@ -37,6 +37,8 @@ enum class SettingKey : unsigned char {
     TEMP_COLOR,
     GPU_COLOR,
     SHOW_DETAILS,
+    SHOW_IO,
+    IO_COLOR,
 };
 
 // How a setting's stored value is turned into what the program uses.

@@ -11,3 +11,4 @@ ModuleDescriptor network_module();
 ModuleDescriptor battery_module();
 ModuleDescriptor temperature_module();
 ModuleDescriptor gpu_module();
+ModuleDescriptor disk_activity_module();

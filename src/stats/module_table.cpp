@@ -6,7 +6,7 @@ const std::vector<ModuleDescriptor>& module_table()
 {
     static const std::vector<ModuleDescriptor> modules{
         cpu_module(),     memory_module(),      disk_module(), network_module(),
-        battery_module(), temperature_module(), gpu_module(),
+        battery_module(), temperature_module(), gpu_module(),  disk_activity_module(),
     };
     return modules;
 }

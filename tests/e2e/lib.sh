@@ -114,6 +114,20 @@ right_click_panel() {
 }
 
 # Stacking and state of X windows, for the tests of the window levels.
+# The panel's menu, or the dialog, shown; the dialog closed.
+panel_menu_shown() { xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | grep -vqx "$KORVEL_WID"; }
+settings_shown() { [ -n "$(settings_window)" ]; }
+settings_closed() { [ -z "$(settings_window)" ]; }
+# open_settings_dialog: the menu by a right click on the panel, "Settings"
+# in it by keyboard, and the dialog focused, its tab bar first in the
+# focus chain.
+open_settings_dialog() {
+    right_click_panel
+    check "right click opens the menu" wait_for panel_menu_shown
+    xdotool key Down Return
+    check "Settings opens the settings dialog" wait_for settings_shown
+    xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
+}
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Client windows bottom to top, as hexadecimal ids: the window manager's

@@ -12,24 +12,10 @@ import re
 import sys
 import time
 
-import pyatspi
+from atspi_block import block_named
 
 UNITS = {"": 1, "K": 1024, "M": 1024 ** 2, "G": 1024 ** 3}
 RATE = re.compile(r"↓(\d+\.\d)([KMG]?) ↑(\d+\.\d)([KMG]?)")
-
-
-def net_block(seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != "korvel":
-                continue
-            found = pyatspi.findDescendant(
-                app, lambda node: node.getRoleName() == "label" and node.name == "NET")
-            if found is not None:
-                return found
-        time.sleep(0.2)
-    return None
 
 
 def most_bytes(number, unit):
@@ -39,7 +25,7 @@ def most_bytes(number, unit):
 
 def main():
     seconds = float(sys.argv[1])
-    block = net_block(15)
+    block = block_named("NET", 15)
     if block is None:
         print("no NET block on the accessibility bus", file=sys.stderr)
         return 1

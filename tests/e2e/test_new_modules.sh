@@ -14,14 +14,7 @@ check "panel window appears" e2e_start_korvel "$dir"
 read -r _ _ width height < <(e2e_settled_geometry "$KORVEL_WID" "* * 402 60")
 check "three blocks at first (${width}x$height)" test "${width}x$height" = 402x60
 
-has_menu() { xdotool search --onlyvisible --pid "$KORVEL_PID" 2>/dev/null | grep -vqx "$KORVEL_WID"; }
-has_dialog() { [ -n "$(settings_window)" ]; }
-no_dialog() { [ -z "$(settings_window)" ]; }
-right_click_panel
-check "right click opens the menu" wait_for has_menu
-xdotool key Down Return
-check "Settings opens the settings dialog" wait_for has_dialog
-xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
+open_settings_dialog
 # From the tab bar: CPU, RAM, disk, network, battery, then the temperature.
 xdotool key Tab Tab Tab Tab Tab Tab space
 temperature_on="${form%$'\n}'},"$'\n''    "show_temp": true'$'\n}'
@@ -51,7 +44,7 @@ else
     check "GPU shows a percent or --" grep -qE '^label\|GPU\|([0-9]+%|--)$' "$texts"
 fi
 xdotool key Escape
-check "Escape closes the dialog" wait_for no_dialog
+check "Escape closes the dialog" wait_for settings_closed
 check "the file holds the two changes and nothing else" file_is "$both_on"
 check "still running" kill -0 "$KORVEL_PID"
 e2e_finish

@@ -1,10 +1,11 @@
 // Any bytes as the text of /proc/stat, /proc/meminfo, /proc/net/dev,
-// /proc/loadavg, /proc/self/mountinfo and the one-value files of
+// /proc/diskstats, /proc/loadavg, /proc/self/mountinfo and the one-value files of
 // /sys/class/power_supply: the readers must neither crash nor give a share
 // outside 0 to 100 or a part larger than its whole, and the choice of the
 // interfaces with a device must keep exactly those, or all.
 
 #include "platform/linux/details_parsers.h"
+#include "platform/linux/diskstats.h"
 #include "platform/linux/procfs_parsers.h"
 
 #include <cmath>
@@ -151,6 +152,21 @@ void check_disk(std::string_view text)
         require_percent(*percent);
 }
 
+// Every device parsed has a name, and a second parse into the room of the
+// first gives the same devices.
+void check_diskstats(std::string_view text)
+{
+    std::vector<procfs::DiskCounters> disks;
+    procfs::parse_diskstats(text, disks);
+    for (const procfs::DiskCounters& disk : disks)
+        require(!disk.name.empty() && disk.name.find_first_of(" \t\n") == std::string::npos);
+    std::vector<procfs::DiskCounters> again(disks.size() + 1);
+    procfs::parse_diskstats(text, again);
+    require(again.size() == disks.size());
+    for (std::size_t i = 0; i < disks.size(); ++i)
+        require(again[i].name == disks[i].name && again[i].busy_ms == disks[i].busy_ms);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -163,5 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_power_supplies(text);
     check_disk(text);
     check_details(text);
+    check_diskstats(text);
     return 0;
 }

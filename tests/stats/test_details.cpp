@@ -352,6 +352,31 @@ private slots:
         QCOMPARE(details_of("gpu", reader).first(), QStringLiteral("No GPU found"));
     }
 
+    // Each disk of the last tick with its rates and busy share, then the
+    // bytes read and written since the panel started.
+    void disk_activity_lines()
+    {
+        cfg->set(SettingKey::SHOW_IO, true);
+        ScriptedSampler sampler(stats, system, clock);
+        DetailsReader reader(sampler.figure_set);
+        stats.disk_activity.missing = "no disk found";
+        sampler.take_sample(*cfg);
+        QCOMPARE(details_of("io", reader), QStringList{"No disk found"});
+        stats.disk_activity.missing.clear();
+        stats.disk_activity.disks = {{"sda", 2048, 512, 12.6}, {"sdb", 0, 1048576, 99.9}};
+        stats.disk_activity.seconds = 2.0;
+        sampler.take_sample(*cfg);
+        sampler.take_sample(*cfg);
+        QCOMPARE(details_of("io", reader),
+                 (QStringList{"sda  R 2.0K/s W 512.0/s  busy 12%",
+                              "sdb  R 0.0/s W 1024.0K/s  busy 99%", "Since start R 8.0K W 4.0M"}));
+        stats.disk_activity.disks.clear();
+        stats.disk_activity.seconds = 0.0;
+        sampler.take_sample(*cfg);
+        QCOMPARE(details_of("io", reader),
+                 (QStringList{"No disk measured yet", "Since start R 8.0K W 4.0M"}));
+    }
+
     // Each interface's rate over the last tick, and what the panel counted
     // since it started.
     void network_lines()

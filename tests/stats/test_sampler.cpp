@@ -502,6 +502,50 @@ private slots:
         QCOMPARE(reason.value_or("shown"), std::isnan(value) ? "no sensor found" : "shown");
     }
 
+    // All disks' rates together in the network's units, the bar at the
+    // busiest disk's busy share; a reading that measured nothing changes
+    // nothing, and a machine without disks shows why.
+    void disk_activity_figures_data()
+    {
+        QTest::addColumn<QStringList>("disks"); // name:read/s:written/s:busy%
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("text"); // empty: nothing shown
+        QTest::addColumn<int>("bar");
+        QTest::newRow("two disks")
+            << QStringList{"sda:1310720:0:12.5", "sdb:0:348160:80"} << 1.0 << ""
+            << "R 1.2M W 340.0K" << 80;
+        QTest::newRow("idle") << QStringList{"nvme0n1:0:0:0"} << 1.0 << ""
+                              << "R 0.0 W 0.0" << 0;
+        QTest::newRow("nothing measured yet") << QStringList{} << 0.0 << ""
+                                              << "" << -1;
+        QTest::newRow("no disk") << QStringList{} << 1.0 << "no disk found"
+                                 << "--" << 0;
+    }
+    void disk_activity_figures()
+    {
+        QFETCH(QStringList, disks);
+        QFETCH(double, seconds);
+        QFETCH(QString, missing);
+        QFETCH(QString, text);
+        QFETCH(int, bar);
+        only("io");
+        for (const QString& disk : disks) {
+            const QStringList parts = disk.split(':');
+            stats.disk_activity.disks.push_back(DiskRate{parts[0].toStdString(),
+                                                         parts[1].toDouble(), parts[2].toDouble(),
+                                                         parts[3].toDouble()});
+        }
+        stats.disk_activity.seconds = seconds;
+        stats.disk_activity.missing = missing.toStdString();
+        ScriptedSampler sampler(stats, clock);
+        const ModuleFigures* shown = sampler.take_sample(*cfg).find(*find_module("io"));
+        QVERIFY(shown);
+        QCOMPARE(shown->text.value_or(QString()), text);
+        QCOMPARE(shown->bar.value_or(-1), bar);
+        QCOMPARE(shown->unavailable.value_or(QString()), missing);
+    }
+
     // The dialog asks why a module shows nothing: from the last tick where
     // the module was on, else from one reading; never for modules that every
     // machine has.

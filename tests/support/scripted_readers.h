@@ -3,6 +3,7 @@
 #include "platform/battery.h"
 #include "platform/cpu_load.h"
 #include "platform/cpu_temperature.h"
+#include "platform/disk_activity.h"
 #include "platform/gpu_load.h"
 #include "platform/memory_use.h"
 #include "platform/network_traffic.h"
@@ -123,6 +124,18 @@ private:
     ScriptedDetails& details;
 };
 
+class ScriptedDiskActivity final : public DiskActivityReader {
+public:
+    explicit ScriptedDiskActivity(ScriptedStats& stats)
+        : stats(stats)
+    {
+    }
+    const DiskActivity& read() override { return stats.read_disk_activity(); }
+
+private:
+    ScriptedStats& stats;
+};
+
 // The scripted reader of each module, for a FigureSet.
 inline FigureSet::ReaderMaker scripted_readers(ScriptedStats& stats, ScriptedDetails& details)
 {
@@ -142,6 +155,8 @@ inline FigureSet::ReaderMaker scripted_readers(ScriptedStats& stats, ScriptedDet
             return std::make_unique<ScriptedTemperature>(stats, details);
         if (key == "gpu")
             return std::make_unique<ScriptedGpu>(stats, details);
+        if (key == "io")
+            return std::make_unique<ScriptedDiskActivity>(stats);
         return module.make_reader();
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/battery.h"
+#include "platform/disk_activity.h"
 #include "platform/network_traffic.h"
 #include "platform/sourced_figure.h"
 #include "platform/wall_clock.h"
@@ -29,6 +30,7 @@ public:
     std::optional<BatteryReading> battery_state;
     SourcedFigure temperature{std::nullopt, {}, "no temperature sensor found"};
     SourcedFigure gpu{std::nullopt, {}, "no GPU found"};
+    DiskActivity disk_activity;
     std::vector<std::string> calls;
     // Off where nothing reads `calls` and ticks run without end (a benchmark).
     bool recording = true;
@@ -76,6 +78,11 @@ public:
     {
         note("temperature");
         return temperature;
+    }
+    const DiskActivity& read_disk_activity()
+    {
+        note("io");
+        return disk_activity;
     }
     const SourcedFigure& gpu_load()
     {

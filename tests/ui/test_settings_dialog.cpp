@@ -291,7 +291,8 @@ private slots:
                                    "Network Traffic = show_net",
                                    "Battery Status = show_bat",
                                    "CPU Temperature = show_temp",
-                                   "GPU Load = show_gpu"};
+                                   "GPU Load = show_gpu",
+                                   "Disk Activity = show_io"};
         QCOMPARE(boxes, expected);
     }
 
@@ -408,11 +409,17 @@ private slots:
         QStringList rows;
         for (int row = 0; row < form->rowCount(); ++row)
             rows << form_row(*form, row);
-        const QStringList expected{
-            "Background Tint = bg_color", "Text Color = text_color", "spacer",
-            "CPU Color = cpu_color",      "RAM Color = ram_color",   "Disk Color = disk_color",
-            "Net Color = net_color",      "Bat Color = bat_color",   "Temp Color = temp_color",
-            "GPU Color = gpu_color"};
+        const QStringList expected{"Background Tint = bg_color",
+                                   "Text Color = text_color",
+                                   "spacer",
+                                   "CPU Color = cpu_color",
+                                   "RAM Color = ram_color",
+                                   "Disk Color = disk_color",
+                                   "Net Color = net_color",
+                                   "Bat Color = bat_color",
+                                   "Temp Color = temp_color",
+                                   "GPU Color = gpu_color",
+                                   "Disk Activity Color = io_color"};
         QCOMPARE(rows, expected);
         for (QPushButton* button : tabs()->widget(2)->findChildren<QPushButton*>())
             QCOMPARE(button->size(), QSize(60, 25));

@@ -17,3 +17,5 @@ korvel_add_test(test_details_linux ${CMAKE_CURRENT_LIST_DIR}/test_details_linux.
 add_dependencies(test_details_linux nvml_stand_in)
 target_compile_definitions(test_details_linux PRIVATE NVML_STAND_IN_NAME="$<TARGET_FILE_NAME:nvml_stand_in>")
 target_link_libraries(test_details_linux PRIVATE ${CMAKE_DL_LIBS})
+# The disk activity: /proc/diskstats and the reader over trees of /proc and /sys/block.
+korvel_add_test(test_disk_activity ${CMAKE_CURRENT_LIST_DIR}/test_disk_activity.cpp)
