@@ -5,10 +5,11 @@
 //
 // CASE is "steady" (no figure changes), "one" (only the CPU figure changes),
 // "all" (all five change at every tick), "seven" (the temperature and GPU
-// modules on too, all seven changing), "card" (all five changing, with the
-// CPU's details card open) or "machine" (this machine's own statistics and
-// clock, read as the program reads them). All five modules are on, all
-// seven for "seven" and "machine". Each
+// modules on too, all seven changing), "eight" (the disk activity on too,
+// all eight changing), "card" (all five changing, with the CPU's details
+// card open) or "machine" (this machine's own statistics and clock, read as
+// the program reads them). All five modules are on, all seven for "seven"
+// and "machine", all eight for "eight". Each
 // tick is the sampler's tick and the event loop's work that follows it: the
 // posted layout requests and the repaint. Only `run_ticks` is measured (the
 // script names it to callgrind); start-up and one warm-up round of the
@@ -40,14 +41,29 @@
 
 namespace {
 
-enum class Case { STEADY, ONE, ALL, SEVEN, CARD, MACHINE };
+enum class Case { STEADY, ONE, ALL, SEVEN, EIGHT, CARD, MACHINE };
+
+// Two disks whose rates and busy shares differ from tick to tick.
+void script_disks(DiskActivity& activity, long n)
+{
+    activity.disks.resize(2);
+    activity.disks[0].name = "nvme0n1";
+    activity.disks[1].name = "sda";
+    for (DiskRate& disk : activity.disks) {
+        disk.read_per_second = 1000000.0 * static_cast<double>(1 + n % 9);
+        disk.written_per_second = 20480.0 * static_cast<double>(1 + n % 5);
+        disk.busy_percent = static_cast<double>((n * 11) % 100);
+    }
+    activity.seconds = 1.0;
+}
 
 // The figures of tick `n`: in the changing modules every tick differs from
 // the one before, in value and in text.
 void script_tick(ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
 {
     const bool one = which != Case::STEADY;
-    const bool all = which == Case::ALL || which == Case::SEVEN || which == Case::CARD;
+    const bool all =
+        which == Case::ALL || which == Case::SEVEN || which == Case::EIGHT || which == Case::CARD;
     const long step = n % 9;
     stats.temperature =
         SourcedFigure{50.0 + static_cast<double>(n % 7), "coretemp Package id 0", {}};
@@ -59,6 +75,7 @@ void script_tick(ScriptedStats& stats, ScriptedClock& clock, Case which, long n)
     stats.net.sent += all ? 20480 * static_cast<std::uint64_t>(1 + n % 5) : 20480;
     stats.battery_state =
         BatteryReading{all ? 80.0 - static_cast<double>(n % 2) : 80.0, true, true};
+    script_disks(stats.disk_activity, n);
     stats.calls.clear();
     clock.time += 1.0;
 }
@@ -144,9 +161,10 @@ void open_cpu_card(SystemKorvel& panel)
 
 bool parse_case(const char* text, Case& which)
 {
-    const std::pair<const char*, Case> names[] = {
-        {"steady", Case::STEADY}, {"one", Case::ONE},   {"all", Case::ALL},
-        {"seven", Case::SEVEN},   {"card", Case::CARD}, {"machine", Case::MACHINE}};
+    const std::pair<const char*, Case> names[] = {{"steady", Case::STEADY},  {"one", Case::ONE},
+                                                  {"all", Case::ALL},        {"seven", Case::SEVEN},
+                                                  {"eight", Case::EIGHT},    {"card", Case::CARD},
+                                                  {"machine", Case::MACHINE}};
     for (const auto& [name, value] : names) {
         if (std::strcmp(text, name) == 0) {
             which = value;
@@ -165,9 +183,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Case which = Case::STEADY;
     if (argc < 2 || !parse_case(argv[1], which)) {
-        std::fprintf(
-            stderr,
-            "usage: tick_cost steady|one|all|seven|card|machine [TICKS] [SECONDS_BETWEEN_TICKS]\n");
+        std::fprintf(stderr,
+                     "usage: tick_cost steady|one|all|seven|eight|card|machine [TICKS] "
+                     "[SECONDS_BETWEEN_TICKS]\n");
         return 2;
     }
     const long ticks = argc > 2 ? std::atol(argv[2]) : 40;
@@ -176,7 +194,9 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     ConfigManager store(
         dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString(),
-        which == Case::SEVEN || which == Case::MACHINE
+        which == Case::EIGHT ? "{\"show_disk\": true, \"show_net\": true, \"show_temp\": true, "
+                               "\"show_gpu\": true, \"show_io\": true}"
+            : which == Case::SEVEN || which == Case::MACHINE
             ? "{\"show_disk\": true, \"show_net\": true, \"show_temp\": true, \"show_gpu\": true}"
             : "{\"show_disk\": true, \"show_net\": true}");
     Feed feed(which);

@@ -7,10 +7,11 @@
 # Builds the "bench" preset's tick_cost driver (bench/tick_cost.cpp), which
 # runs the panel on the offscreen platform and reports the instructions of
 # one tick (the sampler's tick, the layout work and the repaint that follow
-# it) in six cases. With all five modules on: steady (no figure changes),
+# it) in seven cases. With all five modules on: steady (no figure changes),
 # one (the CPU figure changes), all (all five change) and card (as all,
 # with the CPU's details card open). With the temperature and GPU modules
-# on too: seven (all seven change), the five over scripted figures, and
+# on too: seven (all seven change), the five over scripted figures; eight
+# (the disk activity on too, all eight change); and
 # machine (this machine's own statistics, so its count depends on the
 # machine). Start-up and warm-up ticks are not counted. The column
 # "sampler" is the part of a tick spent in the panel's tick handler:
@@ -30,7 +31,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 printf '%-8s %12s %12s %12s\n' case instructions per_tick sampler
-for which in steady one all seven card machine; do
+for which in steady one all seven eight card machine; do
     valgrind --tool=callgrind --toggle-collect='*run_ticks*' \
         --callgrind-out-file="$work/$which.out" "$driver" "$which" "$ticks" \
         >"$work/$which.log" 2>&1 || { cat "$work/$which.log" >&2; exit 1; }

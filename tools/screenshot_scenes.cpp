@@ -17,6 +17,7 @@
 
 #include "scene_script.h"
 #include "support/panel_parts.h"
+#include "support/scripted_readers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,7 +82,8 @@ public:
     explicit Scene(const char* settings)
         : store(dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString(),
                 settings)
-        , panel(store, script.stats, script.details, script.clock)
+        , figures(scripted_readers(script.stats, script.details), script.clock)
+        , panel(store, figures)
     {
         settle();
     }
@@ -115,6 +117,7 @@ private:
     QTemporaryDir dir;
     ConfigManager store;
     SceneScript script;
+    FigureSet figures;
     SystemKorvel panel;
 };
 

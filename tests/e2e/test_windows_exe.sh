@@ -2,9 +2,10 @@
 # The cross-built korvel.exe under Wine on an X server of its own: it starts
 # in an empty folder, shows its panel where a first start puts it, writes
 # nothing at start-up, and a click on the panel leaves a settings file with
-# Windows line ends holding the stored position; with the temperature and
-# GPU modules on it runs on and leaves the file alone, and a details card
-# opens on a block and closes; at 144 DPI it is 1.5 times as large.
+# Windows line ends holding the stored position; with the temperature, GPU
+# and disk activity modules on it runs on and leaves the file alone, and a
+# details card opens on a block and closes; at 144 DPI it is 1.5 times as
+# large.
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
@@ -87,20 +88,21 @@ wineserver -k >/dev/null 2>&1 || true
 wait "$KORVEL_PID" 2>/dev/null || true
 for _ in $(seq 1 100); do first_gone && break; sleep 0.1; done
 
-# The temperature and GPU modules on: Wine offers neither thermal zones nor
-# GPU statistics, and korvel.exe shows their two blocks ("--") beside the
-# three and keeps running over several ticks without touching the file; its
+# The temperature, GPU and disk activity modules on: Wine offers neither
+# thermal zones, GPU statistics nor disk counters, and korvel.exe shows
+# their three blocks ("--") beside the three and keeps running over several
+# ticks without touching the file; its
 # details card opens and closes. Wine's crash dialog is off, so that a
 # crash ends the process instead of waiting on a dialog.
 "$WINE_RUN" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >/dev/null 2>&1
 sensors="$E2E_DIR/sensors"; mkdir -p "$sensors"
-expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "show_temp": true,\n    "show_gpu": true/' \
+expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "show_temp": true,\n    "show_gpu": true,\n    "show_io": true/' \
     >"$sensors/$SETTINGS"
 cp "$sensors/$SETTINGS" "$E2E_DIR/sensors-before.json"
-check "korvel.exe starts with the temperature and GPU modules on" start_exe "$sensors"
-geometry=$(e2e_settled_geometry "$KORVEL_WID" "199 40 624 60")
-check "two more blocks: 624x60 at 199 40 (got $geometry)" test "$geometry" = "199 40 624 60"
+check "korvel.exe starts with the temperature, GPU and disk activity modules on" start_exe "$sensors"
+geometry=$(e2e_settled_geometry "$KORVEL_WID" "199 40 785 60")
+check "three more blocks: 785x60 at 199 40 (got $geometry)" test "$geometry" = "199 40 785 60"
 sleep 4
 check "korvel.exe still runs after several ticks" kill -0 "$KORVEL_PID"
 check "its panel is still shown" e2e_find_window 10 --class '^korvel'
@@ -122,7 +124,7 @@ check "the card lines up with the block below the pill (got $card_at)" test "$ca
 xdotool mousemove 600 400
 check "the pointer leaves: the card is gone" wait_for no_card
 geometry=$(e2e_geometry "$KORVEL_WID")
-check "the panel stays 624x60 at 199 40 (got $geometry)" test "$geometry" = "199 40 624 60"
+check "the panel stays 785x60 at 199 40 (got $geometry)" test "$geometry" = "199 40 785 60"
 check "the file is unchanged, byte for byte" cmp "$E2E_DIR/sensors-before.json" "$sensors/$SETTINGS"
 kill "$KORVEL_PID" 2>/dev/null || true
 wineserver -k >/dev/null 2>&1 || true
