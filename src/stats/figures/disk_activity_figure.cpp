@@ -9,9 +9,11 @@
 
 namespace {
 
-QString rates_text(double read, double written, const QString& unit)
+// "R 1.2M W 340.0K", each rate followed by `unit`.
+QString rates_text(double read, double written, QLatin1String unit = QLatin1String())
 {
-    return QStringLiteral("R %1%3 W %2%3").arg(format_bytes(read), format_bytes(written), unit);
+    return QLatin1String("R ") + format_bytes(read) + unit + QLatin1String(" W ") +
+        format_bytes(written) + unit;
 }
 
 // The card lists the disks of the figure's last tick: it needs no reading
@@ -54,7 +56,7 @@ ModuleFigures DiskActivityFigure::read()
     total_read += read * activity.seconds;
     total_written += written * activity.seconds;
     return ModuleFigures{
-        rates_text(read, written, QString()), bar_value(whole_percent(busiest)), {}, read, written};
+        rates_text(read, written), bar_value(whole_percent(busiest)), {}, read, written};
 }
 
 void DiskActivityFigure::read_details(ModuleDetails& details)
@@ -73,13 +75,13 @@ void DiskActivityFigure::read_details(ModuleDetails& details)
         details.lines << QStringLiteral("%1  %2  busy %3%")
                              .arg(QString::fromStdString(disk.name),
                                   rates_text(disk.read_per_second, disk.written_per_second,
-                                             QStringLiteral("/s")))
+                                             QLatin1String("/s")))
                              .arg(whole_percent(disk.busy_percent));
     }
     if (!measured)
         details.lines << QStringLiteral("No disk measured yet");
     details.lines
-        << QStringLiteral("Since start %1").arg(rates_text(total_read, total_written, QString()));
+        << QStringLiteral("Since start %1").arg(rates_text(total_read, total_written));
 }
 
 } // namespace
