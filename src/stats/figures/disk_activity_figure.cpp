@@ -80,8 +80,7 @@ void DiskActivityFigure::read_details(ModuleDetails& details)
     }
     if (!measured)
         details.lines << QStringLiteral("No disk measured yet");
-    details.lines
-        << QStringLiteral("Since start %1").arg(rates_text(total_read, total_written));
+    details.lines << QStringLiteral("Since start %1").arg(rates_text(total_read, total_written));
 }
 
 } // namespace
