@@ -9,8 +9,8 @@
 #                   binary to $SESSION/korvel and makes $SESSION/run the
 #                   user's runtime and home directory
 #   in_session VARIABLE=VALUE... COMMAND...
-#                   COMMAND in the session's clean environment, in place of
-#                   the calling (sub)shell
+#                   COMMAND in the session's clean environment (with the
+#                   session's locale), in place of the calling (sub)shell
 #   session_compositor LOG COMMAND...
 #                   COMMAND as the user in the session's environment, in a
 #                   process group of its own that ends with the test (a
@@ -43,7 +43,7 @@ session_dir() {
 }
 
 in_session() {
-    exec env -i PATH=/usr/bin:/bin HOME="$SESSION/run" XDG_RUNTIME_DIR="$SESSION/run" "$@"
+    exec env -i PATH=/usr/bin:/bin HOME="$SESSION/run" XDG_RUNTIME_DIR="$SESSION/run" LANG=C.UTF-8 "$@"
 }
 
 session_compositor() {
