@@ -34,6 +34,8 @@ printf '{"pos_x": 1000, "pos_y": 100}' >"$dir/$SETTINGS"
 sum=$(sha256sum <"$dir/$SETTINGS")
 check "panel window appears" e2e_start_korvel "$dir"
 check "the panel stands at its place on the right monitor" wait_for_position 1000 100
+read -r _ _ width height < <(e2e_settled_geometry "$KORVEL_WID" "* * 402 60")
+check "at its own size there (got ${width}x$height)" test "${width}x$height" = 402x60
 
 remove_right
 check "with the right monitor gone it is inside the left one" wait_for_position 398 100

@@ -88,3 +88,13 @@ void lower_once_mapped(QWidget& widget)
     if (window && !window->isExposed())
         new LowerOnExpose(*window, widget);
 }
+
+void show_at_own_size(QWidget& widget)
+{
+    // Resized where it stands, the native window stays on its screen, and
+    // the move onto the other one comes with the show.
+    QWindow* window = widget.windowHandle();
+    if (window && !widget.isVisible() && window->size() != widget.size())
+        window->resize(widget.size());
+    widget.show();
+}

@@ -25,3 +25,9 @@ void set_desktop_window_type(QWidget& widget, bool desktop);
 // next exposed: a window manager stacks a newly mapped window as it likes,
 // so a lower sent before it has taken the window on can be undone.
 void lower_once_mapped(QWidget& widget);
+
+// Shows the widget's window at the widget's size. A hidden window keeps its
+// native window's size, not the widget's, until it is shown; where showing
+// moves it onto another screen, Qt 6.8 gives the widget that stale size (Qt's
+// default 640x480 for a native window made before the panel was sized).
+void show_at_own_size(QWidget& widget);

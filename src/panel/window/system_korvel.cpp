@@ -63,7 +63,7 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures)
     // Sized and placed before the window is first shown, so that it never
     // shows, even for a moment, at the screen's corner.
     placement->load_position();
-    show();
+    show_at_own_size(*this);
     apply_window_level();
 }
 
@@ -158,7 +158,7 @@ bool SystemKorvel::set_level_flags()
 void SystemKorvel::apply_window_flags()
 {
     const bool retyped = set_level_flags();
-    show();
+    show_at_own_size(*this);
     // Shown afresh, a window comes up in front of the others; one that was
     // pinned to the desktop keeps its place behind them.
     if (retyped && stacking_level(cfg) == WindowLevel::NORMAL)
