@@ -13,7 +13,7 @@ def block_named(title, seconds):
             if app is None or app.name != "korvel":
                 continue
             found = pyatspi.findDescendant(
-                app, lambda node: node.getRoleName() == "label" and node.name == title)
+                app, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.name == title)
             if found is not None:
                 return found
         time.sleep(0.2)

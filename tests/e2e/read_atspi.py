@@ -53,7 +53,7 @@ def blocks_of(app):
     found = {}
     for node in nodes(app):
         node.clear_cache()
-        if node.getRoleName() == "label" and node.name in FIGURE:
+        if node.getRole() == pyatspi.ROLE_LABEL and node.name in FIGURE:
             found[node.name] = node
     return found
 
@@ -64,9 +64,11 @@ def main():
     check("the application korvel is on the accessibility bus", app is not None)
     if app is None:
         return 1
-    names = {(node.getRoleName(), node.name) for node in nodes(app)}
+    # Roles as a screen reader gets them, not their English names, which
+    # AT-SPI itself renames ("push button" is "button" from 2.56 on).
+    names = {(node.getRole(), node.name) for node in nodes(app)}
     check("a window part named Korvel", any(name == "Korvel" for _, name in names))
-    check("a push button named Settings", ("push button", "Settings") in names)
+    check("a push button named Settings", (pyatspi.ROLE_PUSH_BUTTON, "Settings") in names)
 
     blocks = blocks_of(app)
     check("one block for each module (%s)" % sorted(blocks), sorted(blocks) == sorted(FIGURE))

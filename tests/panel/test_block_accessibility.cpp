@@ -18,11 +18,16 @@ struct Update {
 };
 std::vector<Update> updates;
 
+// Qt's AT-SPI bridge sends an update only when the event has an interface,
+// which it has not where the object's interface is invalid (a block's
+// parts). Qt 6.4 drops those updates before they reach this handler, Qt 6.8
+// only in the bridge: either way no screen reader gets them.
 void record_update(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
-    updates.push_back({event->object(), event->type(),
-                       iface != nullptr ? iface->text(QAccessible::Description) : QString()});
+    if (iface == nullptr)
+        return;
+    updates.push_back({event->object(), event->type(), iface->text(QAccessible::Description)});
 }
 
 QAccessibleInterface* interface_of(QObject* object)
