@@ -84,8 +84,11 @@ void set_desktop_window_type(QWidget& widget, bool desktop)
 void lower_once_mapped(QWidget& widget)
 {
     widget.lower();
-    QWindow* window = widget.windowHandle();
-    if (window && !window->isExposed())
+    // Not asked whether it is exposed already: Qt (6.4 and 6.8 alike) keeps
+    // the exposed state of the native window it replaced until the new
+    // one's first expose, so the answer would be the old window's, and the
+    // lower once mapped would never come.
+    if (QWindow* window = widget.windowHandle())
         new LowerOnExpose(*window, widget);
 }
 

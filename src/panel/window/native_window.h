@@ -23,7 +23,8 @@ void set_desktop_window_type(QWidget& widget, bool desktop);
 
 // Lowers the widget's window now and once more when its native window is
 // next exposed: a window manager stacks a newly mapped window as it likes,
-// so a lower sent before it has taken the window on can be undone.
+// so a lower sent before it has taken the window on can be undone. For a
+// window just shown with a native window Qt has made afresh.
 void lower_once_mapped(QWidget& widget);
 
 // Shows the widget's window at the widget's size. A hidden window keeps its
