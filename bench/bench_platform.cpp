@@ -5,6 +5,7 @@
 #include "platform/battery.h"
 #include "platform/cpu_load.h"
 #include "platform/cpu_temperature.h"
+#include "platform/disk_activity.h"
 #include "platform/gpu_load.h"
 #include "platform/memory_use.h"
 #include "platform/network_traffic.h"
@@ -73,11 +74,17 @@ void BM_battery(benchmark::State& state)
 {
     run_reading(state, make_battery_reader(), [](BatteryReader& r) { return r.read(); });
 }
+void BM_disk_activity(benchmark::State& state)
+{
+    run_reading(state, make_disk_activity_reader(),
+                [](DiskActivityReader& r) { return r.read().disks.size(); });
+}
 BENCHMARK(BM_cpu);
 BENCHMARK(BM_memory);
 BENCHMARK(BM_disk);
 BENCHMARK(BM_net);
 BENCHMARK(BM_battery);
+BENCHMARK(BM_disk_activity);
 
 // The parsers alone, over this machine's own files read once: what a tick
 // spends on the text once the kernel has written it.
