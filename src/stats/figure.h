@@ -3,6 +3,7 @@
 #include "platform/figure_reader.h"
 #include "stats/module_figures.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -11,9 +12,9 @@ struct ModuleDetails;
 
 // One module's figure: its reading each tick turned into what its block
 // shows and, while its card is open, what stands behind it. Each figure's
-// file under figures/ makes its own, from two readers of the figure's own
-// interface: the tick's and the card's, so that opening a card never moves
-// the baseline of the next tick's reading.
+// file under figures/ makes its own, with the readers of the figure's own
+// interface that it needs: most keep two, the tick's and the card's, so
+// that opening a card never moves the baseline of the next tick's reading.
 class Figure {
 public:
     virtual ~Figure() = default;
@@ -33,15 +34,15 @@ protected:
 
 // What a figure is made from.
 struct FigureParts {
-    std::unique_ptr<FigureReader> tick_reader;
-    std::unique_ptr<FigureReader> card_reader;
+    // A new reader of the module's own kind, for each one the figure keeps.
+    std::function<std::unique_ptr<FigureReader>()> new_reader;
     WallClock& clock;
 };
 
 // A module's reader as the figure's own interface. A reader of another
 // kind is a fault in the program, not in the machine.
 template <class Reader>
-std::unique_ptr<Reader> reader_as(std::unique_ptr<FigureReader>& reader)
+std::unique_ptr<Reader> reader_as(std::unique_ptr<FigureReader> reader)
 {
     auto* const typed = dynamic_cast<Reader*>(reader.get());
     if (typed == nullptr)
@@ -56,8 +57,8 @@ template <class Reader>
 class TickAndCardFigure : public Figure {
 protected:
     explicit TickAndCardFigure(FigureParts& parts)
-        : tick_reader(reader_as<Reader>(parts.tick_reader))
-        , card_reader(reader_as<Reader>(parts.card_reader))
+        : tick_reader(reader_as<Reader>(parts.new_reader()))
+        , card_reader(reader_as<Reader>(parts.new_reader()))
     {
     }
 

@@ -10,7 +10,7 @@ FigureSet::FigureSet(WallClock& clock)
 FigureSet::FigureSet(const ReaderMaker& make, WallClock& clock)
 {
     for (const ModuleDescriptor& module : module_table()) {
-        FigureParts parts{make(module), make(module), clock};
+        FigureParts parts{[&make, &module] { return make(module); }, clock};
         figures_.push_back(module.make_figure(parts));
     }
 }

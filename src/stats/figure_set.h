@@ -17,7 +17,8 @@ public:
 
     // This machine's readers.
     explicit FigureSet(WallClock& clock);
-    // The readers `make` gives (stand-ins, in tests): two for each module.
+    // The readers `make` gives (stand-ins, in tests), as many as each
+    // module's figure keeps.
     FigureSet(const ReaderMaker& make, WallClock& clock);
 
     Figure& of(const ModuleDescriptor& module) const;

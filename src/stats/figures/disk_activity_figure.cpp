@@ -21,7 +21,7 @@ QString rates_text(double read, double written, QLatin1String unit = QLatin1Stri
 class DiskActivityFigure final : public Figure {
 public:
     explicit DiskActivityFigure(FigureParts& parts)
-        : reader(reader_as<DiskActivityReader>(parts.tick_reader))
+        : reader(reader_as<DiskActivityReader>(parts.new_reader()))
     {
     }
 

@@ -18,7 +18,7 @@ QString rates_text(double received, double sent)
 class NetworkFigure final : public Figure {
 public:
     explicit NetworkFigure(FigureParts& parts)
-        : reader(reader_as<NetworkReader>(parts.tick_reader))
+        : reader(reader_as<NetworkReader>(parts.new_reader()))
         , net(*reader, parts.clock)
     {
     }
