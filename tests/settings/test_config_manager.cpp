@@ -246,16 +246,20 @@ private slots:
             QCOMPARE(cfg.get(SettingKey::SHOW_TEMP), SettingValue(false));
             QCOMPARE(cfg.get(SettingKey::GPU_COLOR), SettingValue("#ff9ff3"));
             QCOMPARE(cfg.get(SettingKey::TEMP_COLOR), SettingValue("#ffd166"));
+            QCOMPARE(cfg.get(SettingKey::SHOW_IO), SettingValue(false));
+            QCOMPARE(cfg.get(SettingKey::IO_COLOR), SettingValue("#c8d6e5"));
             cfg.set(SettingKey::POS_X, 300);
             QCOMPARE(read_written(path()), default_file_with("\"pos_x\": -1", "\"pos_x\": 300"));
             cfg.set(SettingKey::POS_X, -1);
             cfg.set(SettingKey::SHOW_GPU, true);
             cfg.set(SettingKey::TEMP_COLOR, "#010203");
             cfg.set(SettingKey::SHOW_GPU, false);
+            cfg.set(SettingKey::SHOW_IO, true);
         }
-        const QByteArray appended = default_file_with(
-            "\"#7158e2\"\n}",
-            "\"#7158e2\",\n    \"show_gpu\": false,\n    \"temp_color\": \"#010203\"\n}");
+        const QByteArray appended =
+            default_file_with("\"#7158e2\"\n}",
+                              "\"#7158e2\",\n    \"show_gpu\": false,\n    \"temp_color\": "
+                              "\"#010203\",\n    \"show_io\": true\n}");
         QCOMPARE(read_written(path()), appended);
         ConfigManager reloaded(spath());
         QCOMPARE(reloaded.get(SettingKey::TEMP_COLOR), SettingValue("#010203"));
