@@ -47,6 +47,8 @@ BUILD_PACKAGES=(
     g++
     pkg-config
     qt6-base-dev
+    qt6-tools-dev
+    qt6-l10n-tools
     nlohmann-json3-dev
     libgl-dev
     libxcb1-dev

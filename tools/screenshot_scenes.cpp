@@ -52,13 +52,13 @@ const char* const ALL_SEVEN =
 class ShownAutostart final : public Autostart {
 public:
     AutostartState state() override { return AutostartState::OFF; }
-    std::optional<std::string> turn_on() override { return refusal; }
-    std::optional<std::string> turn_off() override { return refusal; }
+    std::optional<UserMessage> turn_on() override { return refusal; }
+    std::optional<UserMessage> turn_off() override { return refusal; }
     const std::string& working_dir() const override { return dir; }
 
 private:
     std::string dir = "/home/you/.local/share/korvel";
-    std::string refusal = "not changed while rendering screenshots";
+    UserMessage refusal{"not changed while rendering screenshots", {}};
 };
 
 // Qt's messages, less the offscreen platform's notes that it has no window
