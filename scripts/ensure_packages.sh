@@ -167,12 +167,14 @@ WINDOWS_PACKAGES=(
     zip
     unzip
     liblnk-utils
+    imagemagick
 )
 WINDOWS_COMMANDS=(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine
     makensis:nsis icotool:icoutils wrestool:icoutils rsvg-convert:librsvg2-bin zip:zip unzip:unzip
     lnkinfo:liblnk-utils
     wineserver:wine ninja:ninja-build dpkg-source:dpkg-dev xz:xz-utils ctest:cmake
-    Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils)
+    Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick compare:imagemagick
+    identify:imagemagick)
 
 # format: clang-format over the files git knows (scripts/check_format.sh).
 FORMAT_PACKAGES=(

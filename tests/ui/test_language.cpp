@@ -4,10 +4,20 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <string>
+
+// Whether Qt's own French is where Korvel looks for it.
+bool qt_translations_found()
+{
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_fr.qm")) ||
+        QFile::exists(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/translations/qtbase_fr.qm"));
+}
 
 // Which language a stored setting and the system's preferences give, and
 // that the translators of it are the ones installed.
@@ -91,9 +101,14 @@ private slots:
 
         QCOMPARE(QString::fromStdString(use_language(stored_language(cfg))), shown);
         QCOMPARE(QCoreApplication::translate("SettingsDialog", "Colors"), settings_tab);
-        // Qt's own colour dialog speaks it too; in English, Qt's own text.
+        // Qt's own colour dialog speaks it too, where Qt's translations are
+        // (a test under Wine runs where they are not shipped); in English,
+        // Qt's own text.
         const QString qt_cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-        QCOMPARE(qt_cancel == QStringLiteral("Cancel"), shown.isEmpty());
+        if (qt_translations_found())
+            QCOMPARE(qt_cancel == QStringLiteral("Cancel"), shown.isEmpty());
+        else
+            QCOMPARE(qt_cancel, QStringLiteral("Cancel"));
     }
 
     // A second choice replaces the first: nothing of it stays installed.
