@@ -73,7 +73,9 @@ COMPILER_CACHE_COMMANDS=(ccache:ccache)
 # as a screen reader does; sway, GNOME's mutter and KDE's kwin, with
 # XWayland, for Wayland sessions; ip and ping, which make network
 # namespaces and send traffic between them; ImageMagick, which counts the
-# pixels of a colour in a window's picture.
+# pixels of a colour in a window's picture; a font with Chinese and
+# Japanese glyphs and Qt's own translations, for the tests of the
+# translated texts (tests/ui/test_text_fit.cpp, test_language.cpp).
 TEST_PACKAGES=(
     xvfb
     xauth
@@ -94,6 +96,8 @@ TEST_PACKAGES=(
     iproute2
     iputils-ping
     imagemagick
+    fonts-droid-fallback
+    qt6-translations-l10n
 )
 TEST_COMMANDS=(ctest:cmake Xvfb:xvfb xvfb-run:xvfb xauth:xauth xdotool:xdotool
     xwininfo:x11-utils xprop:x11-utils xmessage:x11-utils xwd:x11-apps

@@ -190,6 +190,9 @@ void SettingsDialog::init_ui()
 {
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget;
+    // Every tab shows in every language: a longer tab text widens the
+    // dialog rather than hide tabs behind scroll arrows.
+    tabs->setUsesScrollButtons(false);
     tabs->addTab(build_modules_tab(), QString());
     tabs->addTab(build_design_tab(), QString());
     tabs->addTab(build_colors_tab(), QString());
