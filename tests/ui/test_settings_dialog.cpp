@@ -5,6 +5,7 @@
 #include "settings/config_manager.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
+#include "support/marking_translator.h"
 #include "support/modal_helpers.h"
 #include "ui/language.h"
 
@@ -23,7 +24,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <map>
@@ -122,18 +122,6 @@ private:
         if (!failure)
             current = after;
         return failure;
-    }
-};
-
-// Translates every text into itself in brackets; "%1" and "%n" stay, so
-// what is filled in still shows.
-class MarkingTranslator final : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char* = nullptr,
-                      int = -1) const override
-    {
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
     }
 };
 
