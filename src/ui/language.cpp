@@ -49,6 +49,21 @@ QStringList qt_translation_folders()
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
 }
 
+// As gettext has it, a C or POSIX locale for messages (LC_ALL, else
+// LC_MESSAGES, else LANG) means the program's own English whatever LANGUAGE
+// lists; Qt would read LANGUAGE all the same.
+bool messages_in_c_locale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (value.isEmpty())
+            continue;
+        return value == QLatin1String("C") || value == QLatin1String("POSIX") ||
+            value.startsWith(QLatin1String("C."));
+    }
+    return false;
+}
+
 struct Installed {
     QPointer<QTranslator> own;
     QPointer<QTranslator> qt;
@@ -116,8 +131,10 @@ std::string system_language(const QStringList& ui_languages)
 
 std::string use_language(const std::string& code)
 {
-    const std::string shown =
-        is_shipped(code) ? code : system_language(QLocale::system().uiLanguages());
+    std::string shown = code;
+    if (!is_shipped(code))
+        shown = messages_in_c_locale() ? std::string()
+                                       : system_language(QLocale::system().uiLanguages());
     Installed& translators = installed();
     delete translators.own.data(); // each removes itself from the application
     delete translators.qt.data();

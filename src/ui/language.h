@@ -28,7 +28,7 @@ std::string stored_language(const ConfigManager& cfg);
 std::string system_language(const QStringList& ui_languages);
 
 // Installs the translators of `code` (empty or unknown: the system's
-// language): Korvel's own texts from its resources, and Qt's own (the
+// language, English in the C locale): Korvel's own texts from its resources, and Qt's own (the
 // colour dialog's) from Qt's translations folder, or on Windows the
 // "translations" folder beside the executable. Every widget then gets a
 // LanguageChange event. Returns the language now shown, empty for English.

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Whether Qt's own French is where Korvel looks for it.
 bool qt_translations_found()
@@ -18,6 +20,33 @@ bool qt_translations_found()
         QFile::exists(QCoreApplication::applicationDirPath() +
                       QStringLiteral("/translations/qtbase_fr.qm"));
 }
+
+// Environment variables as they were, put back when it goes.
+class EnvironmentKept {
+public:
+    explicit EnvironmentKept(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            kept.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    }
+    ~EnvironmentKept()
+    {
+        for (const Variable& variable : kept) {
+            if (variable.was_set)
+                qputenv(variable.name, variable.value);
+            else
+                qunsetenv(variable.name);
+        }
+    }
+
+private:
+    struct Variable {
+        const char* name;
+        bool was_set;
+        QByteArray value;
+    };
+    std::vector<Variable> kept;
+};
 
 // Which language a stored setting and the system's preferences give, and
 // that the translators of it are the ones installed.
@@ -109,6 +138,21 @@ private slots:
             QCOMPARE(qt_cancel == QStringLiteral("Cancel"), shown.isEmpty());
         else
             QCOMPARE(qt_cancel, QStringLiteral("Cancel"));
+    }
+
+    // In the C locale the system's language is English, whatever LANGUAGE
+    // lists, as for every program that gettext translates; a language
+    // picked in the dialog still shows.
+    void c_locale_is_english()
+    {
+        const EnvironmentKept kept({"LANGUAGE", "LC_MESSAGES", "LC_ALL"});
+        qputenv("LANGUAGE", "de:fr");
+        qputenv("LC_MESSAGES", "C.UTF-8");
+        qunsetenv("LC_ALL");
+        QCOMPARE(use_language(std::string()), std::string());
+        QCOMPARE(use_language("fr"), std::string("fr"));
+        qputenv("LC_ALL", "POSIX");
+        QCOMPARE(use_language(std::string()), std::string());
     }
 
     // A second choice replaces the first: nothing of it stays installed.
