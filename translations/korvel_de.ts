@@ -196,7 +196,7 @@
     <message>
         <source>high</source>
         <extracomment>The card&apos;s summary of the last two minutes: the highest figure.</extracomment>
-        <translation>max.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>mean</source>
@@ -206,7 +206,7 @@
     <message>
         <source>low</source>
         <extracomment>The card&apos;s summary of the last two minutes: the lowest figure.</extracomment>
-        <translation>min.</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>no figure yet</source>
@@ -430,7 +430,7 @@
     <message>
         <source>Pinned to Desktop (Bottom)</source>
         <extracomment>The window level that keeps the panel below every window, on the desktop.</extracomment>
-        <translation>Auf dem Desktop (ganz unten)</translation>
+        <translation>Auf dem Desktop (unten)</translation>
     </message>
     <message>
         <source>Normal</source>

@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Disk Activity Color</source>
-        <translation>Couleur de l’activité disque</translation>
+        <translation>Couleur de l’activité du disque</translation>
     </message>
     <message>
         <source>Disk Usage (%1)</source>
