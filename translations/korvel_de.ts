@@ -445,7 +445,7 @@
     <message>
         <source>System default</source>
         <extracomment>The Language combo&apos;s first entry: the language the system asks for.</extracomment>
-        <translation>Systemstandard</translation>
+        <translation>Systemvoreinstellung</translation>
     </message>
     <message>
         <source>Background Tint</source>
