@@ -430,7 +430,7 @@
     <message>
         <source>Pinned to Desktop (Bottom)</source>
         <extracomment>The window level that keeps the panel below every window, on the desktop.</extracomment>
-        <translation>Fixado na área de trabalho (abaixo)</translation>
+        <translation>Fixado na área de trabalho</translation>
     </message>
     <message>
         <source>Normal</source>
