@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Corner Radius:</source>
-        <translation>Raggio degli angoli:</translation>
+        <translation>Raggio angoli:</translation>
     </message>
     <message>
         <source>Size Scale:</source>
