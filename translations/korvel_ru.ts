@@ -431,7 +431,7 @@
     <message>
         <source>Pinned to Desktop (Bottom)</source>
         <extracomment>The window level that keeps the panel below every window, on the desktop.</extracomment>
-        <translation>На рабочем столе (под окнами)</translation>
+        <translation>На рабочем столе (позади)</translation>
     </message>
     <message>
         <source>Normal</source>
