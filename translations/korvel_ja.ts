@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>no figure yet</source>
-        <translation>まだデータがありません</translation>
+        <translation>まだデータなし</translation>
     </message>
     <message numerus="yes">
         <source>%n logical cores</source>
@@ -399,7 +399,7 @@
     <message>
         <source>Tint / Opacity:</source>
         <extracomment>The panel&apos;s backdrop: how strongly its tint colour covers what lies behind.</extracomment>
-        <translation>色合い / 不透明度：</translation>
+        <translation>色合い/不透明度：</translation>
     </message>
     <message>
         <source>Corner Radius:</source>

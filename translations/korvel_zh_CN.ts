@@ -399,7 +399,7 @@
     <message>
         <source>Tint / Opacity:</source>
         <extracomment>The panel&apos;s backdrop: how strongly its tint colour covers what lies behind.</extracomment>
-        <translation>色调 / 不透明度：</translation>
+        <translation>色调/不透明度：</translation>
     </message>
     <message>
         <source>Corner Radius:</source>
