@@ -176,6 +176,11 @@ void SettingsDialog::changeEvent(QEvent* event)
         return;
     for (const std::function<void()>& apply : retranslations)
         apply();
+    // Longer texts widen the open dialog as they would have made it wide
+    // at its opening; shorter ones leave it as large as it is.
+    if (QLayout* shown = layout())
+        shown->activate();
+    resize(size().expandedTo(sizeHint()));
 }
 
 // The row's label is the form's own, as addRow(text, field) makes it.
