@@ -86,6 +86,24 @@ void fit_to_entries(QComboBox* combo)
     combo->setSizeAdjustPolicy(policy);
 }
 
+// `pattern` with each %1..%9 replaced by its argument in one pass, so that
+// a path or a system's error text that holds a "%1" itself stays as it is.
+QString filled_in(const QString& pattern, const std::vector<std::string>& arguments)
+{
+    QString text;
+    for (qsizetype at = 0; at < pattern.size(); ++at) {
+        const int place = at + 1 < pattern.size() ? pattern[at + 1].digitValue() : -1;
+        if (pattern[at] == QLatin1Char('%') && place >= 1 &&
+            static_cast<std::size_t>(place) <= arguments.size()) {
+            text += QString::fromStdString(arguments[static_cast<std::size_t>(place - 1)]);
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
+}
+
 QString object_name_of(SettingKey key)
 {
     return QString::fromLatin1(setting_row(key).name);
@@ -341,10 +359,7 @@ void SettingsDialog::switch_autostart(QCheckBox* box, QLabel* message, bool on)
         show_autostart_message(message, Text());
     else
         show_autostart_message(message, [said = *failure] {
-            QString text = QCoreApplication::translate("Autostart", said.text);
-            for (const std::string& argument : said.arguments)
-                text = text.arg(QString::fromStdString(argument));
-            return text;
+            return filled_in(QCoreApplication::translate("Autostart", said.text), said.arguments);
         });
     if (failure) {
         const QSignalBlocker quiet(box);

@@ -474,6 +474,22 @@ private slots:
         QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
     }
 
+    // The system's words go into the message as they are: a path that
+    // holds a "%1" of its own takes nothing of the error text.
+    void autostart_failure_filled_in_once()
+    {
+        std::vector<std::string> asked;
+        auto system = std::make_unique<ScriptedAutostart>();
+        system->changes = &asked;
+        system->failure =
+            UserMessage{"cannot write %1: %2", {"/home/ann/100%1/korvel.desktop", "No space left"}};
+        next_autostart = std::move(system);
+        open_dialog();
+        control<QCheckBox>(*dialog, "autostart")->click();
+        QCOMPARE(control<QLabel>(*dialog, "autostart_message")->text(),
+                 QStringLiteral("cannot write /home/ann/100%1/korvel.desktop: No space left"));
+    }
+
     void no_autostart_no_box()
     {
         open_dialog();
