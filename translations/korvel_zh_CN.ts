@@ -178,6 +178,7 @@
     </message>
     <message>
         <source>%1: none</source>
+        <extracomment>%1 is &quot;Swap&quot; or &quot;Commit&quot;: the machine has none of it.</extracomment>
         <translation>%1：无</translation>
     </message>
     <message>
