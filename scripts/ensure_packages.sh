@@ -143,10 +143,11 @@ PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-buildflags:dpkg-dev dpkg-shlibdeps:dpkg-
     pgrep:procps Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian
     hardening-check:devscripts compare:imagemagick identify:imagemagick)
 
-# screenshots: the one font package the screenshots are rendered with
-# (scripts/screenshots.sh).
+# screenshots: the font packages the screenshots are rendered with, the
+# second for the Japanese dialog (scripts/screenshots.sh).
 SCREENSHOT_PACKAGES=(
     fonts-dejavu-core
+    fonts-droid-fallback
 )
 SCREENSHOT_COMMANDS=()
 
