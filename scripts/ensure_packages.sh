@@ -47,6 +47,8 @@ BUILD_PACKAGES=(
     g++
     pkg-config
     qt6-base-dev
+    qt6-tools-dev
+    qt6-l10n-tools
     nlohmann-json3-dev
     libgl-dev
     libxcb1-dev
@@ -71,7 +73,9 @@ COMPILER_CACHE_COMMANDS=(ccache:ccache)
 # as a screen reader does; sway, GNOME's mutter and KDE's kwin, with
 # XWayland, for Wayland sessions; ip and ping, which make network
 # namespaces and send traffic between them; ImageMagick, which counts the
-# pixels of a colour in a window's picture.
+# pixels of a colour in a window's picture; a font with Chinese and
+# Japanese glyphs and Qt's own translations, for the tests of the
+# translated texts (tests/ui/test_text_fit.cpp, test_language.cpp).
 TEST_PACKAGES=(
     xvfb
     xauth
@@ -92,6 +96,8 @@ TEST_PACKAGES=(
     iproute2
     iputils-ping
     imagemagick
+    fonts-droid-fallback
+    qt6-translations-l10n
 )
 TEST_COMMANDS=(ctest:cmake Xvfb:xvfb xvfb-run:xvfb xauth:xauth xdotool:xdotool
     xwininfo:x11-utils xprop:x11-utils xmessage:x11-utils xwd:x11-apps
@@ -137,10 +143,11 @@ PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-buildflags:dpkg-dev dpkg-shlibdeps:dpkg-
     pgrep:procps Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian
     hardening-check:devscripts compare:imagemagick identify:imagemagick)
 
-# screenshots: the one font package the screenshots are rendered with
-# (scripts/screenshots.sh).
+# screenshots: the font packages the screenshots are rendered with, the
+# second for the Japanese dialog (scripts/screenshots.sh).
 SCREENSHOT_PACKAGES=(
     fonts-dejavu-core
+    fonts-droid-fallback
 )
 SCREENSHOT_COMMANDS=()
 
@@ -165,12 +172,14 @@ WINDOWS_PACKAGES=(
     zip
     unzip
     liblnk-utils
+    imagemagick
 )
 WINDOWS_COMMANDS=(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine
     makensis:nsis icotool:icoutils wrestool:icoutils rsvg-convert:librsvg2-bin zip:zip unzip:unzip
     lnkinfo:liblnk-utils
     wineserver:wine ninja:ninja-build dpkg-source:dpkg-dev xz:xz-utils ctest:cmake
-    Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils)
+    Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick compare:imagemagick
+    identify:imagemagick)
 
 # format: clang-format over the files git knows (scripts/check_format.sh).
 FORMAT_PACKAGES=(

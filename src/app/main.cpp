@@ -5,6 +5,7 @@
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 #include "stats/figure_set.h"
+#include "ui/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,6 +80,8 @@ int main(int argc, char* argv[])
     if (!display.notice.isEmpty())
         print(stderr, display.notice + u'\n');
     ConfigManager cfg;
+    // Before any widget: every text is made in the language it shows in.
+    use_language(stored_language(cfg));
     SystemWallClock clock;
     FigureSet figures(clock);
     SystemKorvel panel(cfg, figures);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/user_text.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +24,12 @@ public:
     // Read from the system each time.
     virtual AutostartState state() = 0;
     // Makes the system start this panel in its working directory; absent on
-    // success, else what went wrong, in a few words. An entry that is
-    // someone else's is never overwritten.
-    virtual std::optional<std::string> turn_on() = 0;
+    // success, else what went wrong, in a few words (marked in the
+    // context "Autostart"). An entry that is someone else's is never
+    // overwritten.
+    virtual std::optional<UserMessage> turn_on() = 0;
     // Removes this panel's entry, and nothing else.
-    virtual std::optional<std::string> turn_off() = 0;
+    virtual std::optional<UserMessage> turn_off() = 0;
     // The directory the started panel runs in.
     virtual const std::string& working_dir() const = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/user_text.h"
 #include "platform/figure_reader.h"
 #include "platform/sourced_figure.h"
 
@@ -7,7 +8,8 @@
 
 // Why the temperature figure shows none on a machine without any sensor
 // that the rules of its system accept.
-constexpr const char* NO_TEMPERATURE_SENSOR = "no temperature sensor found";
+constexpr const char* NO_TEMPERATURE_SENSOR =
+    QT_TRANSLATE_NOOP("Reason", "no temperature sensor found");
 
 // The CPU's temperature in degrees Celsius, from one sensor that the rules
 // of the system choose. The sensor is chosen at the first reading and again

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/user_text.h"
 #include "platform/figure_reader.h"
 
 #include <memory>
@@ -8,7 +9,7 @@
 
 // Why the disk activity figure shows none on a machine without a whole
 // disk to count (inside a container, say).
-constexpr const char* NO_DISK = "no disk found";
+constexpr const char* NO_DISK = QT_TRANSLATE_NOOP("Reason", "no disk found");
 
 // One whole disk's traffic over the last reading's interval.
 struct DiskRate {

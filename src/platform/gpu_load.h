@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/user_text.h"
 #include "platform/figure_reader.h"
 #include "platform/sourced_figure.h"
 
 #include <memory>
 
 // Why the GPU figure shows none on a machine where no GPU gives a load.
-constexpr const char* NO_GPU = "no GPU found";
+constexpr const char* NO_GPU = QT_TRANSLATE_NOOP("Reason", "no GPU found");
 
 // The load of the busiest GPU in percent, and which GPU that is. A GPU that
 // sleeps counts as idle and is not woken. The GPUs are looked for at the

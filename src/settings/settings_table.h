@@ -39,6 +39,7 @@ enum class SettingKey : unsigned char {
     SHOW_DETAILS,
     SHOW_IO,
     IO_COLOR,
+    LANGUAGE,
 };
 
 // How a setting's stored value is turned into what the program uses.
@@ -47,6 +48,7 @@ enum class Reading : unsigned char {
     INTEGER, // a whole number, bounded to the row's range where it has one
     COLOUR, // a colour text
     LEVEL, // a window level text
+    LANGUAGE, // a language code ("de", "pt_BR"), or empty for the system's
 };
 
 // Whether a setting belongs to the file's fixed form: those are always in

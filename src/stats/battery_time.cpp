@@ -1,5 +1,7 @@
 #include "stats/battery_time.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -46,17 +48,19 @@ std::optional<double> BatteryTime::next(const BatteryDetails& battery)
     }
 }
 
-std::optional<std::string> duration_text(double hours)
+std::optional<QString> duration_text(double hours)
 {
     if (!std::isfinite(hours) || hours < 0 || hours >= MOST_HOURS)
         return std::nullopt;
     const long minutes = std::lround(hours * 60.0);
     if (minutes < 1)
-        return std::string("under a minute");
-    char text[32];
+        //: The battery's time to full or empty, when it is less than a minute.
+        return QCoreApplication::translate("Card", "under a minute");
     if (minutes < 60)
-        std::snprintf(text, sizeof text, "%ld min", minutes);
-    else
-        std::snprintf(text, sizeof text, "%ld h %02ld min", minutes / 60, minutes % 60);
-    return std::string(text);
+        //: Minutes, abbreviated as the desktop's clock abbreviates them: "45 min".
+        return QCoreApplication::translate("Card", "%1 min").arg(minutes);
+    //: Hours and minutes, abbreviated: "2 h 05 min".
+    return QCoreApplication::translate("Card", "%1 h %2 min")
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }

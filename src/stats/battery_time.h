@@ -2,6 +2,8 @@
 
 #include "platform/battery.h"
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -29,5 +31,6 @@ private:
     std::size_t count_ = 0;
 };
 
-// "2 h 05 min", "45 min", "under a minute"; none for hours beyond belief.
-std::optional<std::string> duration_text(double hours);
+// "2 h 05 min", "45 min", "under a minute", in the user's language; none
+// for hours beyond belief.
+std::optional<QString> duration_text(double hours);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr double BYTES_PER_GIB = 1024.0 * 1024.0 * 1024.0;
@@ -19,7 +21,8 @@ void list_candidates(const Candidates& candidates, const QString& none, const ch
                      ModuleDetails& details)
 {
     if (candidates.chosen && *candidates.chosen < candidates.all.size())
-        details.lines << QStringLiteral("Reading %1")
+        //: The sensor or GPU the figure is read from: "Reading coretemp Package id 0".
+        details.lines << QCoreApplication::translate("Card", "Reading %1")
                              .arg(QString::fromStdString(candidates.all[*candidates.chosen].name));
     else
         details.lines << none;

@@ -5,12 +5,22 @@
 #include <cmath>
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace {
 
+// "high 57%": `label` is marked in the context "Card".
 QString labelled(const char* label, const QString& value)
 {
-    return QLatin1String(label) + QLatin1Char(' ') + value;
+    return QCoreApplication::translate("Card", label) + QLatin1Char(' ') + value;
 }
+
+//: The card's summary of the last two minutes: the highest figure.
+const char* const HIGH = QT_TRANSLATE_NOOP("Card", "high");
+//: The card's summary of the last two minutes: the mean figure.
+const char* const MEAN = QT_TRANSLATE_NOOP("Card", "mean");
+//: The card's summary of the last two minutes: the lowest figure.
+const char* const LOW = QT_TRANSLATE_NOOP("Card", "low");
 
 } // namespace
 
@@ -31,12 +41,12 @@ QStringList summary_lines(const ModuleDescriptor& module, const FigureHistory& h
 {
     const std::optional<HistorySummary> down = history.first_line(module).summary();
     if (!down)
-        return {QStringLiteral("no figure yet")};
+        return {QCoreApplication::translate("Card", "no figure yet")};
     const Quantity quantity = module.quantity;
     if (quantity != Quantity::RATES) {
-        return {labelled("high", quantity_text(quantity, down->highest)),
-                labelled("mean", quantity_text(quantity, down->mean)),
-                labelled("low", quantity_text(quantity, down->lowest))};
+        return {labelled(HIGH, quantity_text(quantity, down->highest)),
+                labelled(MEAN, quantity_text(quantity, down->mean)),
+                labelled(LOW, quantity_text(quantity, down->lowest))};
     }
     const HistoryRing* second = history.second_line(module);
     const HistorySummary up =
@@ -46,7 +56,7 @@ QStringList summary_lines(const ModuleDescriptor& module, const FigureHistory& h
         return QString::fromUtf8(marks.first) + quantity_text(quantity, first) + QLatin1Char(' ') +
             QString::fromUtf8(marks.second) + quantity_text(quantity, second);
     };
-    return {labelled("high", both(down->highest, up.highest)),
-            labelled("mean", both(down->mean, up.mean)),
-            labelled("low", both(down->lowest, up.lowest))};
+    return {labelled(HIGH, both(down->highest, up.highest)),
+            labelled(MEAN, both(down->mean, up.mean)),
+            labelled(LOW, both(down->lowest, up.lowest))};
 }

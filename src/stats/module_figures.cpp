@@ -1,5 +1,7 @@
 #include "stats/module_figures.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 
@@ -74,6 +76,11 @@ std::optional<double> measured(double value)
 ModuleFigures unavailable_figures(const QString& reason)
 {
     return ModuleFigures{QStringLiteral("--"), 0, reason, {}, {}};
+}
+
+QString reason_text(const QString& reason)
+{
+    return QCoreApplication::translate("Reason", reason.toUtf8().constData());
 }
 
 ModuleFigures percent_figures(double reading)

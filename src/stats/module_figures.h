@@ -12,7 +12,8 @@ struct ModuleFigures {
     std::optional<QString> text;
     std::optional<int> bar;
     // Set when the module has no figure to show at all (no sensor, say):
-    // why, in a few words. Its text is then "--".
+    // why, in a few words, in English (see reason_text). Its text is then
+    // "--".
     std::optional<QString> unavailable;
     // The figure's own quantity, which its history keeps: a percent, degrees,
     // or the network's bytes per second down (`amount`) and up
@@ -30,6 +31,11 @@ struct ModuleFigures {
 // A module that cannot be read, and why: "--" and an empty bar, so that
 // nothing of an earlier figure stays.
 ModuleFigures unavailable_figures(const QString& reason);
+
+// A reason of `unavailable` in the user's language. Reasons stay English
+// from the platform up, marked in the context "Reason", and are translated
+// where they are shown, so a change of language reaches them at once.
+QString reason_text(const QString& reason);
 
 // A reading as a quantity for the history: none for a value that is not a
 // number.

@@ -2,6 +2,8 @@
 
 #include "stats/figure_list.h"
 
+#include <QCoreApplication>
+
 const std::vector<ModuleDescriptor>& module_table()
 {
     static const std::vector<ModuleDescriptor> modules{
@@ -23,4 +25,17 @@ const ModuleDescriptor* find_module(std::string_view key)
             return &module;
     }
     return nullptr;
+}
+
+QString toggle_label(const ModuleDescriptor& module)
+{
+    const QString text = QCoreApplication::translate("Module", module.toggle_text);
+    if (module.toggle_argument.empty())
+        return text;
+    return text.arg(QString::fromStdString(module.toggle_argument));
+}
+
+QString colour_label(const ModuleDescriptor& module)
+{
+    return QCoreApplication::translate("Module", module.color_text);
 }

@@ -3,6 +3,8 @@
 #include "stats/module_figures.h"
 #include "settings/settings_table.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,8 +42,12 @@ struct ModuleDescriptor {
     WidthClass width;
     SettingKey visibility_key;
     SettingKey color_key;
-    std::string toggle_text; // the settings dialog's check box
-    const char* color_text; // the settings dialog's colour row
+    // The settings dialog's check box and colour row, in English, marked in
+    // the context "Module"; %1 in the check box's stands for
+    // `toggle_argument` (the system volume's name).
+    const char* toggle_text;
+    std::string toggle_argument;
+    const char* color_text;
     // This machine's reader of the figure (a CpuLoadReader, ...).
     std::unique_ptr<FigureReader> (*make_reader)();
     // The figure, which turns its readers' readings into text, bar value
@@ -51,6 +57,10 @@ struct ModuleDescriptor {
     Quantity quantity = Quantity::PERCENT;
     RateMarks rate_marks = {"\u2193", "\u2191"};
 };
+
+// The module's check box and colour row in the user's language.
+QString toggle_label(const ModuleDescriptor& module);
+QString colour_label(const ModuleDescriptor& module);
 
 // The modules, in the row's order.
 const std::vector<ModuleDescriptor>& module_table();

@@ -77,7 +77,8 @@ ModuleFigures NetRate::next_figures()
     // A failed read keeps the last good counters and their time, so the next
     // good read measures from them instead of showing a jump from zero.
     if (!reader.read_counters(previous))
-        return unavailable_figures(QStringLiteral("network counters cannot be read"));
+        return unavailable_figures(
+            QStringLiteral(QT_TRANSLATE_NOOP("Reason", "network counters cannot be read")));
     const double dt = now - last_time;
     ModuleFigures figures;
     if (has_baseline && dt > 0) {

@@ -39,8 +39,11 @@ public:
     // room rather than allocate anew every second.
     const StatsSample& take_sample(const ConfigManager& cfg);
 
-    // Why a module whose figure only some machines have shows none here;
-    // absent when it has one. Taken from the last tick where the module
+    // The last tick's figures.
+    const StatsSample& last_sample() const { return sample; }
+
+    // Why a module whose figure only some machines have shows none here, in
+    // English (see reason_text); absent when it has one. Taken from the last tick where the module
     // was read, else read once now.
     std::optional<QString> unavailable_reason(const ModuleDescriptor& module);
 

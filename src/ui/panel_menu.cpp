@@ -1,6 +1,7 @@
 #include "ui/panel_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -19,8 +20,11 @@ MenuChoice run_panel_menu(QWidget* parent, QPoint position)
     // taken it down when the run returns.
     QPointer<QMenu> menu = new QMenu(parent);
     menu->setStyleSheet(QString::fromLatin1(MENU_STYLE));
-    const QAction* settings_action = menu->addAction(QStringLiteral("Settings"));
-    const QAction* exit_action = menu->addAction(QStringLiteral("Exit"));
+    //: The panel menu's entry that opens the settings dialog.
+    const QAction* settings_action =
+        menu->addAction(QCoreApplication::translate("PanelMenu", "Settings"));
+    //: The panel menu's entry that ends the panel.
+    const QAction* exit_action = menu->addAction(QCoreApplication::translate("PanelMenu", "Exit"));
 
     const QAction* chosen = menu->exec(position);
     MenuChoice choice = MenuChoice::NONE;

@@ -8,6 +8,6 @@ class QWidget;
 enum class MenuChoice { NONE, SETTINGS, EXIT };
 
 // Shows the panel menu with its top-left corner at `position` (global) and
-// runs it modally; reports the entry chosen. The menu is made afresh for
-// every run and gone when this returns.
+// runs it modally; reports the entry chosen. The menu is made afresh, in
+// the language of the moment, for every run and gone when this returns.
 MenuChoice run_panel_menu(QWidget* parent, QPoint position);

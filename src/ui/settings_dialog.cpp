@@ -3,11 +3,14 @@
 #include "platform/autostart.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
+#include "ui/language.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QDir>
 #include <QFrame>
@@ -74,6 +77,33 @@ void show_stored_integer(Control* control, const ConfigManager& cfg, SettingKey 
     control->setValue(static_cast<int>(bounded_setting(cfg, key)));
 }
 
+// A combo box sizes itself to its entries once, when first shown; a change
+// of language may lengthen them after that.
+void fit_to_entries(QComboBox* combo)
+{
+    const QComboBox::SizeAdjustPolicy policy = combo->sizeAdjustPolicy();
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setSizeAdjustPolicy(policy);
+}
+
+// `pattern` with each %1..%9 replaced by its argument in one pass, so that
+// a path or a system's error text that holds a "%1" itself stays as it is.
+QString filled_in(const QString& pattern, const std::vector<std::string>& arguments)
+{
+    QString text;
+    for (qsizetype at = 0; at < pattern.size(); ++at) {
+        const int place = at + 1 < pattern.size() ? pattern[at + 1].digitValue() : -1;
+        if (pattern[at] == QLatin1Char('%') && place >= 1 &&
+            static_cast<std::size_t>(place) <= arguments.size()) {
+            text += QString::fromStdString(arguments[static_cast<std::size_t>(place - 1)]);
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
+}
+
 QString object_name_of(SettingKey key)
 {
     return QString::fromLatin1(setting_row(key).name);
@@ -117,7 +147,7 @@ QColor choose_colour(const QColor& initial, QWidget* parent)
     // QPointer because the parent owns the picker too and may have taken it
     // down when the run returns.
     QPointer<QColorDialog> picker = new QColorDialog(parent);
-    picker->setWindowTitle(QStringLiteral("Choose Color"));
+    picker->setWindowTitle(QCoreApplication::translate("SettingsDialog", "Choose Color"));
     picker->setOptions({});
     picker->setCurrentColor(initial);
     picker->exec();
@@ -138,7 +168,7 @@ SettingsDialog::SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavail
     , why_unavailable(std::move(why_unavailable))
     , autostart(std::move(autostart))
 {
-    setWindowTitle(QStringLiteral("Korvel Settings"));
+    follow_language([this] { setWindowTitle(tr("Korvel Settings")); });
     resize(360, 520);
     setStyleSheet(QString::fromLatin1(DIALOG_STYLE));
     init_ui();
@@ -151,13 +181,49 @@ SettingsDialog::~SettingsDialog()
     let_style_sheet_style_forget(*this);
 }
 
+void SettingsDialog::follow_language(std::function<void()> apply)
+{
+    apply();
+    retranslations.push_back(std::move(apply));
+}
+
+void SettingsDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (const std::function<void()>& apply : retranslations)
+        apply();
+    // Longer texts widen the open dialog as they would have made it wide
+    // at its opening; shorter ones leave it as large as it is.
+    if (QLayout* shown = layout())
+        shown->activate();
+    resize(size().expandedTo(sizeHint()));
+}
+
+// The row's label is the form's own, as addRow(text, field) makes it.
+void SettingsDialog::add_row(QFormLayout* form, Text label, QWidget* field)
+{
+    form->addRow(label(), field);
+    auto* shown = qobject_cast<QLabel*>(form->labelForField(field));
+    follow_language([shown, label = std::move(label)] { shown->setText(label()); });
+}
+
 void SettingsDialog::init_ui()
 {
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget;
-    tabs->addTab(build_modules_tab(), QStringLiteral("Modules"));
-    tabs->addTab(build_design_tab(), QStringLiteral("Design"));
-    tabs->addTab(build_colors_tab(), QStringLiteral("Colors"));
+    // Every tab shows in every language: a longer tab text widens the
+    // dialog rather than hide tabs behind scroll arrows.
+    tabs->setUsesScrollButtons(false);
+    tabs->addTab(build_modules_tab(), QString());
+    tabs->addTab(build_design_tab(), QString());
+    tabs->addTab(build_colors_tab(), QString());
+    follow_language([tabs] {
+        tabs->setTabText(0, tr("Modules"));
+        tabs->setTabText(1, tr("Design"));
+        tabs->setTabText(2, tr("Colors"));
+    });
     layout->addWidget(tabs);
 }
 
@@ -166,8 +232,9 @@ QWidget* SettingsDialog::build_modules_tab()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     for (const ModuleDescriptor& module : module_table()) {
-        QCheckBox* box = add_toggle(layout, QString::fromStdString(module.toggle_text),
-                                    module.visibility_key, ToggleEffect::RELAYOUT);
+        QCheckBox* box = add_toggle(
+            layout, [&module] { return toggle_label(module); }, module.visibility_key,
+            ToggleEffect::RELAYOUT);
         add_unavailable_reason(layout, module, box);
     }
     layout->addStretch();
@@ -182,8 +249,11 @@ void SettingsDialog::add_unavailable_reason(QLayout* parent, const ModuleDescrip
         return;
     // The box stays usable: a module switched on where it has no figure
     // must be as easy to switch off.
-    box->setToolTip(*reason);
-    auto* note = new QLabel(*reason);
+    auto* note = new QLabel;
+    follow_language([box, note, english = *reason] {
+        box->setToolTip(reason_text(english));
+        note->setText(reason_text(english));
+    });
     note->setObjectName(QString::fromLatin1(module.key) + QStringLiteral("_reason"));
     note->setWordWrap(true);
     note->setIndent(REASON_INDENT);
@@ -197,14 +267,18 @@ QWidget* SettingsDialog::build_design_tab()
     auto* form = new QFormLayout(page);
 
     build_level_combo();
-    form->addRow(QStringLiteral("Window Level:"), level_combo);
+    add_row(
+        form, [] { return tr("Window Level:"); }, level_combo);
 
-    add_toggle(form, QStringLiteral("Enable Fake Glass"), SettingKey::FAKE_GLASS);
-    add_toggle(form, QStringLiteral("Lock Widget Position"), SettingKey::LOCK_POSITION);
+    add_toggle(
+        form, [] { return tr("Enable Fake Glass"); }, SettingKey::FAKE_GLASS);
+    add_toggle(
+        form, [] { return tr("Lock Widget Position"); }, SettingKey::LOCK_POSITION);
     // Read by the panel when a details card is about to open: nothing to
     // tell it now.
-    add_toggle(form, QStringLiteral("Show details on hover"), SettingKey::SHOW_DETAILS,
-               ToggleEffect::NONE);
+    add_toggle(
+        form, [] { return tr("Show details on hover"); }, SettingKey::SHOW_DETAILS,
+        ToggleEffect::NONE);
     add_autostart_box(form);
 
     opacity_slider = new QSlider(Qt::Horizontal);
@@ -212,19 +286,27 @@ QWidget* SettingsDialog::build_design_tab()
     show_stored_integer(opacity_slider, cfg, SettingKey::BG_OPACITY);
     connect(opacity_slider, &QSlider::valueChanged, this,
             [this](int value) { update_style_setting(SettingKey::BG_OPACITY, value); });
-    form->addRow(QStringLiteral("Tint / Opacity:"), opacity_slider);
+    //: The panel's backdrop: how strongly its tint colour covers what lies behind.
+    add_row(
+        form, [] { return tr("Tint / Opacity:"); }, opacity_slider);
 
     radius_spin = make_spin_box(SettingKey::BORDER_RADIUS);
     radius_spin->setObjectName(QStringLiteral("radius_spin"));
     connect(radius_spin, &QSpinBox::valueChanged, this,
             [this](int value) { update_style_setting(SettingKey::BORDER_RADIUS, value); });
-    form->addRow(QStringLiteral("Corner Radius:"), radius_spin);
+    add_row(
+        form, [] { return tr("Corner Radius:"); }, radius_spin);
 
     scale_spin = make_spin_box(SettingKey::UI_SCALE, QStringLiteral("%"));
     scale_spin->setObjectName(QStringLiteral("scale_spin"));
     connect(scale_spin, &QSpinBox::valueChanged, this,
             [this](int value) { update_layout_setting(SettingKey::UI_SCALE, value); });
-    form->addRow(QStringLiteral("Size Scale:"), scale_spin);
+    add_row(
+        form, [] { return tr("Size Scale:"); }, scale_spin);
+
+    build_language_combo();
+    add_row(
+        form, [] { return tr("Language:"); }, language_combo);
 
     return page;
 }
@@ -233,15 +315,19 @@ void SettingsDialog::add_autostart_box(QFormLayout* form)
 {
     if (!autostart)
         return;
-    auto* box = new QCheckBox(QStringLiteral("Start Korvel when I sign in"));
+    auto* box = new QCheckBox;
     box->setObjectName(QStringLiteral("autostart"));
+    follow_language([box] { box->setText(tr("Start Korvel when I sign in")); });
     const AutostartState state = autostart->state();
     box->setChecked(state == AutostartState::ON);
     form->addRow(box);
 
     const QString dir = QDir::toNativeSeparators(QString::fromStdString(autostart->working_dir()));
-    auto* where = new QLabel(QStringLiteral("Starts in %1").arg(dir));
+    auto* where = new QLabel;
     where->setObjectName(QStringLiteral("autostart_dir"));
+    //: Under "Start Korvel when I sign in": the folder the panel starts in, and keeps its
+    //: settings file in.
+    follow_language([where, dir] { where->setText(tr("Starts in %1").arg(dir)); });
     auto* message = new QLabel;
     message->setObjectName(QStringLiteral("autostart_message"));
     for (QLabel* note : {where, message}) {
@@ -250,11 +336,17 @@ void SettingsDialog::add_autostart_box(QFormLayout* form)
         note->setStyleSheet(QString::fromLatin1(REASON_STYLE));
         form->addRow(note);
     }
-    message->setText(state == AutostartState::SOMEONE_ELSES
-                         ? QStringLiteral("Another program or copy of Korvel starts at sign-in "
-                                          "under this name; it is left as it is.")
-                         : QString());
-    message->setVisible(!message->text().isEmpty());
+    if (state == AutostartState::SOMEONE_ELSES)
+        show_autostart_message(message, [] {
+            return tr("Another program or copy of Korvel starts at sign-in under this name; it "
+                      "is left as it is.");
+        });
+    else
+        show_autostart_message(message, Text());
+    follow_language([this, message] {
+        if (autostart_message_text)
+            message->setText(autostart_message_text());
+    });
     connect(box, &QCheckBox::toggled, this,
             [this, box, message](bool on) { switch_autostart(box, message, on); });
 }
@@ -262,24 +354,67 @@ void SettingsDialog::add_autostart_box(QFormLayout* form)
 // A change that fails leaves the box as it was and says why.
 void SettingsDialog::switch_autostart(QCheckBox* box, QLabel* message, bool on)
 {
-    const std::optional<std::string> failure = on ? autostart->turn_on() : autostart->turn_off();
-    message->setText(failure ? QString::fromStdString(*failure) : QString());
-    message->setVisible(failure.has_value());
+    const std::optional<UserMessage> failure = on ? autostart->turn_on() : autostart->turn_off();
+    if (!failure)
+        show_autostart_message(message, Text());
+    else
+        show_autostart_message(message, [said = *failure] {
+            return filled_in(QCoreApplication::translate("Autostart", said.text), said.arguments);
+        });
     if (failure) {
         const QSignalBlocker quiet(box);
         box->setChecked(!on);
     }
 }
 
+void SettingsDialog::show_autostart_message(QLabel* message, Text text)
+{
+    autostart_message_text = std::move(text);
+    message->setText(autostart_message_text ? autostart_message_text() : QString());
+    message->setVisible(!message->text().isEmpty());
+}
+
 void SettingsDialog::build_level_combo()
 {
     level_combo = new QComboBox;
     level_combo->setObjectName(QStringLiteral("level_combo"));
-    level_combo->addItems({QStringLiteral("Pinned to Desktop (Bottom)"), QStringLiteral("Normal"),
-                           QStringLiteral("Always on Top")});
+    level_combo->addItems({QString(), QString(), QString()});
+    follow_language([combo = level_combo] {
+        //: The window level that keeps the panel below every window, on the desktop.
+        combo->setItemText(0, tr("Pinned to Desktop (Bottom)"));
+        //: The window level of an ordinary window.
+        combo->setItemText(1, tr("Normal"));
+        //: The window level that keeps the panel above every other window.
+        combo->setItemText(2, tr("Always on Top"));
+        fit_to_entries(combo);
+    });
     level_combo->setCurrentIndex(stored_level_index(stored_window_level(cfg)));
     connect(level_combo, &QComboBox::currentIndexChanged, this,
             &SettingsDialog::update_level_setting);
+}
+
+// "System default" first, then each shipped language in its own name,
+// which no change of language translates.
+void SettingsDialog::build_language_combo()
+{
+    language_combo = new QComboBox;
+    language_combo->setObjectName(QStringLiteral("language_combo"));
+    language_combo->addItem(QString());
+    const std::string stored = stored_language(cfg);
+    int current = 0;
+    for (const ShippedLanguage& language : shipped_languages()) {
+        language_combo->addItem(QString::fromUtf8(language.own_name));
+        if (stored == language.code)
+            current = language_combo->count() - 1;
+    }
+    follow_language([combo = language_combo] {
+        //: The Language combo's first entry: the language the system asks for.
+        combo->setItemText(0, tr("System default"));
+        fit_to_entries(combo);
+    });
+    language_combo->setCurrentIndex(current);
+    connect(language_combo, &QComboBox::currentIndexChanged, this,
+            &SettingsDialog::update_language_setting);
 }
 
 QSpinBox* SettingsDialog::make_spin_box(SettingKey key, const QString& suffix)
@@ -294,8 +429,10 @@ QWidget* SettingsDialog::build_colors_tab()
 {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    add_color_picker(form, QStringLiteral("Background Tint"), SettingKey::BG_COLOR);
-    add_color_picker(form, QStringLiteral("Text Color"), SettingKey::TEXT_COLOR);
+    add_color_picker(
+        form, [] { return tr("Background Tint"); }, SettingKey::BG_COLOR);
+    add_color_picker(
+        form, [] { return tr("Text Color"); }, SettingKey::TEXT_COLOR);
 
     // Sets the general colours apart from the module colours.
     auto* spacer = new QFrame;
@@ -303,15 +440,17 @@ QWidget* SettingsDialog::build_colors_tab()
     form->addRow(spacer);
 
     for (const ModuleDescriptor& module : module_table())
-        add_color_picker(form, QString::fromLatin1(module.color_text), module.color_key);
+        add_color_picker(
+            form, [&module] { return colour_label(module); }, module.color_key);
     return page;
 }
 
-QCheckBox* SettingsDialog::add_toggle(QLayout* parent, const QString& text, SettingKey key,
+QCheckBox* SettingsDialog::add_toggle(QLayout* parent, Text text, SettingKey key,
                                       ToggleEffect effect)
 {
-    auto* box = new QCheckBox(text);
+    auto* box = new QCheckBox;
     box->setObjectName(object_name_of(key));
+    follow_language([box, text = std::move(text)] { box->setText(text()); });
     box->setChecked(is_on(cfg, key));
     connect(box, &QCheckBox::toggled, this, [this, key, effect](bool checked) {
         switch (effect) {
@@ -333,14 +472,14 @@ QCheckBox* SettingsDialog::add_toggle(QLayout* parent, const QString& text, Sett
     return box;
 }
 
-void SettingsDialog::add_color_picker(QFormLayout* layout, const QString& label, SettingKey key)
+void SettingsDialog::add_color_picker(QFormLayout* layout, Text label, SettingKey key)
 {
     auto* button = new QPushButton;
     button->setObjectName(object_name_of(key));
     button->setFixedSize(60, 25);
     button->setStyleSheet(color_button_style(key));
     connect(button, &QPushButton::clicked, this, [this, key, button] { pick_color(key, button); });
-    layout->addRow(label, button);
+    add_row(layout, std::move(label), button);
 }
 
 QString SettingsDialog::color_button_style(SettingKey key) const
@@ -380,4 +519,14 @@ void SettingsDialog::update_level_setting(int index)
     cfg.set(SettingKey::WINDOW_LEVEL,
             window_level_text(LEVEL_ENTRIES[static_cast<std::size_t>(index)]));
     emit level_updated();
+}
+
+void SettingsDialog::update_language_setting(int index)
+{
+    const auto& languages = shipped_languages();
+    if (index < 0 || index > static_cast<int>(languages.size()))
+        return;
+    const std::string code = index == 0 ? std::string() : languages[index - 1].code;
+    cfg.set(SettingKey::LANGUAGE, code);
+    use_language(code);
 }

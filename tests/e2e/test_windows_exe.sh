@@ -4,8 +4,8 @@
 # nothing at start-up, and a click on the panel leaves a settings file with
 # Windows line ends holding the stored position; with the temperature, GPU
 # and disk activity modules on it runs on and leaves the file alone, and a
-# details card opens on a block and closes; at 144 DPI it is 1.5 times as
-# large.
+# details card opens on a block and closes; in Japanese its menu and
+# dialog are; at 144 DPI it is 1.5 times as large.
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
@@ -130,6 +130,66 @@ kill "$KORVEL_PID" 2>/dev/null || true
 wineserver -k >/dev/null 2>&1 || true
 wait "$KORVEL_PID" 2>/dev/null || true
 for _ in $(seq 1 100); do first_gone && break; sleep 0.1; done
+
+# "language": "ja": the menu shows other texts than the English one (its
+# picture differs; the entries' words are in no X property), and the
+# dialog opened from its first entry has the Japanese title of
+# translations/korvel_ja.ts; the panel keeps running.
+other_window() {
+    xdotool search --onlyvisible --class '^korvel' 2>/dev/null | grep -vx "$KORVEL_WID" | head -n 1
+}
+has_other() { [ -n "$(other_window)" ]; }
+no_other() { [ -z "$(other_window)" ]; }
+# menu_picture DIR FILE: starts korvel.exe in DIR, opens its menu and keeps
+# its picture in FILE, then the first entry by keyboard.
+menu_picture() {
+    start_exe "$1" || return 1
+    e2e_settled_geometry "$KORVEL_WID" "199 40 402 60" >/dev/null
+    # Wine takes a click that quick for no click at all.
+    xdotool mousemove 330 70
+    sleep 0.5
+    xdotool mousedown 3
+    sleep 0.2
+    xdotool mouseup 3
+    wait_for has_other || return 1
+    sleep 0.5
+    import -window "$(other_window)" "$2" 2>/dev/null
+    xdotool key Down Return
+}
+end_exe() {
+    kill "$KORVEL_PID" 2>/dev/null || true
+    wineserver -k >/dev/null 2>&1 || true
+    wait "$KORVEL_PID" 2>/dev/null || true
+    for _ in $(seq 1 100); do first_gone && break; sleep 0.1; done
+}
+ts_translation() { # ts_translation CONTEXT SOURCE: the Japanese of SOURCE
+    awk -v context="<name>$1</name>" -v source="<source>$2</source>" '
+        index($0, "<name>") { here = index($0, context) > 0 }
+        here && index($0, source) { found = 1 }
+        found && index($0, "<translation") {
+            sub(/^ *<translation[^>]*>/, ""); sub(/<\/translation>.*/, ""); print; exit
+        }' "$(dirname "$0")/../../translations/korvel_ja.ts"
+}
+english="$E2E_DIR/english"; mkdir -p "$english"
+check "english: the menu opens" menu_picture "$english" "$E2E_DIR/menu-en.png"
+end_exe
+japanese="$E2E_DIR/japanese"; mkdir -p "$japanese"
+expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "language": "ja"/' \
+    >"$japanese/$SETTINGS"
+check "ja: the menu opens" menu_picture "$japanese" "$E2E_DIR/menu-ja.png"
+menus_differ() {
+    [ -s "$E2E_DIR/menu-en.png" ] && [ -s "$E2E_DIR/menu-ja.png" ] || return 1
+    [ "$(identify -format '%wx%h' "$E2E_DIR/menu-en.png")" != "$(identify -format '%wx%h' "$E2E_DIR/menu-ja.png")" ] ||
+        [ "$(compare -metric AE "$E2E_DIR/menu-en.png" "$E2E_DIR/menu-ja.png" null: 2>&1 || true)" != 0 ]
+}
+check "ja: the menu's texts are not the English ones" menus_differ
+title="$(ts_translation SettingsDialog "Korvel Settings")"
+japanese_dialog() { [ -n "$title" ] && xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; }
+check "ja: its first entry opens the dialog, titled \"$title\"" wait_for japanese_dialog
+xdotool key Escape
+sleep 3
+check "ja: korvel.exe keeps running" kill -0 "$KORVEL_PID"
+end_exe
 
 # set_dpi DPI: the prefix's display DPI, read when Wine starts its session.
 set_dpi() {

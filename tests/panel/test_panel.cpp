@@ -6,6 +6,7 @@
 #include "settings/window_level.h"
 #include "stats/module_table.h"
 
+#include "support/marking_translator.h"
 #include "support/panel_fixture.h"
 #include "support/panel_parts.h"
 #include "support/scripted_stats.h"
@@ -338,6 +339,31 @@ private slots:
         row.show(sample);
         QCOMPARE(value_label(row_owner, "cpu")->text(), QStringLiteral("43%"));
         QVERIFY(module_block(row_owner, "cpu")->toolTip().isEmpty());
+    }
+
+    // A change of language reaches the blocks' tooltips and the gear's
+    // accessible name at once, before the next tick.
+    void follows_a_change_of_language()
+    {
+        PanelFixture rig("{\"show_gpu\": true}");
+        rig.hold_ticks();
+        QWidget* gpu = module_block(rig.panel(), "gpu");
+        auto* gear = rig.panel().findChild<QPushButton*>(QStringLiteral("SettingsButton"));
+        QVERIFY(gpu && gear);
+        QCOMPARE(gpu->toolTip(), QStringLiteral("no GPU found"));
+        QCOMPARE(gear->accessibleName(), QStringLiteral("Settings"));
+
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(gpu->toolTip(), QStringLiteral("[no GPU found]"));
+        QCOMPARE(gear->accessibleName(), QStringLiteral("[Settings]"));
+        QCOMPARE(value_label(rig.panel(), "gpu")->text(), QStringLiteral("--"));
+
+        QCoreApplication::removeTranslator(&marking);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(gpu->toolTip(), QStringLiteral("no GPU found"));
+        QCOMPARE(gear->accessibleName(), QStringLiteral("Settings"));
     }
 
     // On a machine without a sensor or a readable GPU, stored switched on:

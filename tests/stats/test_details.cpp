@@ -256,8 +256,8 @@ private slots:
             hours = time.next(BatteryDetails{state, parts[1].toDouble(), parts[2].toDouble(),
                                              parts[3].toDouble()});
         }
-        const std::optional<std::string> text = hours ? duration_text(*hours) : std::nullopt;
-        QCOMPARE(text ? QString::fromStdString(*text) : QString(), last_time);
+        const std::optional<QString> text = hours ? duration_text(*hours) : std::nullopt;
+        QCOMPARE(text.value_or(QString()), last_time);
     }
 
     // Each core's load from two readings of its own; a core without a

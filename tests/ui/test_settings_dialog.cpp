@@ -5,7 +5,9 @@
 #include "settings/config_manager.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
+#include "support/marking_translator.h"
 #include "support/modal_helpers.h"
+#include "ui/language.h"
 
 #include <QAbstractSlider>
 #include <QDir>
@@ -103,18 +105,18 @@ QString form_row(const QFormLayout& form, int row)
 class ScriptedAutostart final : public Autostart {
 public:
     AutostartState current = AutostartState::OFF;
-    std::optional<std::string> failure;
+    std::optional<UserMessage> failure;
     std::vector<std::string>* changes = nullptr;
 
     AutostartState state() override { return current; }
-    std::optional<std::string> turn_on() override { return change("on", AutostartState::ON); }
-    std::optional<std::string> turn_off() override { return change("off", AutostartState::OFF); }
+    std::optional<UserMessage> turn_on() override { return change("on", AutostartState::ON); }
+    std::optional<UserMessage> turn_off() override { return change("off", AutostartState::OFF); }
     const std::string& working_dir() const override { return dir; }
 
 private:
     std::string dir = "/home/ann/panel";
 
-    std::optional<std::string> change(const char* what, AutostartState after)
+    std::optional<UserMessage> change(const char* what, AutostartState after)
     {
         changes->push_back(what);
         if (!failure)
@@ -238,6 +240,7 @@ private slots:
         dialog.reset();
         cfg.reset();
         dir.reset();
+        reasons.clear();
     }
 
     void window_and_design_tab()
@@ -273,6 +276,82 @@ private slots:
         QCOMPARE(control<QCheckBox>(*dialog, "show_details")->text(),
                  QStringLiteral("Show details on hover"));
         QVERIFY(control<QCheckBox>(*dialog, "show_details")->isChecked());
+    }
+
+    // The Language combo follows Size Scale: the system's language first,
+    // then each language in its own name.
+    void language_combo()
+    {
+        open_dialog();
+        auto* form = qobject_cast<QFormLayout*>(tabs()->widget(1)->layout());
+        auto* combo = control<QComboBox>(*dialog, "language_combo");
+        QVERIFY(form && combo);
+        QCOMPARE(field_for_label(*dialog, QStringLiteral("Language:")), combo);
+        int scale_row = -1, language_row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(control<QSpinBox>(*dialog, "scale_spin"), &scale_row, &role);
+        form->getWidgetPosition(combo, &language_row, &role);
+        QCOMPARE(language_row, scale_row + 1);
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i)
+            entries << combo->itemText(i);
+        const QStringList expected{
+            QStringLiteral("System default"),
+            QStringLiteral("Deutsch"),
+            QStringLiteral("Fran\u00e7ais"),
+            QStringLiteral("Espa\u00f1ol"),
+            QStringLiteral("Portugu\u00eas (Brasil)"),
+            QStringLiteral("Italiano"),
+            QStringLiteral("Polski"),
+            QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439"),
+            QStringLiteral("\u0423\u043a\u0440\u0430\u0457\u043d\u0441\u044c\u043a\u0430"),
+            QStringLiteral("\u7b80\u4f53\u4e2d\u6587"),
+            QStringLiteral("\u65e5\u672c\u8a9e")};
+        QCOMPARE(entries, expected);
+        QCOMPARE(combo->currentIndex(), 0);
+    }
+
+    // The open dialog takes every text anew when the language changes (a
+    // translator installed or removed), the languages' own names aside.
+    void retranslates_when_the_language_changes()
+    {
+        reasons["gpu"] = QStringLiteral("no GPU found");
+        open_dialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto texts = [this] {
+            QStringList seen{dialog->windowTitle()};
+            for (int i = 0; i < tabs()->count(); ++i)
+                seen << tabs()->tabText(i);
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                seen << label->text();
+            for (const QCheckBox* box : dialog->findChildren<QCheckBox*>())
+                seen << box->text() << box->toolTip();
+            for (const QComboBox* combo : dialog->findChildren<QComboBox*>()) {
+                for (int i = 0; i < combo->count(); ++i)
+                    seen << combo->itemText(i);
+            }
+            seen.removeAll(QString());
+            return seen;
+        };
+        const QStringList english = texts();
+        QVERIFY(english.contains(QStringLiteral("Window Level:")));
+        QVERIFY(english.contains(QStringLiteral("no GPU found")));
+        QVERIFY(english.contains(QStringLiteral("Deutsch")));
+
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QStringList expected;
+        for (const QString& text : english) {
+            const bool own_name = control<QComboBox>(*dialog, "language_combo")->findText(text) > 0;
+            expected << (own_name ? text : QStringLiteral("[%1]").arg(text));
+        }
+        QCOMPARE(texts(), expected);
+
+        QCoreApplication::removeTranslator(&marking);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(texts(), english);
     }
 
     // Each box with its label and its setting, in the row's order.
@@ -360,7 +439,7 @@ private slots:
         system->current = AutostartState(state);
         system->changes = &asked;
         if (fails)
-            system->failure = "cannot write: Read-only file system";
+            system->failure = UserMessage{"cannot write: %1", {"Read-only file system"}};
         next_autostart = std::move(system);
         open_dialog();
 
@@ -393,6 +472,22 @@ private slots:
         QCOMPARE(message->isHidden(), message_after.isEmpty());
         QVERIFY(!QFileInfo::exists(path()));
         QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
+    }
+
+    // The system's words go into the message as they are: a path that
+    // holds a "%1" of its own takes nothing of the error text.
+    void autostart_failure_filled_in_once()
+    {
+        std::vector<std::string> asked;
+        auto system = std::make_unique<ScriptedAutostart>();
+        system->changes = &asked;
+        system->failure =
+            UserMessage{"cannot write %1: %2", {"/home/ann/100%1/korvel.desktop", "No space left"}};
+        next_autostart = std::move(system);
+        open_dialog();
+        control<QCheckBox>(*dialog, "autostart")->click();
+        QCOMPARE(control<QLabel>(*dialog, "autostart_message")->text(),
+                 QStringLiteral("cannot write /home/ann/100%1/korvel.desktop: No space left"));
     }
 
     void no_autostart_no_box()
@@ -451,6 +546,18 @@ private slots:
         QTest::newRow("level top")
             << QByteArray("{\"window_level\": \"top\"}") << "level_combo" << 2;
         QTest::newRow("colour not a text") << QByteArray("{\"cpu_color\": 5}") << "cpu_color" << -1;
+        QTest::newRow("language fr")
+            << QByteArray("{\"language\": \"fr\"}") << "language_combo" << 2;
+        QTest::newRow("language ja, last")
+            << QByteArray("{\"language\": \"ja\"}") << "language_combo" << 10;
+        QTest::newRow("language empty")
+            << QByteArray("{\"language\": \"\"}") << "language_combo" << 0;
+        QTest::newRow("language unknown")
+            << QByteArray("{\"language\": \"tlh\"}") << "language_combo" << 0;
+        QTest::newRow("language of other case")
+            << QByteArray("{\"language\": \"FR\"}") << "language_combo" << 0;
+        QTest::newRow("language not a text")
+            << QByteArray("{\"language\": 7}") << "language_combo" << 0;
     }
 
     void first_values_and_nothing_written()
@@ -523,6 +630,13 @@ private slots:
                                         << "true" << layout;
         QTest::newRow("gpu on") << "show_gpu" << 1 << "show_gpu"
                                 << "true" << layout;
+        // Applied by the dialog itself, through the translators: no signal.
+        QTest::newRow("language French") << "language_combo" << 2 << "language"
+                                         << "\"fr\""
+                                         << "style 0 layout 0 level 0";
+        QTest::newRow("language system default") << "language_combo" << 0 << "language"
+                                                 << "\"\""
+                                                 << "style 0 layout 0 level 0";
         // Read by the panel when a card is about to open: no signal.
         QTest::newRow("details off") << "show_details" << 0 << "show_details"
                                      << "false"
@@ -557,7 +671,11 @@ private slots:
         // A check box is clicked from the other state.
         if (qobject_cast<QCheckBox*>(widget))
             QCOMPARE(shown_value(widget), 1 - value);
+        // The system default is picked from another entry.
+        if (control == QStringLiteral("language_combo") && value == 0)
+            change_control(widget, 1);
         change_control(widget, value);
+        use_language(std::string());
 
         QCOMPARE(signal_counts(), emitted);
         QCOMPARE(stored_in_file(key.toStdString()), stored);

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
@@ -83,7 +84,8 @@ QAccessibleInterface* block_interfaces(const QString&, QObject* object)
 void expose_panel(QWidget& panel, QWidget& settings_button)
 {
     panel.setAccessibleName(QStringLiteral("Korvel"));
-    settings_button.setAccessibleName(QStringLiteral("Settings"));
+    //: The gear button's name for screen readers; it opens the panel menu.
+    settings_button.setAccessibleName(QCoreApplication::translate("Panel", "Settings"));
 }
 
 void expose_block(QWidget& block_widget)

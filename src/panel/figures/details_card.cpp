@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
@@ -70,7 +71,8 @@ QString cores_text(const std::vector<double>& loads)
     for (double load : loads)
         each << (std::isnan(load) ? QStringLiteral("--")
                                   : QString::number(std::lround(load)) + QLatin1Char('%'));
-    return QStringLiteral("Cores ") + each.join(QLatin1Char(' '));
+    //: Before each core's load on the CPU's card: "Cores 12% 3% 40% 7%".
+    return QCoreApplication::translate("Card", "Cores %1").arg(each.join(QLatin1Char(' ')));
 }
 
 // The card as a tooltip: named by its module's title, described by its lines.

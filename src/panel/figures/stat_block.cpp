@@ -37,7 +37,7 @@ bool show_figures(const StatBlock& block, const ModuleFigures& figures)
     const bool bar_changed = figures.bar && set_bar(block.bar, *figures.bar);
     const bool text_changed = figures.text && set_text(block.val, *figures.text);
     // A module without a figure says why when the pointer rests on it.
-    const QString reason = figures.unavailable.value_or(QString());
+    const QString reason = figures.unavailable ? reason_text(*figures.unavailable) : QString();
     if (block.widget->toolTip() != reason)
         block.widget->setToolTip(reason);
     return bar_changed || text_changed;

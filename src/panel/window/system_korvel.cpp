@@ -272,6 +272,15 @@ void SystemKorvel::contextMenuEvent(QContextMenuEvent*)
     show_menu();
 }
 
+void SystemKorvel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !row)
+        return;
+    expose_panel(*this, *settings_btn);
+    row->show(sampler.last_sample());
+}
+
 void SystemKorvel::show_menu()
 {
     // Anchored at the button's bottom-left corner, not at the pointer, so a

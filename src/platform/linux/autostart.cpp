@@ -167,6 +167,8 @@ std::string config_home(const char* xdg_config_home, const char* home)
 
 namespace {
 
+constexpr const char* CANNOT_WRITE = QT_TRANSLATE_NOOP("Autostart", "cannot write %1: %2");
+
 std::optional<std::string> read_text(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -177,9 +179,10 @@ std::optional<std::string> read_text(const std::string& path)
     return text.str();
 }
 
-std::string failure(const std::string& what)
+// `what` holds %1 for `path` and %2 for the system's words for the error.
+UserMessage failure(const char* what, const std::string& path, int error = errno)
 {
-    return what + ": " + std::strerror(errno);
+    return UserMessage{what, {path, std::strerror(error)}};
 }
 
 bool make_directory(const std::string& path)
@@ -206,12 +209,12 @@ bool write_all(int fd, const std::string& text)
 
 // Writes the whole file under a temporary name and renames it over `path`,
 // so that a failure leaves the old file as it was.
-std::optional<std::string> write_whole(const std::string& path, const std::string& text)
+std::optional<UserMessage> write_whole(const std::string& path, const std::string& text)
 {
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return failure("cannot write " + path);
+        return failure(CANNOT_WRITE, path);
     int error = ::fchmod(fd, 0644) == 0 && write_all(fd, text) && ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
@@ -220,7 +223,7 @@ std::optional<std::string> write_whole(const std::string& path, const std::strin
     if (error == 0)
         error = errno;
     ::unlink(temporary.c_str());
-    return "cannot write " + path + ": " + std::strerror(error);
+    return failure(CANNOT_WRITE, path, error);
 }
 
 } // namespace
@@ -244,23 +247,26 @@ AutostartState XdgAutostart::state()
     return xdg_autostart::switched_off(*entry) ? AutostartState::OFF : AutostartState::ON;
 }
 
-std::optional<std::string> XdgAutostart::turn_on()
+std::optional<UserMessage> XdgAutostart::turn_on()
 {
     if (entry_path_.empty())
-        return std::string("no home directory to keep the autostart entry in");
+        return UserMessage{
+            QT_TRANSLATE_NOOP("Autostart", "no home directory to keep the autostart entry in"), {}};
     if (state() == AutostartState::SOMEONE_ELSES)
-        return entry_path_ + " starts another program; it is left as it is";
+        return UserMessage{
+            QT_TRANSLATE_NOOP("Autostart", "%1 starts another program; it is left as it is"),
+            {entry_path_}};
     if (!make_directory(directory_))
-        return failure("cannot make " + directory_);
+        return failure(QT_TRANSLATE_NOOP("Autostart", "cannot make %1: %2"), directory_);
     return write_whole(entry_path_, xdg_autostart::entry_text(program_, working_dir_));
 }
 
-std::optional<std::string> XdgAutostart::turn_off()
+std::optional<UserMessage> XdgAutostart::turn_off()
 {
     if (entry_path_.empty() || state() == AutostartState::SOMEONE_ELSES)
         return std::nullopt;
     if (::unlink(entry_path_.c_str()) != 0 && errno != ENOENT)
-        return failure("cannot remove " + entry_path_);
+        return failure(QT_TRANSLATE_NOOP("Autostart", "cannot remove %1: %2"), entry_path_);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/linux/cpu_temperature.h"
 
 #include "platform/linux/dir_listing.h"
+#include "platform/user_text.h"
 #include "platform/linux/sensor_parsers.h"
 #include "platform/sourced_figure.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr std::size_t TEMPERATURE_LIMIT = 64;
-constexpr const char* UNREADABLE = "temperature sensor unreadable";
+constexpr const char* UNREADABLE = QT_TRANSLATE_NOOP("Reason", "temperature sensor unreadable");
 
 // The sensors of one hwmon chip that the rules accept.
 void add_chip_sensors(ReadBuffer& buffer, const std::string& chip_dir, const std::string& chip,

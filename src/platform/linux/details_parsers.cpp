@@ -1,5 +1,7 @@
 #include "platform/linux/details_parsers.h"
 
+#include "platform/user_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -208,7 +210,8 @@ std::optional<MemoryDetails> memory_details(std::string_view meminfo)
     const auto backing_total = kb_to_bytes(swap_total);
     if (!used || !total || !backing_used || !backing_total)
         return std::nullopt;
-    return MemoryDetails{*used, *total, "Swap", *backing_used, *backing_total};
+    return MemoryDetails{*used, *total, QT_TRANSLATE_NOOP("Card", "Swap"), *backing_used,
+                         *backing_total};
 }
 
 std::string decode_mount_field(std::string_view field)

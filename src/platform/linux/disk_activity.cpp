@@ -1,6 +1,7 @@
 #include "platform/linux/disk_activity.h"
 
 #include "platform/counter_growth.h"
+#include "platform/user_text.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr std::size_t DISKSTATS_LIMIT = std::size_t{4} * 1024 * 1024;
-constexpr const char* UNREADABLE = "disk counters cannot be read";
+constexpr const char* UNREADABLE = QT_TRANSLATE_NOOP("Reason", "disk counters cannot be read");
 
 // The disk named `name` in `disks`, looked for first at `hint`, where it
 // stands while the list keeps its order.

@@ -1,6 +1,7 @@
 #include "platform/linux/gpu_load.h"
 
 #include "platform/busiest_gpu.h"
+#include "platform/user_text.h"
 #include "platform/linux/sensor_parsers.h"
 #include "platform/linux/file_reading.h"
 #include "platform/linux/dir_listing.h"
@@ -10,9 +11,10 @@
 namespace {
 
 constexpr std::size_t GPU_FILE_LIMIT = 64;
-constexpr const char* UNREADABLE = "GPU load unreadable";
-constexpr const char* INTEL_NEEDS_PERF = "Intel GPU load needs perf counters";
-constexpr const char* NVIDIA_NEEDS_NVML = "NVIDIA GPU load needs NVML";
+constexpr const char* UNREADABLE = QT_TRANSLATE_NOOP("Reason", "GPU load unreadable");
+constexpr const char* INTEL_NEEDS_PERF =
+    QT_TRANSLATE_NOOP("Reason", "Intel GPU load needs perf counters");
+constexpr const char* NVIDIA_NEEDS_NVML = QT_TRANSLATE_NOOP("Reason", "NVIDIA GPU load needs NVML");
 
 } // namespace
 

@@ -16,16 +16,24 @@ namespace {
 // names its value after the file.
 const wchar_t* const SHORTCUT_NAME = L"Korvel.lnk";
 
+constexpr const char* CANNOT_MAKE =
+    QT_TRANSLATE_NOOP("Autostart", "cannot make a shortcut (error %1)");
+
 std::wstring wide(const std::string& text)
 {
     return win_text::utf8_to_wide(text).value_or(std::wstring());
 }
 
-std::string failure(const std::string& what, HRESULT result)
+// `what` holds %1 for the error code, after `path` as %1 where there is one.
+UserMessage failure(const char* what, HRESULT result, const std::string& path = std::string())
 {
     char code[16];
     std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(result));
-    return what + " (error " + code + ")";
+    UserMessage message{what, {}};
+    if (!path.empty())
+        message.arguments.push_back(path);
+    message.arguments.emplace_back(code);
+    return message;
 }
 
 // COM on this thread for as long as it lives, where it is not already on in
@@ -135,16 +143,19 @@ AutostartState StartupShortcut::state()
     return approved(wide(approval_key_)) ? AutostartState::ON : AutostartState::OFF;
 }
 
-std::optional<std::string> StartupShortcut::turn_on()
+std::optional<UserMessage> StartupShortcut::turn_on()
 {
     if (shortcut_path_.empty())
-        return std::string("Windows gives no Startup folder");
+        return UserMessage{QT_TRANSLATE_NOOP("Autostart", "Windows gives no Startup folder"), {}};
     if (state() == AutostartState::SOMEONE_ELSES)
-        return shortcut_path_ + " starts another program or copy; it is left as it is";
+        return UserMessage{
+            QT_TRANSLATE_NOOP("Autostart",
+                              "%1 starts another program or copy; it is left as it is"),
+            {shortcut_path_}};
     ComScope com;
     ShortcutObject shortcut;
     if (FAILED(shortcut.made))
-        return failure("cannot make a shortcut", shortcut.made);
+        return failure(CANNOT_MAKE, shortcut.made);
     const std::wstring program = wide(program_);
     const HRESULT set = [&] {
         HRESULT result = shortcut.link->SetPath(program.c_str());
@@ -157,26 +168,29 @@ std::optional<std::string> StartupShortcut::turn_on()
         return result;
     }();
     if (FAILED(set))
-        return failure("cannot make a shortcut", set);
+        return failure(CANNOT_MAKE, set);
     const HRESULT saved = shortcut.file->Save(wide(shortcut_path_).c_str(), TRUE);
     if (FAILED(saved))
-        return failure("cannot write " + shortcut_path_, saved);
+        return failure(QT_TRANSLATE_NOOP("Autostart", "cannot write %1 (error %2)"), saved,
+                       shortcut_path_);
     // Switched off in Task Manager before: ticking the box switches it on.
     const LSTATUS cleared =
         RegDeleteKeyValueW(HKEY_CURRENT_USER, wide(approval_key_).c_str(), SHORTCUT_NAME);
     if (cleared != ERROR_SUCCESS && cleared != ERROR_FILE_NOT_FOUND &&
         cleared != ERROR_PATH_NOT_FOUND)
-        return failure("cannot switch the shortcut on", HRESULT_FROM_WIN32(cleared));
+        return failure(QT_TRANSLATE_NOOP("Autostart", "cannot switch the shortcut on (error %1)"),
+                       HRESULT_FROM_WIN32(cleared));
     return std::nullopt;
 }
 
-std::optional<std::string> StartupShortcut::turn_off()
+std::optional<UserMessage> StartupShortcut::turn_off()
 {
     if (shortcut_path_.empty() || state() == AutostartState::SOMEONE_ELSES)
         return std::nullopt;
     if (DeleteFileW(wide(shortcut_path_).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)
         return std::nullopt;
-    return failure("cannot remove " + shortcut_path_, HRESULT_FROM_WIN32(GetLastError()));
+    return failure(QT_TRANSLATE_NOOP("Autostart", "cannot remove %1 (error %2)"),
+                   HRESULT_FROM_WIN32(GetLastError()), shortcut_path_);
 }
 
 std::unique_ptr<Autostart> make_autostart(const std::string& program,

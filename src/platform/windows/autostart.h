@@ -17,8 +17,8 @@ public:
                     std::string working_dir);
 
     AutostartState state() override;
-    std::optional<std::string> turn_on() override;
-    std::optional<std::string> turn_off() override;
+    std::optional<UserMessage> turn_on() override;
+    std::optional<UserMessage> turn_off() override;
     const std::string& working_dir() const override { return working_dir_; }
 
     // The registry key Task Manager uses for the Startup folder.

@@ -1,6 +1,7 @@
 #include "platform/windows/cpu_temperature.h"
 
 #include "platform/sourced_figure.h"
+#include "platform/user_text.h"
 #include "platform/windows/text_conversion.h"
 
 #include <pdhmsg.h>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr const char* READ_FAILED = "temperature read failed";
+constexpr const char* READ_FAILED = QT_TRANSLATE_NOOP("Reason", "temperature read failed");
 constexpr double ZERO_CELSIUS_IN_KELVIN = 273.15;
 // Zones report well above 100 K, which PDH would otherwise cap at 100.
 constexpr DWORD FORMAT = PDH_FMT_DOUBLE | PDH_FMT_NOCAP100;

@@ -1,6 +1,7 @@
 #include "platform/windows/disk_activity.h"
 
 #include "platform/windows/text_conversion.h"
+#include "platform/user_text.h"
 
 #include <pdhmsg.h>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr const char* CANNOT_READ = "disk counters cannot be read";
+constexpr const char* CANNOT_READ = QT_TRANSLATE_NOOP("Reason", "disk counters cannot be read");
 constexpr const wchar_t* TOTAL_INSTANCE = L"_Total";
 // An idle time may pass 100 %, which PDH would otherwise cap there; the
 // busy share is clamped here instead, and no rate is capped at 100 bytes.

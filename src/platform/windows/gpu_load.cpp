@@ -1,6 +1,7 @@
 #include "platform/windows/gpu_load.h"
 
 #include "platform/busiest_gpu.h"
+#include "platform/user_text.h"
 #include "platform/counter_growth.h"
 #include "platform/sourced_figure.h"
 #include "platform/windows/text_conversion.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr const char* READ_FAILED = "GPU read failed";
-constexpr const char* MEASURING = "measuring";
+constexpr const char* READ_FAILED = QT_TRANSLATE_NOOP("Reason", "GPU read failed");
+constexpr const char* MEASURING = QT_TRANSLATE_NOOP("Reason", "measuring");
 
 // The highest share of `elapsed` that one engine ran, in percent.
 double busiest_engine_load(const std::vector<std::uint64_t>& before,

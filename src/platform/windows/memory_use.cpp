@@ -1,6 +1,7 @@
 #include "platform/windows/memory_use.h"
 
 #include "platform/windows/capacity.h"
+#include "platform/user_text.h"
 
 #include <cstdint>
 #include <utility>
@@ -55,7 +56,7 @@ std::optional<MemoryDetails> WindowsMemory::read_details()
     MemoryDetails details;
     details.used = win_stats::used_bytes(status.ullTotalPhys, status.ullAvailPhys);
     details.total = status.ullTotalPhys;
-    details.backing_name = "Commit";
+    details.backing_name = QT_TRANSLATE_NOOP("Card", "Commit");
     // Without the commit charge, RAM is still worth showing: no backing.
     PERFORMANCE_INFORMATION performance{};
     performance.cb = sizeof(performance);

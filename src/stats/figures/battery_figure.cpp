@@ -5,6 +5,8 @@
 #include "stats/figure.h"
 #include "stats/module_details.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <string_view>
 
@@ -56,39 +58,45 @@ ModuleFigures BatteryFigure::read()
                          {}};
 }
 
+// Marked in the context "Card".
 const char* state_text(BatteryState state)
 {
     switch (state) {
     case BatteryState::CHARGING:
-        return "Charging";
+        return QT_TRANSLATE_NOOP("Card", "Charging");
     case BatteryState::DISCHARGING:
-        return "Discharging";
+        return QT_TRANSLATE_NOOP("Card", "Discharging");
     case BatteryState::FULL:
-        return "Full";
+        return QT_TRANSLATE_NOOP("Card", "Full");
     case BatteryState::NOT_CHARGING:
-        return "Not charging";
+        //: Plugged in, but the battery neither charges nor drains.
+        return QT_TRANSLATE_NOOP("Card", "Not charging");
     case BatteryState::UNKNOWN:
         break;
     }
-    return "Battery";
+    //: The battery's state when the system does not say it.
+    return QT_TRANSLATE_NOOP("Card", "Battery");
 }
 
 void BatteryFigure::read_details(ModuleDetails& details)
 {
     const std::optional<BatteryDetails> battery = card().read_details();
     if (!battery) {
-        details.lines << QStringLiteral("AC");
+        //: A machine on mains power, without a battery (as "AC" on the panel).
+        details.lines << QCoreApplication::translate("Card", "AC");
         return;
     }
-    details.lines << QLatin1String(state_text(battery->state));
+    details.lines << QCoreApplication::translate("Card", state_text(battery->state));
     const std::optional<double> hours = battery_time.next(*battery);
-    const std::optional<std::string> time = hours ? duration_text(*hours) : std::nullopt;
-    if (time)
-        details.lines << QStringLiteral("%1 to %2")
-                             .arg(QString::fromStdString(*time),
-                                  battery->state == BatteryState::CHARGING
-                                      ? QStringLiteral("full")
-                                      : QStringLiteral("empty"));
+    const std::optional<QString> time = hours ? duration_text(*hours) : std::nullopt;
+    if (!time)
+        return;
+    if (battery->state == BatteryState::CHARGING)
+        //: The time the battery needs until it is full: "1 h 20 min to full".
+        details.lines << QCoreApplication::translate("Card", "%1 to full").arg(*time);
+    else
+        //: The time the battery lasts until it is empty: "2 h 05 min to empty".
+        details.lines << QCoreApplication::translate("Card", "%1 to empty").arg(*time);
 }
 
 } // namespace
@@ -100,8 +108,9 @@ ModuleDescriptor battery_module()
             WidthClass::STANDARD,
             SettingKey::SHOW_BAT,
             SettingKey::BAT_COLOR,
-            "Battery Status",
-            "Bat Color",
+            QT_TRANSLATE_NOOP("Module", "Battery Status"),
+            {},
+            QT_TRANSLATE_NOOP("Module", "Bat Color"),
             &machine_reader<BatteryReader, &make_battery_reader>,
             &figure_of<BatteryFigure>};
 }

@@ -5,6 +5,8 @@
 #include "stats/figure.h"
 #include "stats/module_details.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString load_text(double load)
@@ -29,12 +31,15 @@ private:
 
 void CpuFigure::read_details(ModuleDetails& details)
 {
-    if (!cores.next(card(), details.core_loads))
-        details.lines << QStringLiteral("Each core's load cannot be read");
-    else
-        details.lines << QStringLiteral("%1 logical cores").arg(details.core_loads.size());
+    if (!cores.next(card(), details.core_loads)) {
+        details.lines << QCoreApplication::translate("Card", "Each core's load cannot be read");
+    } else {
+        const int core_count = static_cast<int>(details.core_loads.size());
+        details.lines << QCoreApplication::translate("Card", "%n logical cores", nullptr,
+                                                     core_count);
+    }
     if (const std::optional<LoadAverages> load = card().read_load_averages())
-        details.lines << QStringLiteral("Load average %1, %2, %3")
+        details.lines << QCoreApplication::translate("Card", "Load average %1, %2, %3")
                              .arg(load_text(load->one), load_text(load->five),
                                   load_text(load->fifteen));
 }
@@ -48,8 +53,9 @@ ModuleDescriptor cpu_module()
             WidthClass::STANDARD,
             SettingKey::SHOW_CPU,
             SettingKey::CPU_COLOR,
-            "CPU Monitor",
-            "CPU Color",
+            QT_TRANSLATE_NOOP("Module", "CPU Monitor"),
+            {},
+            QT_TRANSLATE_NOOP("Module", "CPU Color"),
             &machine_reader<CpuLoadReader, &make_cpu_load_reader>,
             &figure_of<CpuFigure>};
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 
 // "R 1.2M W 340.0K", each rate followed by `unit`.
@@ -61,7 +63,7 @@ ModuleFigures DiskActivityFigure::read()
 void DiskActivityFigure::read_details(ModuleDetails& details)
 {
     if (last && !last->missing.empty()) {
-        QString reason = QString::fromStdString(last->missing);
+        QString reason = reason_text(QString::fromStdString(last->missing));
         reason[0] = reason[0].toUpper();
         details.lines << reason;
         return;
@@ -71,14 +73,18 @@ void DiskActivityFigure::read_details(ModuleDetails& details)
     for (const DiskRate& disk : measured ? last->disks : std::vector<DiskRate>{}) {
         if (listed++ == MOST_LISTED)
             break;
-        details.lines << QStringLiteral("%1  %2  busy %3%")
+        //: A disk's line: its name, "R 1.2M/s W 340.0K/s", and the share of the
+        //: last second in which it was busy.
+        details.lines << QCoreApplication::translate("Card", "%1  %2  busy %3%")
                              .arg(QString::fromStdString(disk.name),
                                   rates_text(disk.read_per_second, disk.written_per_second, u"/s"))
                              .arg(whole_percent(disk.busy_percent));
     }
     if (!measured)
-        details.lines << QStringLiteral("No disk measured yet");
-    details.lines << QStringLiteral("Since start %1").arg(rates_text(total_read, total_written));
+        details.lines << QCoreApplication::translate("Card", "No disk measured yet");
+    //: The bytes read and written since the panel started: "Since start R 1.2G W 30.0M".
+    details.lines << QCoreApplication::translate("Card", "Since start %1")
+                         .arg(rates_text(total_read, total_written));
 }
 
 } // namespace
@@ -90,8 +96,9 @@ ModuleDescriptor disk_activity_module()
             WidthClass::WIDE,
             SettingKey::SHOW_IO,
             SettingKey::IO_COLOR,
-            "Disk Activity",
-            "Disk Activity Color",
+            QT_TRANSLATE_NOOP("Module", "Disk Activity"),
+            {},
+            QT_TRANSLATE_NOOP("Module", "Disk Activity Color"),
             &machine_reader<DiskActivityReader, &make_disk_activity_reader>,
             &figure_of<DiskActivityFigure>,
             Availability::MACHINE_DEPENDENT,

@@ -5,7 +5,15 @@
 #include "stats/figure.h"
 #include "stats/module_details.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// "Used 12.3 GiB": `text` is marked in the context "Card".
+QString card_amount(const char* text, std::uint64_t bytes)
+{
+    return QCoreApplication::translate("Card", text).arg(gibibytes(static_cast<double>(bytes)));
+}
 
 class DiskFigure final : public TickAndCardFigure<SystemDiskReader> {
 public:
@@ -29,19 +37,14 @@ void DiskFigure::read_details(ModuleDetails& details)
 {
     const std::optional<VolumeDetails> volume = card().read_details();
     if (!volume) {
-        details.lines << QStringLiteral("The system volume cannot be read");
+        details.lines << QCoreApplication::translate("Card", "The system volume cannot be read");
         return;
     }
     details.lines << QStringLiteral("%1 (%2)").arg(QString::fromStdString(volume->name),
                                                    QString::fromStdString(volume->mount))
-                  << QStringLiteral("Used %1").arg(gibibytes(static_cast<double>(volume->used)))
-                  << QStringLiteral("Free %1").arg(gibibytes(static_cast<double>(volume->free)))
-                  << QStringLiteral("Total %1").arg(gibibytes(static_cast<double>(volume->total)));
-}
-
-std::string disk_toggle_text()
-{
-    return std::string("Disk Usage (") + system_volume_name() + ")";
+                  << card_amount(QT_TRANSLATE_NOOP("Card", "Used %1"), volume->used)
+                  << card_amount(QT_TRANSLATE_NOOP("Card", "Free %1"), volume->free)
+                  << card_amount(QT_TRANSLATE_NOOP("Card", "Total %1"), volume->total);
 }
 
 } // namespace
@@ -53,8 +56,9 @@ ModuleDescriptor disk_module()
             WidthClass::STANDARD,
             SettingKey::SHOW_DISK,
             SettingKey::DISK_COLOR,
-            disk_toggle_text(),
-            "Disk Color",
+            QT_TRANSLATE_NOOP("Module", "Disk Usage (%1)"),
+            system_volume_name(),
+            QT_TRANSLATE_NOOP("Module", "Disk Color"),
             &machine_reader<SystemDiskReader, &make_system_disk_reader>,
             &figure_of<DiskFigure>};
 }

@@ -3,11 +3,13 @@
 #include "platform/gpu_load.h"
 #include "stats/figures/candidate_figure.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct GpuTexts {
     static ModuleFigures shown(double load) { return percent_figures(load); }
-    static QString none() { return QStringLiteral("No GPU found"); }
+    static QString none() { return QCoreApplication::translate("Card", "No GPU found"); }
     static constexpr const char* UNIT = "%";
 };
 
@@ -20,8 +22,9 @@ ModuleDescriptor gpu_module()
             WidthClass::STANDARD,
             SettingKey::SHOW_GPU,
             SettingKey::GPU_COLOR,
-            "GPU Load",
-            "GPU Color",
+            QT_TRANSLATE_NOOP("Module", "GPU Load"),
+            {},
+            QT_TRANSLATE_NOOP("Module", "GPU Color"),
             &machine_reader<GpuLoadReader, &make_gpu_load_reader>,
             &figure_of<CandidateFigure<GpuLoadReader, GpuTexts>>,
             Availability::MACHINE_DEPENDENT};

@@ -5,13 +5,33 @@
 #include "stats/figure.h"
 #include "stats/module_details.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-QString used_of(const char* what, std::uint64_t used, std::uint64_t total)
+QString used_of(std::uint64_t used, std::uint64_t total)
 {
-    return QStringLiteral("%1 %2 of %3")
-        .arg(QLatin1String(what), gibibytes(static_cast<double>(used)),
-             gibibytes(static_cast<double>(total)));
+    //: The memory in use, of all there is: "Used 3.2 GiB of 15.5 GiB".
+    return QCoreApplication::translate("Card", "Used %1 of %2")
+        .arg(gibibytes(static_cast<double>(used)), gibibytes(static_cast<double>(total)));
+}
+
+// The swap's or commit charge's line; `name` comes marked in the context
+// "Card" from the platform.
+QString backing_of(const std::string& name, std::uint64_t used, std::uint64_t total)
+{
+    //: %1 is "Swap" (Linux) or "Commit" (Windows' commit charge): "Swap 0.5 GiB of 2.0 GiB".
+    return QCoreApplication::translate("Card", "%1 %2 of %3")
+        .arg(QCoreApplication::translate("Card", name.c_str()),
+             gibibytes(static_cast<double>(used)), gibibytes(static_cast<double>(total)));
+}
+
+// "Swap: none", where the machine has none of its backing store.
+QString none_of(const std::string& backing_name)
+{
+    //: %1 is "Swap" or "Commit": the machine has none of it.
+    const QString none = QCoreApplication::translate("Card", "%1: none");
+    return none.arg(QCoreApplication::translate("Card", backing_name.c_str()));
 }
 
 class MemoryFigure final : public TickAndCardFigure<MemoryReader> {
@@ -29,16 +49,15 @@ void MemoryFigure::read_details(ModuleDetails& details)
 {
     const std::optional<MemoryDetails> memory = card().read_details();
     if (!memory) {
-        details.lines << QStringLiteral("Memory cannot be read");
+        details.lines << QCoreApplication::translate("Card", "Memory cannot be read");
         return;
     }
-    details.lines << used_of("Used", memory->used, memory->total);
+    details.lines << used_of(memory->used, memory->total);
     if (memory->backing_total > 0)
-        details.lines << used_of(memory->backing_name.c_str(), memory->backing_used,
-                                 memory->backing_total);
+        details.lines << backing_of(memory->backing_name, memory->backing_used,
+                                    memory->backing_total);
     else
-        details.lines
-            << QStringLiteral("%1: none").arg(QString::fromStdString(memory->backing_name));
+        details.lines << none_of(memory->backing_name);
 }
 
 } // namespace
@@ -50,8 +69,9 @@ ModuleDescriptor memory_module()
             WidthClass::STANDARD,
             SettingKey::SHOW_RAM,
             SettingKey::RAM_COLOR,
-            "RAM Monitor",
-            "RAM Color",
+            QT_TRANSLATE_NOOP("Module", "RAM Monitor"),
+            {},
+            QT_TRANSLATE_NOOP("Module", "RAM Color"),
             &machine_reader<MemoryReader, &make_memory_reader>,
             &figure_of<MemoryFigure>};
 }

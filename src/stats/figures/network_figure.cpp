@@ -6,6 +6,8 @@
 #include "stats/module_details.h"
 #include "stats/net_rate.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString rates_text(double received, double sent)
@@ -44,8 +46,9 @@ void NetworkFigure::read_details(ModuleDetails& details)
             rates_text(rate.received, rate.sent));
     }
     if (rates.empty())
-        details.lines << QStringLiteral("No interface measured yet");
-    details.lines << QStringLiteral("Since start \u2193%1 \u2191%2")
+        details.lines << QCoreApplication::translate("Card", "No interface measured yet");
+    //: The bytes received and sent since the panel started: "Since start ↓1.2G ↑30.0M".
+    details.lines << QCoreApplication::translate("Card", "Since start \u2193%1 \u2191%2")
                          .arg(format_bytes(net.total_received()), format_bytes(net.total_sent()));
 }
 
@@ -58,8 +61,9 @@ ModuleDescriptor network_module()
             WidthClass::WIDE,
             SettingKey::SHOW_NET,
             SettingKey::NET_COLOR,
-            "Network Traffic",
-            "Net Color",
+            QT_TRANSLATE_NOOP("Module", "Network Traffic"),
+            {},
+            QT_TRANSLATE_NOOP("Module", "Net Color"),
             &machine_reader<NetworkReader, &make_network_reader>,
             &figure_of<NetworkFigure>,
             Availability::ALWAYS,

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 // Whole degrees, rounded; the bar spans 0 to 100 degrees and stays within it.
@@ -21,7 +23,10 @@ ModuleFigures degree_figures(double celsius)
 
 struct TemperatureTexts {
     static ModuleFigures shown(double celsius) { return degree_figures(celsius); }
-    static QString none() { return QStringLiteral("No temperature sensor found"); }
+    static QString none()
+    {
+        return QCoreApplication::translate("Card", "No temperature sensor found");
+    }
     static constexpr const char* UNIT = "\u00b0C";
 };
 
@@ -34,8 +39,9 @@ ModuleDescriptor temperature_module()
             WidthClass::STANDARD,
             SettingKey::SHOW_TEMP,
             SettingKey::TEMP_COLOR,
-            "CPU Temperature",
-            "Temp Color",
+            QT_TRANSLATE_NOOP("Module", "CPU Temperature"),
+            {},
+            QT_TRANSLATE_NOOP("Module", "Temp Color"),
             &machine_reader<CpuTemperatureReader, &make_cpu_temperature_reader>,
             &figure_of<CandidateFigure<CpuTemperatureReader, TemperatureTexts>>,
             Availability::MACHINE_DEPENDENT,

@@ -161,8 +161,8 @@ private slots:
         write_all(entry_path(), theirs);
         XdgAutostart ours = autostart();
         QCOMPARE(ours.state(), AutostartState::SOMEONE_ELSES);
-        const std::optional<std::string> refused = ours.turn_on();
-        QVERIFY(refused && refused->find("another program") != std::string::npos);
+        const std::optional<UserMessage> refused = ours.turn_on();
+        QVERIFY(refused && english_text(*refused).find("another program") != std::string::npos);
         QCOMPARE(ours.turn_off(), std::nullopt);
         QCOMPARE(read_all(entry_path()), theirs);
     }
@@ -172,8 +172,8 @@ private slots:
     {
         write_all(dir->filePath("config"), "a file, not a directory");
         XdgAutostart ours = autostart();
-        const std::optional<std::string> failed = ours.turn_on();
-        QVERIFY(failed && failed->find("Not a directory") != std::string::npos);
+        const std::optional<UserMessage> failed = ours.turn_on();
+        QVERIFY(failed && english_text(*failed).find("Not a directory") != std::string::npos);
         QCOMPARE(ours.state(), AutostartState::OFF);
         QCOMPARE(read_all(dir->filePath("config")), QByteArray("a file, not a directory"));
 

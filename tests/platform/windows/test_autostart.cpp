@@ -109,8 +109,8 @@ private slots:
     {
         StartupShortcut nowhere(native(dir->filePath("missing/Startup")), TEST_KEY,
                                 native(dir->filePath("korvel.exe")), "C:\\");
-        const std::optional<std::string> failed = nowhere.turn_on();
-        QVERIFY(failed && failed->find("cannot write") != std::string::npos);
+        const std::optional<UserMessage> failed = nowhere.turn_on();
+        QVERIFY(failed && english_text(*failed).find("cannot write") != std::string::npos);
         QCOMPARE(nowhere.state(), AutostartState::OFF);
         StartupShortcut no_folder(std::string(), TEST_KEY, "C:\\korvel.exe", "C:\\");
         QVERIFY(no_folder.turn_on().has_value());
