@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/debian13_tests.sh: the linux step of ./test.sh on Debian 13
+# scripts/debian13_tests.sh [COMMAND]: the linux step of ./test.sh on Debian 13
 # (trixie: Qt 6.8, GCC 14), in a minimal root made with
 # `debootstrap --variant=minbase trixie` from the mirror this machine's apt
 # uses. The root is kept with the packages the step installed in it, and
@@ -7,7 +7,10 @@
 # /korvel and built there in build/debian13 (the `debian13` presets,
 # Debian 12's `dev` in every other way), through a compiler cache of the
 # root's own; then the step's CTest suite runs, in the same order and with
-# the same parallelism as on Debian 12, under xvfb-run.
+# the same parallelism as on Debian 12, under xvfb-run. COMMAND, a shell
+# command, runs in the checkout in the root instead of `./test.sh linux`,
+# with its output, such as
+#   scripts/debian13_tests.sh 'ctest --test-dir build/debian13 -V -R e2e_kde'
 #
 #   KORVEL_DEBIAN13_CACHE   the root and its compiler cache
 #                           (default ~/.cache/korvel/debian13)
@@ -15,9 +18,9 @@
 #
 # Needs root (debootstrap, chroot and mounts). It runs in mount and PID
 # namespaces of its own: its mounts (the root itself, proc, sys, dev, a
-# fresh /run, the checkout and the cache) are never seen by the host and go at the end,
-# also when interrupted, and every process started in the root ends with
-# it. The root shares the host's network, for apt and for the tests'
+# fresh /run, the checkout and the cache) are never seen by the host and
+# go at the end, also when interrupted, and every process started in the
+# root ends with it; the root's /tmp is emptied at the start. The root shares the host's network, for apt and for the tests'
 # network namespaces. One run at a time uses the root; a second waits.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -60,6 +63,9 @@ printf '%s\n' "deb $mirror trixie main" "deb $mirror trixie-updates main" \
 # Packages install their files only; no service of theirs starts in the root.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
+# An install cut off in an earlier run is finished first, so that apt takes
+# up the rest.
+chroot "$root" dpkg --configure -a
 
 # The root a mount of its own, so that its / is a mount point, as tools
 # that change the propagation of / (unshare, ip netns exec) need.
@@ -88,8 +94,9 @@ mount --bind "$cache/ccache" "$root/root/.cache/korvel/ccache"
 # xvfb-run takes first are left to it.
 for number in $(seq 99 139); do echo 0 >"$root/tmp/.X$number-lock"; done
 
-echo "== Debian $(cat "$root/etc/debian_version") root: ./test.sh linux (build/debian13)"
+command="${1:-./test.sh linux}"
+echo "== Debian $(cat "$root/etc/debian_version") root: $command (build/debian13)"
 setsid chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin KORVEL_LINUX_PRESET=debian13 \
-    /bin/bash -c 'cd /korvel && exec ./test.sh linux' &
+    /bin/bash -c "cd /korvel && $command" &
 wait $!
