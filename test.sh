@@ -10,7 +10,8 @@
 #   package     the Debian package built, checked, unpacked and started
 #   debian13    the linux step again on Debian 13 (Qt 6.8, GCC 14), in a
 #               minimal root made with debootstrap and kept with its
-#               packages under ~/.cache/korvel/debian13 (needs root)
+#               packages under ~/.cache/korvel/debian13 (as root, or
+#               through sudo)
 #   windows     the whole program for Windows: Qt for Windows (built once),
 #               korvel.exe cross-built with mingw-w64, tests under Wine
 # Names given on the command line run only those steps, and only their

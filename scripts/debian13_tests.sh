@@ -16,7 +16,7 @@
 #                           (default ~/.cache/korvel/debian13)
 #   KORVEL_DEBIAN_MIRROR    the mirror (default: the one apt uses here)
 #
-# Needs root (debootstrap, chroot and mounts). It runs in mount and PID
+# Needs root (debootstrap, chroot and mounts), or sudo. It runs in mount and PID
 # namespaces of its own: its mounts (the root itself, proc, sys, dev, a
 # fresh /run, the checkout and the cache) are never seen by the host and
 # go at the end, also when interrupted, and every process started in the
@@ -27,7 +27,14 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/lib/debian_root.sh"
 
 die() { echo "debian13_tests.sh: $*" >&2; exit 2; }
-[ "$(id -u)" -eq 0 ] || die "needs root (debootstrap, chroot and mounts)"
+# Through sudo when not root, as the packages are installed, with the
+# cache still in the user's home.
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || die "needs root or sudo (debootstrap, chroot and mounts)"
+    exec sudo env KORVEL_DEBIAN13_CACHE="${KORVEL_DEBIAN13_CACHE:-$HOME/.cache/korvel/debian13}" \
+        ${KORVEL_DEBIAN_MIRROR:+KORVEL_DEBIAN_MIRROR="$KORVEL_DEBIAN_MIRROR"} \
+        "$here/scripts/debian13_tests.sh" "$@"
+fi
 debian_root_namespaced "$here/scripts/debian13_tests.sh" "$@"
 
 cache="${KORVEL_DEBIAN13_CACHE:-$HOME/.cache/korvel/debian13}"
@@ -47,6 +54,10 @@ cleanup() {
     fi
     debian_root_unmount_under "$root"
     debian_root_unmount_under "$root.partial"
+    # The packages are installed; their downloads would only fill the cache.
+    find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -delete 2>/dev/null
+    # The build in the user's checkout stays the user's.
+    [ -z "${SUDO_UID:-}" ] || chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$here/build/debian13" 2>/dev/null
     exit "$status"
 }
 trap cleanup EXIT

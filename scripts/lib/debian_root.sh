@@ -33,6 +33,7 @@ host_debian_mirror() {
         /etc/apt/sources.list.d/*.sources 2>/dev/null |
         grep -E '^[[:space:]]*(deb|URIs:)[[:space:]]' |
         grep -oE 'https?://[^[:space:]]+/debian/?([[:space:]]|$)' | head -n 1 | tr -d '[:space:]')" || true
+    found="${found%/}"
     echo "${found:-http://deb.debian.org/debian}"
 }
 
