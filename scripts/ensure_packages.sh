@@ -181,6 +181,15 @@ WINDOWS_COMMANDS=(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:w
     Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick compare:imagemagick
     identify:imagemagick)
 
+# debian13: debootstrap, which makes the minimal Debian 13 root that the
+# linux step runs in again (scripts/debian13_tests.sh); the root installs
+# the linux step's packages itself, by these same lists. unshare, chroot,
+# setsid and flock come with every Debian system.
+DEBIAN_ROOT_PACKAGES=(
+    debootstrap
+)
+DEBIAN_ROOT_COMMANDS=(debootstrap:debootstrap)
+
 # format: clang-format over the files git knows (scripts/check_format.sh).
 FORMAT_PACKAGES=(
     clang-format-14
@@ -227,6 +236,7 @@ declare -A STEP_GROUPS=(
     [fuzz]="BUILD COMPILER_CACHE RELIABILITY"
     [format]="FORMAT"
     [package]="BUILD COMPILER_CACHE PACKAGE_TEST"
+    [debian13]="DEBIAN_ROOT"
     [windows]="BUILD COMPILER_CACHE WINDOWS"
     [screenshots]="BUILD SCREENSHOT"
     [tidy]="BUILD TIDY"
