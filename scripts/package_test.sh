@@ -82,11 +82,18 @@ for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugin
 done
 # apt resolves the Depends line against this system's packages without
 # touching it (a simulation needs no lock and writes nothing).
+# simulate_install [--install-recommends]: Depends alone, or with Recommends.
 simulate_install() {
-    apt-get install --simulate --no-install-recommends -o Debug::NoLocking=1 "$deb" \
+    apt-get install --simulate --no-install-recommends "$@" -o Debug::NoLocking=1 "$deb" \
         >"$E2E_DIR/apt.log" 2>&1 || { cat "$E2E_DIR/apt.log" >&2; return 1; }
 }
 check "apt could install the package here" simulate_install
+# Qt's own texts in the user's language: recommended, so that a minimal
+# install may leave them out, and resolvable here like the Depends.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+echo "Recommends: $recommends"
+check "recommends qt6-translations-l10n (Qt's own texts)" test "$recommends" = qt6-translations-l10n
+check "apt could install the package with what it recommends here" simulate_install --install-recommends
 
 # hardening-check on a binary: every feature present. Two of its answers
 # are known false alarms here, and are said so:
