@@ -230,17 +230,21 @@ string(APPEND files_nsh "!macroend\n!macro KORVEL_REMOVE_FILES\n${remove_nsh}!ma
 set(KORVEL_FILES_NSH ${CMAKE_BINARY_DIR}/korvel-files.nsh)
 file(WRITE ${KORVEL_FILES_NSH} "${files_nsh}")
 
+# The script and its texts are UTF-8 without a byte order mark; -WX makes
+# a warning, among them a text missing in one of the installer's
+# languages, fail the build.
 add_custom_command(OUTPUT ${KORVEL_SETUP_FILE}
-    COMMAND ${KORVEL_MAKENSIS} -V2 -NOCD
+    COMMAND ${KORVEL_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8 -WX
         -DKORVEL_VERSION=${PROJECT_VERSION}
         -DKORVEL_VERSION_QUAD=${KORVEL_VERSION_QUAD_DOTS}
         -DKORVEL_FILES=${KORVEL_FILES_NSH}
         -DKORVEL_NOTICES=${KORVEL_NOTICES_TXT}
         -DKORVEL_ICON=${KORVEL_ICON}
         -DKORVEL_OUTFILE=${KORVEL_SETUP_FILE}
+        -DKORVEL_STRINGS=${KORVEL_WINDOWS_PACKAGING}/korvel-strings.nsh
         ${KORVEL_WINDOWS_PACKAGING}/korvel.nsi
     DEPENDS ${KORVEL_DEPLOYED} ${KORVEL_NOTICES_TXT} ${KORVEL_ICON} ${KORVEL_FILES_NSH}
-        ${KORVEL_WINDOWS_PACKAGING}/korvel.nsi
+        ${KORVEL_WINDOWS_PACKAGING}/korvel.nsi ${KORVEL_WINDOWS_PACKAGING}/korvel-strings.nsh
     COMMENT "Making ${package_name}-setup.exe"
     VERBATIM)
 
