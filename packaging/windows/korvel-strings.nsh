@@ -31,8 +31,8 @@ LangString KorvelFolderTakenPage ${LANG_GERMAN} "$INSTDIR enthält bereits ander
 LangString KorvelFolderTaken ${LANG_GERMAN} "$INSTDIR enthält bereits andere Dateien. Installieren Sie Korvel in einen leeren oder einen neuen Ordner; es wurde nichts geändert."
 LangString KorvelSettingsUnwritable ${LANG_GERMAN} "Korvel speichert seine Einstellungen in ${SETTINGS_DIR}, aber dieser Ordner kann nicht angelegt oder beschrieben werden. Machen Sie ihn beschreibbar und starten Sie die Installation erneut; es wurde nichts geändert."
 LangString KorvelRemovedTitle ${LANG_GERMAN} "Korvel wurde entfernt"
-LangString KorvelRemovedText ${LANG_GERMAN} "Korvel wurde von Ihrem Computer entfernt.$\r$\n$\r$\nIhre Einstellungen wurden behalten: ${SETTINGS_FILE} bleibt in ${SETTINGS_DIR}, sodass eine spätere Installation mit ihnen beginnt. Löschen Sie diesen Ordner, um auch sie zu entfernen."
-LangString KorvelSettingsKept ${LANG_GERMAN} "Ihre Einstellungen wurden in ${SETTINGS_DIR} behalten."
+LangString KorvelRemovedText ${LANG_GERMAN} "Korvel wurde von Ihrem Computer entfernt.$\r$\n$\r$\nIhre Einstellungen wurden beibehalten: ${SETTINGS_FILE} bleibt in ${SETTINGS_DIR}, sodass eine spätere Installation sie wieder verwendet. Löschen Sie diesen Ordner, um auch sie zu entfernen."
+LangString KorvelSettingsKept ${LANG_GERMAN} "Ihre Einstellungen bleiben in ${SETTINGS_DIR} erhalten."
 
 ; French
 LangString KorvelStartNow ${LANG_FRENCH} "Lancer Korvel maintenant"
@@ -91,7 +91,7 @@ LangString KorvelFolderTakenPage ${LANG_ITALIAN} "$INSTDIR contiene già altri f
 LangString KorvelFolderTaken ${LANG_ITALIAN} "$INSTDIR contiene già altri file. Installare Korvel in una cartella vuota o nuova; non è stato modificato nulla."
 LangString KorvelSettingsUnwritable ${LANG_ITALIAN} "Korvel conserva le impostazioni in ${SETTINGS_DIR}, ma quella cartella non può essere creata né scritta. Renderla scrivibile ed eseguire di nuovo l'installazione; non è stato modificato nulla."
 LangString KorvelRemovedTitle ${LANG_ITALIAN} "Korvel è stato rimosso"
-LangString KorvelRemovedText ${LANG_ITALIAN} "Korvel è stato rimosso dal computer.$\r$\n$\r$\nLe impostazioni sono state conservate: ${SETTINGS_FILE} resta in ${SETTINGS_DIR}, così una futura installazione le ritroverà. Eliminare quella cartella per rimuovere anche loro."
+LangString KorvelRemovedText ${LANG_ITALIAN} "Korvel è stato rimosso dal computer.$\r$\n$\r$\nLe impostazioni sono state conservate: ${SETTINGS_FILE} resta in ${SETTINGS_DIR}, così una futura installazione le ritroverà. Eliminare quella cartella per rimuovere anche quelle."
 LangString KorvelSettingsKept ${LANG_ITALIAN} "Le impostazioni sono state conservate in ${SETTINGS_DIR}."
 
 ; Polish
@@ -106,7 +106,7 @@ LangString KorvelFolderTakenPage ${LANG_POLISH} "$INSTDIR zawiera już inne plik
 LangString KorvelFolderTaken ${LANG_POLISH} "$INSTDIR zawiera już inne pliki. Zainstaluj program Korvel w pustym lub nowym folderze; niczego nie zmieniono."
 LangString KorvelSettingsUnwritable ${LANG_POLISH} "Korvel przechowuje ustawienia w ${SETTINGS_DIR}, ale tego folderu nie można utworzyć ani w nim zapisywać. Zezwól na zapis w nim i uruchom instalację ponownie; niczego nie zmieniono."
 LangString KorvelRemovedTitle ${LANG_POLISH} "Korvel został usunięty"
-LangString KorvelRemovedText ${LANG_POLISH} "Korvel został usunięty z komputera.$\r$\n$\r$\nUstawienia zostały zachowane: plik ${SETTINGS_FILE} pozostaje w ${SETTINGS_DIR}, więc późniejsza instalacja zacznie od nich. Usuń ten folder, aby usunąć także je."
+LangString KorvelRemovedText ${LANG_POLISH} "Korvel został usunięty z komputera.$\r$\n$\r$\nUstawienia zostały zachowane: plik ${SETTINGS_FILE} pozostaje w ${SETTINGS_DIR}, więc późniejsza instalacja zacznie od nich. Usuń ten folder, aby je również usunąć."
 LangString KorvelSettingsKept ${LANG_POLISH} "Ustawienia zachowano w ${SETTINGS_DIR}."
 
 ; Russian
@@ -121,7 +121,7 @@ LangString KorvelFolderTakenPage ${LANG_RUSSIAN} "В $INSTDIR уже есть д
 LangString KorvelFolderTaken ${LANG_RUSSIAN} "В $INSTDIR уже есть другие файлы. Установите Korvel в пустую или новую папку; ничего не изменено."
 LangString KorvelSettingsUnwritable ${LANG_RUSSIAN} "Korvel хранит настройки в ${SETTINGS_DIR}, но эту папку нельзя создать или записать в неё. Разрешите запись в неё и запустите установку снова; ничего не изменено."
 LangString KorvelRemovedTitle ${LANG_RUSSIAN} "Korvel удалён"
-LangString KorvelRemovedText ${LANG_RUSSIAN} "Korvel удалён с компьютера.$\r$\n$\r$\nНастройки сохранены: файл ${SETTINGS_FILE} остаётся в ${SETTINGS_DIR}, и следующая установка начнёт с них. Чтобы удалить и их, удалите эту папку."
+LangString KorvelRemovedText ${LANG_RUSSIAN} "Korvel удалён с компьютера.$\r$\n$\r$\nНастройки сохранены: файл ${SETTINGS_FILE} остаётся в ${SETTINGS_DIR}, и после повторной установки Korvel продолжит работу с ними. Чтобы удалить и их, удалите эту папку."
 LangString KorvelSettingsKept ${LANG_RUSSIAN} "Настройки сохранены в ${SETTINGS_DIR}."
 
 ; Ukrainian
@@ -136,7 +136,7 @@ LangString KorvelFolderTakenPage ${LANG_UKRAINIAN} "У $INSTDIR вже є інш
 LangString KorvelFolderTaken ${LANG_UKRAINIAN} "У $INSTDIR вже є інші файли. Встановіть Korvel у порожню або нову теку; нічого не змінено."
 LangString KorvelSettingsUnwritable ${LANG_UKRAINIAN} "Korvel зберігає налаштування в ${SETTINGS_DIR}, але цю теку неможливо створити або записати до неї. Дозвольте запис до неї і запустіть встановлення знову; нічого не змінено."
 LangString KorvelRemovedTitle ${LANG_UKRAINIAN} "Korvel вилучено"
-LangString KorvelRemovedText ${LANG_UKRAINIAN} "Korvel вилучено з комп’ютера.$\r$\n$\r$\nНалаштування збережено: файл ${SETTINGS_FILE} лишається в ${SETTINGS_DIR}, тож наступне встановлення почнеться з ними. Щоб вилучити й їх, видаліть цю теку."
+LangString KorvelRemovedText ${LANG_UKRAINIAN} "Korvel вилучено з комп’ютера.$\r$\n$\r$\nНалаштування збережено: файл ${SETTINGS_FILE} лишається в ${SETTINGS_DIR}, і після повторного встановлення Korvel працюватиме з ними далі. Щоб вилучити й їх, видаліть цю теку."
 LangString KorvelSettingsKept ${LANG_UKRAINIAN} "Налаштування збережено в ${SETTINGS_DIR}."
 
 ; SimpChinese
