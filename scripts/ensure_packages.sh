@@ -120,7 +120,8 @@ RELIABILITY_COMMANDS=(clang++:clang)
 # flags Debian builds with, dpkg-shlibdeps and file scan the binary for its
 # libraries), the desktop-entry and AppStream checkers, gio, which runs the
 # entry, an X server to start the packaged binary on, lintian and
-# hardening-check (devscripts) (scripts/package_test.sh); the screenshots'
+# hardening-check (devscripts), and Qt's own translations, which the
+# package recommends (scripts/package_test.sh); the screenshots'
 # font and ImageMagick, which compares them with fresh renderings
 # (scripts/check_screenshots.sh).
 PACKAGE_TEST_PACKAGES=(
@@ -137,6 +138,7 @@ PACKAGE_TEST_PACKAGES=(
     devscripts
     fonts-dejavu-core
     imagemagick
+    qt6-translations-l10n
 )
 PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-buildflags:dpkg-dev dpkg-shlibdeps:dpkg-dev file:file
     desktop-file-validate:desktop-file-utils appstreamcli:appstream gio:libglib2.0-bin
@@ -154,7 +156,10 @@ SCREENSHOT_COMMANDS=()
 # windows: mingw-w64 and Wine, Debian's source tools and Ninja for building
 # Qt for Windows, an X server for the program's end-to-end test, and what
 # makes and reads the zip and the installer: NSIS, the icon made from the
-# SVG, resources and shortcuts read back (scripts/build-qt-windows.sh,
+# SVG, resources and shortcuts read back, Qt's own translations, whose
+# qtbase_*.qm files ship beside korvel.exe, and the locale sources from
+# which the installer's test builds the locales whose display language
+# Wine then shows (scripts/build-qt-windows.sh,
 # scripts/windows_app_tests.sh, tests/e2e/test_windows_installer.sh).
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix
@@ -173,6 +178,8 @@ WINDOWS_PACKAGES=(
     unzip
     liblnk-utils
     imagemagick
+    qt6-translations-l10n
+    locales
 )
 WINDOWS_COMMANDS=(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine
     makensis:nsis icotool:icoutils wrestool:icoutils rsvg-convert:librsvg2-bin zip:zip unzip:unzip
