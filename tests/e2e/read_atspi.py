@@ -49,6 +49,19 @@ def find_panel(seconds):
     return None
 
 
+def first_figure(block, pattern, seconds):
+    """The block's description once it holds a figure: every block reads
+    "--" until the panel's first tick, which a loaded machine may hold
+    back past the moment the panel is found."""
+    deadline = time.monotonic() + seconds
+    while True:
+        block.clear_cache()
+        value = block.description
+        if re.fullmatch(pattern, value) or time.monotonic() >= deadline:
+            return value
+        time.sleep(0.1)
+
+
 def blocks_of(app):
     found = {}
     for node in nodes(app):
@@ -73,7 +86,7 @@ def main():
     blocks = blocks_of(app)
     check("one block for each module (%s)" % sorted(blocks), sorted(blocks) == sorted(FIGURE))
     for title, block in sorted(blocks.items()):
-        value = block.description
+        value = first_figure(block, FIGURE[title], 5)
         check("%s reads %r" % (title, value), re.fullmatch(FIGURE[title], value) is not None)
         check("%s stands alone (no children)" % title, block.childCount == 0)
 

@@ -41,17 +41,13 @@ source_device="${source_device%%\[*}"
 disk="$(lsblk -nrso NAME,TYPE "$source_device" | awk '$2 == "disk" { print $1; exit }')"
 [ -n "$disk" ] && [ -e "/sys/block/$disk/device" ] ||
     { e2e_finish; skip "the temporary directory's disk ($disk) has no device link"; }
-sectors_written() { awk -v d="$disk" '$3 == d { print $10 }' /proc/diskstats; }
 
-before="$(sectors_written)"
-/usr/bin/python3 "$(dirname "$0")/sum_block_writes.py" 10 >"$E2E_DIR/sum" &
+/usr/bin/python3 "$(dirname "$0")/sum_block_writes.py" 10 "$disk" >"$E2E_DIR/sum" &
 reader=$!
 sleep 3
 dd if=/dev/zero of="$scratch/written" bs=1M count=200 oflag=direct status=none
 check "the reader of the block ends" wait "$reader"
-after="$(sectors_written)"
-read -r shown ticks <"$E2E_DIR/sum"
-counted=$(( (after - before) * 512 ))
+read -r shown counted ticks <"$E2E_DIR/sum"
 echo "the block shows $shown bytes written over $ticks ticks; /proc/diskstats counts $counted"
 within() { awk -v a="$shown" -v b="$counted" 'BEGIN { exit !(b > 200 * 1048576 * 0.9 && a >= b * 0.85 && a <= b * 1.15) }'; }
 check "the bytes shown written are within 15 % of the disk's own count" within
