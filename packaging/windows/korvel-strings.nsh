@@ -1,8 +1,10 @@
 ; The installer's own texts in each of its languages (NSIS's own pages
 ; come from its language files). English first, as korvel.nsi inserts the
 ; languages; makensis -WX fails the build where a text lacks a language.
-; A text that names the panel's menu entry Exit or a message box's button
-; uses the word that Korvel's translation or Windows shows there.
+; The words are those of each language's glossary in translations/; a
+; text that names the panel's menu entry Exit, the check box for the start
+; at sign-in or a message box's button uses the words that Korvel's
+; translation or Windows shows there.
 
 ; English
 LangString KorvelStartNow ${LANG_ENGLISH} "Start Korvel now"
@@ -36,7 +38,7 @@ LangString KorvelSettingsKept ${LANG_GERMAN} "Ihre Einstellungen bleiben in ${SE
 
 ; French
 LangString KorvelStartNow ${LANG_FRENCH} "Lancer Korvel maintenant"
-LangString KorvelStartupSection ${LANG_FRENCH} "Lancer Korvel à l’ouverture de session"
+LangString KorvelStartupSection ${LANG_FRENCH} "Lancer Korvel à la connexion"
 LangString KorvelShortcutDescription ${LANG_FRENCH} "Korvel, panneau de surveillance du système"
 LangString KorvelAlreadyInstalled ${LANG_FRENCH} "Korvel ${KORVEL_VERSION} est déjà installé. L’installer à nouveau ? Vos paramètres sont conservés."
 LangString KorvelUnknownOption ${LANG_FRENCH} "Option inconnue : $R3$\r$\nOptions : /S (silencieux), /STARTUP, /NOSTARTUP, /D=dossier (en dernier)."
@@ -65,8 +67,8 @@ LangString KorvelRemovedText ${LANG_SPANISH} "Korvel se ha desinstalado de su eq
 LangString KorvelSettingsKept ${LANG_SPANISH} "Su configuración se ha conservado en ${SETTINGS_DIR}."
 
 ; PortugueseBR
-LangString KorvelStartNow ${LANG_PORTUGUESEBR} "Iniciar o Korvel agora"
-LangString KorvelStartupSection ${LANG_PORTUGUESEBR} "Iniciar o Korvel ao entrar"
+LangString KorvelStartNow ${LANG_PORTUGUESEBR} "Abrir o Korvel agora"
+LangString KorvelStartupSection ${LANG_PORTUGUESEBR} "Abrir o Korvel ao iniciar a sessão"
 LangString KorvelShortcutDescription ${LANG_PORTUGUESEBR} "Korvel, painel para monitorar o sistema"
 LangString KorvelAlreadyInstalled ${LANG_PORTUGUESEBR} "O Korvel ${KORVEL_VERSION} já está instalado. Instalá-lo novamente? Suas configurações são mantidas."
 LangString KorvelUnknownOption ${LANG_PORTUGUESEBR} "Opção desconhecida: $R3$\r$\nOpções: /S (silenciosa), /STARTUP, /NOSTARTUP, /D=pasta (por último)."
@@ -113,31 +115,31 @@ LangString KorvelSettingsKept ${LANG_POLISH} "Ustawienia zachowano w ${SETTINGS_
 LangString KorvelStartNow ${LANG_RUSSIAN} "Запустить Korvel сейчас"
 LangString KorvelStartupSection ${LANG_RUSSIAN} "Запускать Korvel при входе в систему"
 LangString KorvelShortcutDescription ${LANG_RUSSIAN} "Korvel, панель системного монитора"
-LangString KorvelAlreadyInstalled ${LANG_RUSSIAN} "Korvel ${KORVEL_VERSION} уже установлен. Установить его снова? Настройки сохранятся."
+LangString KorvelAlreadyInstalled ${LANG_RUSSIAN} "Korvel ${KORVEL_VERSION} уже установлен. Установить его снова? Параметры сохранятся."
 LangString KorvelUnknownOption ${LANG_RUSSIAN} "Неизвестный параметр: $R3$\r$\nПараметры: /S (без вопросов), /STARTUP, /NOSTARTUP, /D=папка (последним)."
 LangString KorvelRunning ${LANG_RUSSIAN} "Korvel запущен. Закройте его (щелчок правой кнопкой мыши по панели, затем «Выход») и нажмите «Повторить»."
 LangString KorvelStillRunning ${LANG_RUSSIAN} "Korvel всё ещё запущен; ничего не изменено."
 LangString KorvelFolderTakenPage ${LANG_RUSSIAN} "В $INSTDIR уже есть другие файлы. Выберите для Korvel пустую или новую папку."
 LangString KorvelFolderTaken ${LANG_RUSSIAN} "В $INSTDIR уже есть другие файлы. Установите Korvel в пустую или новую папку; ничего не изменено."
-LangString KorvelSettingsUnwritable ${LANG_RUSSIAN} "Korvel хранит настройки в ${SETTINGS_DIR}, но эту папку нельзя создать или записать в неё. Разрешите запись в неё и запустите установку снова; ничего не изменено."
+LangString KorvelSettingsUnwritable ${LANG_RUSSIAN} "Korvel хранит параметры в ${SETTINGS_DIR}, но эту папку нельзя создать или записать в неё. Разрешите запись в неё и запустите установку снова; ничего не изменено."
 LangString KorvelRemovedTitle ${LANG_RUSSIAN} "Korvel удалён"
-LangString KorvelRemovedText ${LANG_RUSSIAN} "Korvel удалён с компьютера.$\r$\n$\r$\nНастройки сохранены: файл ${SETTINGS_FILE} остаётся в ${SETTINGS_DIR}, и после повторной установки Korvel продолжит работу с ними. Чтобы удалить и их, удалите эту папку."
-LangString KorvelSettingsKept ${LANG_RUSSIAN} "Настройки сохранены в ${SETTINGS_DIR}."
+LangString KorvelRemovedText ${LANG_RUSSIAN} "Korvel удалён с компьютера.$\r$\n$\r$\nПараметры сохранены: файл ${SETTINGS_FILE} остаётся в ${SETTINGS_DIR}, и после повторной установки Korvel продолжит работу с ними. Чтобы удалить и их, удалите эту папку."
+LangString KorvelSettingsKept ${LANG_RUSSIAN} "Параметры сохранены в ${SETTINGS_DIR}."
 
 ; Ukrainian
 LangString KorvelStartNow ${LANG_UKRAINIAN} "Запустити Korvel зараз"
-LangString KorvelStartupSection ${LANG_UKRAINIAN} "Запускати Korvel під час входу до системи"
+LangString KorvelStartupSection ${LANG_UKRAINIAN} "Запускати Korvel під час входу в систему"
 LangString KorvelShortcutDescription ${LANG_UKRAINIAN} "Korvel, панель системного монітора"
-LangString KorvelAlreadyInstalled ${LANG_UKRAINIAN} "Korvel ${KORVEL_VERSION} вже встановлено. Встановити його знову? Налаштування буде збережено."
+LangString KorvelAlreadyInstalled ${LANG_UKRAINIAN} "Korvel ${KORVEL_VERSION} вже встановлено. Встановити його знову? Параметри буде збережено."
 LangString KorvelUnknownOption ${LANG_UKRAINIAN} "Невідомий параметр: $R3$\r$\nПараметри: /S (без запитань), /STARTUP, /NOSTARTUP, /D=тека (останнім)."
 LangString KorvelRunning ${LANG_UKRAINIAN} "Korvel запущено. Закрийте його (клацніть правою кнопкою миші на панелі, потім «Вийти») і натисніть «Повторити»."
 LangString KorvelStillRunning ${LANG_UKRAINIAN} "Korvel досі запущено; нічого не змінено."
 LangString KorvelFolderTakenPage ${LANG_UKRAINIAN} "У $INSTDIR вже є інші файли. Виберіть для Korvel порожню або нову теку."
 LangString KorvelFolderTaken ${LANG_UKRAINIAN} "У $INSTDIR вже є інші файли. Встановіть Korvel у порожню або нову теку; нічого не змінено."
-LangString KorvelSettingsUnwritable ${LANG_UKRAINIAN} "Korvel зберігає налаштування в ${SETTINGS_DIR}, але цю теку неможливо створити або записати до неї. Дозвольте запис до неї і запустіть встановлення знову; нічого не змінено."
+LangString KorvelSettingsUnwritable ${LANG_UKRAINIAN} "Korvel зберігає параметри в ${SETTINGS_DIR}, але цю теку неможливо створити або записати до неї. Дозвольте запис до неї і запустіть встановлення знову; нічого не змінено."
 LangString KorvelRemovedTitle ${LANG_UKRAINIAN} "Korvel вилучено"
-LangString KorvelRemovedText ${LANG_UKRAINIAN} "Korvel вилучено з комп’ютера.$\r$\n$\r$\nНалаштування збережено: файл ${SETTINGS_FILE} лишається в ${SETTINGS_DIR}, і після повторного встановлення Korvel працюватиме з ними далі. Щоб вилучити й їх, видаліть цю теку."
-LangString KorvelSettingsKept ${LANG_UKRAINIAN} "Налаштування збережено в ${SETTINGS_DIR}."
+LangString KorvelRemovedText ${LANG_UKRAINIAN} "Korvel вилучено з комп'ютера.$\r$\n$\r$\nПараметри збережено: файл ${SETTINGS_FILE} лишається в ${SETTINGS_DIR}, і після повторного встановлення Korvel працюватиме з ними далі. Щоб вилучити й їх, видаліть цю теку."
+LangString KorvelSettingsKept ${LANG_UKRAINIAN} "Параметри збережено в ${SETTINGS_DIR}."
 
 ; SimpChinese
 LangString KorvelStartNow ${LANG_SIMPCHINESE} "立即启动 Korvel"
@@ -156,7 +158,7 @@ LangString KorvelSettingsKept ${LANG_SIMPCHINESE} "您的设置已保留在 ${SE
 
 ; Japanese
 LangString KorvelStartNow ${LANG_JAPANESE} "今すぐ Korvel を起動する"
-LangString KorvelStartupSection ${LANG_JAPANESE} "サインイン時に Korvel を起動する"
+LangString KorvelStartupSection ${LANG_JAPANESE} "ログイン時に Korvel を起動"
 LangString KorvelShortcutDescription ${LANG_JAPANESE} "Korvel システムモニターパネル"
 LangString KorvelAlreadyInstalled ${LANG_JAPANESE} "Korvel ${KORVEL_VERSION} はすでにインストールされています。もう一度インストールしますか? 設定はそのまま残ります。"
 LangString KorvelUnknownOption ${LANG_JAPANESE} "不明なオプション: $R3$\r$\nオプション: /S (サイレント)、/STARTUP、/NOSTARTUP、/D=フォルダー (最後に指定)"
