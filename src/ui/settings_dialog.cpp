@@ -122,6 +122,14 @@ void let_style_sheet_style_forget(QWidget& window)
     }
 }
 
+// What the system's autostart said, in the user's language; the paths and
+// the system's own words in it stay as they are.
+QString autostart_text(const UserMessage& said)
+{
+    const std::string text = QCoreApplication::translate("Autostart", said.text).toStdString();
+    return QString::fromStdString(filled_in(text.c_str(), said.arguments));
+}
+
 // QColorDialog::getColor's own steps, with the picker's widgets let go of
 // as the dialog's are. Invalid when cancelled.
 QColor choose_colour(const QColor& initial, QWidget* parent)
@@ -332,19 +340,13 @@ void SettingsDialog::add_autostart_box(QFormLayout* form)
 void SettingsDialog::switch_autostart(QCheckBox* box, QLabel* message, bool on)
 {
     const std::optional<UserMessage> failure = on ? autostart->turn_on() : autostart->turn_off();
-    if (!failure)
+    if (!failure) {
         show_autostart_message(message, Text());
-    else
-        show_autostart_message(message, [said = *failure] {
-            QString text = QCoreApplication::translate("Autostart", said.text);
-            for (const std::string& argument : said.arguments)
-                text = text.arg(QString::fromStdString(argument));
-            return text;
-        });
-    if (failure) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(!on);
+        return;
     }
+    show_autostart_message(message, [said = *failure] { return autostart_text(said); });
+    const QSignalBlocker quiet(box);
+    box->setChecked(!on);
 }
 
 void SettingsDialog::show_autostart_message(QLabel* message, Text text)

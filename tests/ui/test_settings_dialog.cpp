@@ -418,12 +418,14 @@ private slots:
                                      << "on" << true << "";
         QTest::newRow("on, unticked") << on << false << true << ""
                                       << "off" << false << "";
-        QTest::newRow("write fails") << off << true << false << ""
-                                     << "on" << false << "cannot write: Read-only file system";
-        QTest::newRow("removal fails") << on << true << true << ""
-                                       << "off" << true << "cannot write: Read-only file system";
+        QTest::newRow("write fails")
+            << off << true << false << ""
+            << "on" << false << "cannot write /home/ann/100%2: Read-only file system";
+        QTest::newRow("removal fails")
+            << on << true << true << ""
+            << "off" << true << "cannot write /home/ann/100%2: Read-only file system";
         QTest::newRow("someone else's") << theirs << true << false << in_the_way << "on" << false
-                                        << "cannot write: Read-only file system";
+                                        << "cannot write /home/ann/100%2: Read-only file system";
     }
     void autostart_box()
     {
@@ -439,7 +441,9 @@ private slots:
         system->current = AutostartState(state);
         system->changes = &asked;
         if (fails)
-            system->failure = UserMessage{"cannot write: %1", {"Read-only file system"}};
+            // A path that holds "%2" stays as it is.
+            system->failure =
+                UserMessage{"cannot write %1: %2", {"/home/ann/100%2", "Read-only file system"}};
         next_autostart = std::move(system);
         open_dialog();
 
