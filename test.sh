@@ -8,6 +8,10 @@
 #   fuzz        the fuzz targets, for a bounded time
 #   format      the C++ sources as .clang-format wants them
 #   package     the Debian package built, checked, unpacked and started
+#   debian13    the linux step again on Debian 13 (Qt 6.8, GCC 14), in a
+#               minimal root made with debootstrap and kept with its
+#               packages under ~/.cache/korvel/debian13 (as root, or
+#               through sudo)
 #   windows     the whole program for Windows: Qt for Windows (built once),
 #               korvel.exe cross-built with mingw-w64, tests under Wine
 # Names given on the command line run only those steps, and only their
@@ -21,16 +25,18 @@ source scripts/ensure_packages.sh
 source scripts/lib/compiler_cache.sh
 
 # Chained with &&: a step runs where errexit does not hold, and stale
-# binaries must never be tested after a failed build.
+# binaries must never be tested after a failed build. The Debian 13 root
+# runs this step with its own presets (KORVEL_LINUX_PRESET=debian13), so
+# its build stays apart from the host's in the checkout it shares.
 linux_tests() {
-    local run=()
+    local run=() preset="${KORVEL_LINUX_PRESET:-dev}"
     [ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 800x600x24")
     use_compiler_cache
-    cmake --preset dev "${COMPILER_CACHE_ARGS[@]}" >/dev/null && cmake --build --preset dev &&
-        "${run[@]}" ctest --preset dev
+    cmake --preset "$preset" "${COMPILER_CACHE_ARGS[@]}" >/dev/null && cmake --build --preset "$preset" &&
+        "${run[@]}" ctest --preset "$preset"
 }
 
-all_steps=(linux sanitizers fuzz format package windows)
+all_steps=(linux sanitizers fuzz format package debian13 windows)
 step_command() {
     case "$1" in
         linux) echo linux_tests ;;
@@ -38,6 +44,7 @@ step_command() {
         fuzz) echo "scripts/fuzz.sh ${KORVEL_FUZZ_SECONDS:-60}" ;;
         format) echo scripts/check_format.sh ;;
         package) echo scripts/package_test.sh ;;
+        debian13) echo scripts/debian13_tests.sh ;;
         windows) echo scripts/windows_app_tests.sh ;;
         *) return 1 ;;
     esac

@@ -1,6 +1,6 @@
 # Windows deployment: korvel.exe gets its icon, version information and
 # manifest; what it needs at run time (the Qt DLLs, the Windows platform
-# plugin, the mingw runtime) is copied beside the executables in the build's
+# plugin, the mingw runtime, Qt's translations) is copied beside the executables in the build's
 # bin directory, where the tests run, and stripped into the folder a Windows
 # user runs: build/<preset>/korvel-windows. The target korvel_windows_packages
 # makes the portable zip and the installer from that folder:
@@ -85,38 +85,63 @@ set(KORVEL_QT_PLUGINS_DIR ${KORVEL_QT_WINDOWS}/plugins)
 set(KORVEL_DEPLOY_DIR ${CMAKE_BINARY_DIR}/korvel-windows)
 set(KORVEL_BIN_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
-# korvel_deploy_stripped(SOURCE RELATIVE): SOURCE, stripped, becomes
-# korvel-windows/RELATIVE; RELATIVE joins KORVEL_DEPLOY_FILES, the folder's
-# list of files, which the zip and the installer take.
+# korvel_deploy_file(SOURCE RELATIVE [AS_IS]): SOURCE, stripped (or,
+# with AS_IS, a data file copied as it is), becomes korvel-windows/RELATIVE;
+# RELATIVE joins KORVEL_DEPLOY_FILES, the folder's list of files, which the
+# zip and the installer take.
 set(KORVEL_DEPLOY_FILES)
 set(KORVEL_DEPLOYED)
-function(korvel_deploy_stripped source relative)
+function(korvel_deploy_file source relative)
     set(target_file ${KORVEL_DEPLOY_DIR}/${relative})
     get_filename_component(target_dir ${target_file} DIRECTORY)
+    set(make_file ${CMAKE_STRIP} --strip-all -o ${target_file} ${source})
+    if("${ARGN}" STREQUAL "AS_IS")
+        set(make_file ${CMAKE_COMMAND} -E copy ${source} ${target_file})
+    endif()
     add_custom_command(OUTPUT ${target_file}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${target_dir}
-        COMMAND ${CMAKE_STRIP} --strip-all -o ${target_file} ${source}
+        COMMAND ${make_file}
         DEPENDS ${source}
         VERBATIM)
     set(KORVEL_DEPLOY_FILES ${KORVEL_DEPLOY_FILES} ${relative} PARENT_SCOPE)
     set(KORVEL_DEPLOYED ${KORVEL_DEPLOYED} ${target_file} PARENT_SCOPE)
 endfunction()
 
-korvel_deploy_stripped($<TARGET_FILE:korvel> korvel.exe)
+korvel_deploy_file($<TARGET_FILE:korvel> korvel.exe)
 foreach(dll ${KORVEL_RUNTIME_DLLS})
     get_filename_component(name ${dll} NAME)
-    korvel_deploy_stripped(${dll} ${name})
+    korvel_deploy_file(${dll} ${name})
 endforeach()
-korvel_deploy_stripped($<TARGET_FILE:Qt6::Core> Qt6Core.dll)
-korvel_deploy_stripped($<TARGET_FILE:Qt6::Gui> Qt6Gui.dll)
-korvel_deploy_stripped($<TARGET_FILE:Qt6::Widgets> Qt6Widgets.dll)
-korvel_deploy_stripped(${KORVEL_QT_PLUGINS_DIR}/platforms/qwindows.dll platforms/qwindows.dll)
-korvel_deploy_stripped(${KORVEL_QT_PLUGINS_DIR}/styles/qwindowsvistastyle.dll styles/qwindowsvistastyle.dll)
+korvel_deploy_file($<TARGET_FILE:Qt6::Core> Qt6Core.dll)
+korvel_deploy_file($<TARGET_FILE:Qt6::Gui> Qt6Gui.dll)
+korvel_deploy_file($<TARGET_FILE:Qt6::Widgets> Qt6Widgets.dll)
+korvel_deploy_file(${KORVEL_QT_PLUGINS_DIR}/platforms/qwindows.dll platforms/qwindows.dll)
+korvel_deploy_file(${KORVEL_QT_PLUGINS_DIR}/styles/qwindowsvistastyle.dll styles/qwindowsvistastyle.dll)
+
+# Qt's own texts (the colour dialog's buttons and labels) in each language
+# Korvel is translated into, which korvel.exe looks for in translations/
+# beside itself. Qt for Windows is built here without its translations;
+# the .qm files are the same on every system, so they come from Debian's
+# qt6-translations-l10n (on Debian 12, of the same Qt version).
+set(KORVEL_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH
+    "Where Qt's qtbase_<language>.qm files are (Debian's qt6-translations-l10n)")
+set(KORVEL_QT_TRANSLATION_FILES)
+foreach(language de fr es pt_BR it pl ru uk zh_CN ja)
+    set(qm ${KORVEL_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm)
+    if(NOT EXISTS ${qm})
+        message(FATAL_ERROR "${qm} not found: install Debian's qt6-translations-l10n")
+    endif()
+    list(APPEND KORVEL_QT_TRANSLATION_FILES ${qm})
+    korvel_deploy_file(${qm} translations/qtbase_${language}.qm AS_IS)
+endforeach()
 
 # The tests run in the bin directory, with QtTest and the offscreen platform
 # besides.
 set(bin_commands
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVEL_BIN_DIR}/platforms ${KORVEL_BIN_DIR}/styles
+    COMMAND ${CMAKE_COMMAND} -E make_directory
+        ${KORVEL_BIN_DIR}/platforms ${KORVEL_BIN_DIR}/styles ${KORVEL_BIN_DIR}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+        ${KORVEL_QT_TRANSLATION_FILES} ${KORVEL_BIN_DIR}/translations
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KORVEL_RUNTIME_DLLS} ${KORVEL_QT_DLLS} ${KORVEL_BIN_DIR}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
         ${KORVEL_QT_PLUGINS_DIR}/platforms/qwindows.dll ${KORVEL_BIN_DIR}/platforms
@@ -205,17 +230,21 @@ string(APPEND files_nsh "!macroend\n!macro KORVEL_REMOVE_FILES\n${remove_nsh}!ma
 set(KORVEL_FILES_NSH ${CMAKE_BINARY_DIR}/korvel-files.nsh)
 file(WRITE ${KORVEL_FILES_NSH} "${files_nsh}")
 
+# The script and its texts are UTF-8 without a byte order mark; -WX makes
+# a warning, among them a text missing in one of the installer's
+# languages, fail the build.
 add_custom_command(OUTPUT ${KORVEL_SETUP_FILE}
-    COMMAND ${KORVEL_MAKENSIS} -V2 -NOCD
+    COMMAND ${KORVEL_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8 -WX
         -DKORVEL_VERSION=${PROJECT_VERSION}
         -DKORVEL_VERSION_QUAD=${KORVEL_VERSION_QUAD_DOTS}
         -DKORVEL_FILES=${KORVEL_FILES_NSH}
         -DKORVEL_NOTICES=${KORVEL_NOTICES_TXT}
         -DKORVEL_ICON=${KORVEL_ICON}
         -DKORVEL_OUTFILE=${KORVEL_SETUP_FILE}
+        -DKORVEL_STRINGS=${KORVEL_WINDOWS_PACKAGING}/korvel-strings.nsh
         ${KORVEL_WINDOWS_PACKAGING}/korvel.nsi
     DEPENDS ${KORVEL_DEPLOYED} ${KORVEL_NOTICES_TXT} ${KORVEL_ICON} ${KORVEL_FILES_NSH}
-        ${KORVEL_WINDOWS_PACKAGING}/korvel.nsi
+        ${KORVEL_WINDOWS_PACKAGING}/korvel.nsi ${KORVEL_WINDOWS_PACKAGING}/korvel-strings.nsh
     COMMENT "Making ${package_name}-setup.exe"
     VERBATIM)
 

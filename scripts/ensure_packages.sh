@@ -120,7 +120,8 @@ RELIABILITY_COMMANDS=(clang++:clang)
 # flags Debian builds with, dpkg-shlibdeps and file scan the binary for its
 # libraries), the desktop-entry and AppStream checkers, gio, which runs the
 # entry, an X server to start the packaged binary on, lintian and
-# hardening-check (devscripts) (scripts/package_test.sh); the screenshots'
+# hardening-check (devscripts), and Qt's own translations, which the
+# package recommends (scripts/package_test.sh); the screenshots'
 # font and ImageMagick, which compares them with fresh renderings
 # (scripts/check_screenshots.sh).
 PACKAGE_TEST_PACKAGES=(
@@ -137,23 +138,28 @@ PACKAGE_TEST_PACKAGES=(
     devscripts
     fonts-dejavu-core
     imagemagick
+    qt6-translations-l10n
 )
 PACKAGE_TEST_COMMANDS=(cpack:cmake dpkg-buildflags:dpkg-dev dpkg-shlibdeps:dpkg-dev file:file
     desktop-file-validate:desktop-file-utils appstreamcli:appstream gio:libglib2.0-bin
     pgrep:procps Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils lintian:lintian
     hardening-check:devscripts compare:imagemagick identify:imagemagick)
 
-# screenshots: the one font package the screenshots are rendered with
-# (scripts/screenshots.sh).
+# screenshots: the font packages the screenshots are rendered with, the
+# second for the Japanese dialog (scripts/screenshots.sh).
 SCREENSHOT_PACKAGES=(
     fonts-dejavu-core
+    fonts-droid-fallback
 )
 SCREENSHOT_COMMANDS=()
 
 # windows: mingw-w64 and Wine, Debian's source tools and Ninja for building
 # Qt for Windows, an X server for the program's end-to-end test, and what
 # makes and reads the zip and the installer: NSIS, the icon made from the
-# SVG, resources and shortcuts read back (scripts/build-qt-windows.sh,
+# SVG, resources and shortcuts read back, Qt's own translations, whose
+# qtbase_*.qm files ship beside korvel.exe, and the locale sources from
+# which the installer's test builds the locales whose display language
+# Wine then shows (scripts/build-qt-windows.sh,
 # scripts/windows_app_tests.sh, tests/e2e/test_windows_installer.sh).
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix
@@ -172,6 +178,8 @@ WINDOWS_PACKAGES=(
     unzip
     liblnk-utils
     imagemagick
+    qt6-translations-l10n
+    locales
 )
 WINDOWS_COMMANDS=(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine
     makensis:nsis icotool:icoutils wrestool:icoutils rsvg-convert:librsvg2-bin zip:zip unzip:unzip
@@ -179,6 +187,15 @@ WINDOWS_COMMANDS=(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:w
     wineserver:wine ninja:ninja-build dpkg-source:dpkg-dev xz:xz-utils ctest:cmake
     Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick compare:imagemagick
     identify:imagemagick)
+
+# debian13: debootstrap, which makes the minimal Debian 13 root that the
+# linux step runs in again (scripts/debian13_tests.sh); the root installs
+# the linux step's packages itself, by these same lists. unshare, chroot,
+# setsid and flock come with every Debian system.
+DEBIAN_ROOT_PACKAGES=(
+    debootstrap
+)
+DEBIAN_ROOT_COMMANDS=(debootstrap:debootstrap)
 
 # format: clang-format over the files git knows (scripts/check_format.sh).
 FORMAT_PACKAGES=(
@@ -226,6 +243,7 @@ declare -A STEP_GROUPS=(
     [fuzz]="BUILD COMPILER_CACHE RELIABILITY"
     [format]="FORMAT"
     [package]="BUILD COMPILER_CACHE PACKAGE_TEST"
+    [debian13]="DEBIAN_ROOT"
     [windows]="BUILD COMPILER_CACHE WINDOWS"
     [screenshots]="BUILD SCREENSHOT"
     [tidy]="BUILD TIDY"

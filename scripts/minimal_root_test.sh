@@ -30,6 +30,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 self="$here/scripts/minimal_root_test.sh"
+source "$here/scripts/lib/debian_root.sh"
 
 usage() { sed -n '2,4p' "$self" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 die() { echo "minimal_root_test.sh: $*" >&2; exit 2; }
@@ -56,10 +57,7 @@ done
 
 # Everything below runs as PID 1 of a PID namespace, in a mount namespace
 # whose mounts do not propagate to the host.
-if [ "${KORVEL_MINIMAL_ROOT_NAMESPACED:-}" != 1 ]; then
-    export KORVEL_MINIMAL_ROOT_NAMESPACED=1
-    exec unshare --mount --propagation private --pid --fork "$self" "${arguments[@]}"
-fi
+debian_root_namespaced "$self" "${arguments[@]}"
 
 cache="${KORVEL_MINIMAL_ROOT_CACHE:-$HOME/.cache/korvel/minimal-root}"
 mirror="${KORVEL_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
@@ -70,38 +68,17 @@ run_dir=""
 root=""
 xvfb_pid=""
 
-# unmount_under DIR: every mount at or below DIR, deepest first; a busy one
-# is detached lazily.
-unmount_under() {
-    local dir="$1" mount_point
-    [ -d "$dir" ] || return 0
-    awk -v d="$dir" '$5 == d || index($5, d "/") == 1 {print $5}' /proc/self/mountinfo | sort -r |
-        while read -r mount_point; do
-            umount "$mount_point" 2>/dev/null || umount -l "$mount_point"
-        done
-}
-
-# kill_root_processes SIGNAL: every process whose root directory is the
-# root, found through the root's own /proc.
-kill_root_processes() {
-    local entry
-    for entry in "$root"/proc/[0-9]*; do
-        [ "$(readlink "$entry/root" 2>/dev/null)" = "$root" ] && kill "-$1" "${entry##*/}" 2>/dev/null
-    done
-    return 0
-}
-
 cleanup() {
     local status=$?
     set +e
     trap - EXIT INT TERM
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     if [ -n "$root" ] && [ -d "$root/proc/1" ]; then
-        kill_root_processes KILL
+        debian_root_kill "$root" KILL
         sleep 1
     fi
-    [ -n "$run_dir" ] && unmount_under "$run_dir"
-    unmount_under "$cache/base.partial"
+    [ -n "$run_dir" ] && debian_root_unmount_under "$run_dir"
+    debian_root_unmount_under "$cache/base.partial"
     if [ -n "$run_dir" ] && [ "${KORVEL_MINIMAL_ROOT_KEEP:-0}" != 1 ]; then
         rm -rf --one-file-system "$run_dir"
     fi
@@ -119,37 +96,18 @@ make_base_root() {
     flock 8
     if [ ! -f "$tarball" ]; then
         local partial="$cache/base.partial"
-        unmount_under "$partial"
+        debian_root_unmount_under "$partial"
         rm -rf --one-file-system "$partial"
         echo "== making a minimal Debian 12 root (debootstrap --variant=minbase bookworm)"
         debootstrap --variant=minbase bookworm "$partial" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
             { tail -n 30 "$cache/debootstrap.log" >&2; die "debootstrap failed (log: $cache/debootstrap.log)"; }
-        unmount_under "$partial"
+        debian_root_unmount_under "$partial"
         tar --numeric-owner -C "$partial" -cf "$tarball.partial" .
         mv "$tarball.partial" "$tarball"
         rm -rf --one-file-system "$partial"
     fi
     flock -u 8
     exec 8>&-
-}
-
-# The device files a shell, apt and the tests use, bound from the host's
-# one by one over a tmpfs, with a pseudo-terminal instance of the root's own.
-mount_dev() {
-    local dev="$root/dev" node
-    mount -t tmpfs -o mode=755,nosuid korvel-dev "$dev"
-    for node in null zero full random urandom tty; do
-        touch "$dev/$node"
-        mount --bind "/dev/$node" "$dev/$node"
-    done
-    mkdir "$dev/pts" "$dev/shm"
-    mount -t devpts -o newinstance,ptmxmode=0666,mode=620 korvel-devpts "$dev/pts"
-    ln -s pts/ptmx "$dev/ptmx"
-    mount -t tmpfs -o mode=1777,nosuid,nodev korvel-shm "$dev/shm"
-    ln -s /proc/self/fd "$dev/fd"
-    ln -s /proc/self/fd/0 "$dev/stdin"
-    ln -s /proc/self/fd/1 "$dev/stdout"
-    ln -s /proc/self/fd/2 "$dev/stderr"
 }
 
 # drop_package PKG FILE: removes PKG's line from every *_PACKAGES list.
@@ -188,7 +146,7 @@ printf '%s\n' "deb $mirror bookworm main" "deb $mirror bookworm-updates main" \
     "deb ${mirror%/debian}/debian-security bookworm-security main" >"$root/etc/apt/sources.list"
 mount -t proc korvel-proc "$root/proc"
 mount -t sysfs -o ro korvel-sys "$root/sys"
-mount_dev
+debian_root_mount_dev "$root"
 # xvfb-run in the root picks display numbers from 99 up by the lock files
 # of the root's /tmp, but X servers' sockets are shared with the host's:
 # the numbers a host's xvfb-run takes first are left to it.
@@ -249,7 +207,7 @@ run_sh_shows_panel() {
         tail -n 40 "$run_dir/run_sh.log"
         echo "==== minimal root: ./run.sh: FAILED, no panel after $((SECONDS - started)) s" >&2
     fi
-    kill_root_processes TERM
+    debian_root_kill "$root" TERM
     wait "$pid" 2>/dev/null
     return "$result"
 }

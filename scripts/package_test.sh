@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the release preset with the flags Debian builds its packages with,
 # makes the Debian package and checks it without installing anything: its
-# files and Depends, lintian's verdict, the hardening of the packaged binary,
-# that apt could satisfy the dependencies here, that the desktop entry and
-# the software-centre metadata are valid and that the entry starts the panel
-# in the per-user data directory, and that the packaged binary, unpacked into
+# files, Depends and Recommends, lintian's verdict, the hardening of the
+# packaged binary, that apt could satisfy the dependencies here, that the
+# desktop entry and the software-centre metadata are valid and in the ten
+# languages and that the entry starts the panel in the per-user data
+# directory, and that the packaged binary, unpacked into
 # a scratch root, answers --version and opens its window on an X server of
 # its own, writing no file but its lock at start-up; and that the README's
 # screenshots match a fresh rendering (scripts/check_screenshots.sh). Writes
@@ -82,11 +83,18 @@ for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugin
 done
 # apt resolves the Depends line against this system's packages without
 # touching it (a simulation needs no lock and writes nothing).
+# simulate_install [--install-recommends]: Depends alone, or with Recommends.
 simulate_install() {
-    apt-get install --simulate --no-install-recommends -o Debug::NoLocking=1 "$deb" \
+    apt-get install --simulate --no-install-recommends "$@" -o Debug::NoLocking=1 "$deb" \
         >"$E2E_DIR/apt.log" 2>&1 || { cat "$E2E_DIR/apt.log" >&2; return 1; }
 }
 check "apt could install the package here" simulate_install
+# Qt's own texts in the user's language: recommended, so that a minimal
+# install may leave them out, and resolvable here like the Depends.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+echo "Recommends: $recommends"
+check "recommends qt6-translations-l10n (Qt's own texts)" test "$recommends" = qt6-translations-l10n
+check "apt could install the package with what it recommends here" simulate_install --install-recommends
 
 # hardening-check on a binary: every feature present. Two of its answers
 # are known false alarms here, and are said so:
@@ -123,10 +131,43 @@ landing_pads_beyond_start_files() {
     [ "$pads" -gt "$start_pads" ]
 }
 
+# The languages Korvel is translated into: a text of the desktop entry or
+# of the software-centre metadata is in each of them.
+korvel_languages=(de fr es pt_BR it pl ru uk zh_CN ja)
+# desktop_untranslated ENTRY: the entry's texts that lack a language, as
+# KEY[LANGUAGE] (the name, Korvel, is the same in every language).
+desktop_untranslated() {
+    local key language
+    for key in GenericName Comment Keywords; do
+        for language in "${korvel_languages[@]}"; do
+            grep -q "^$key\[$language\]=" "$1" || echo "$key[$language]"
+        done
+    done
+}
+# metainfo_untranslated METAINFO: for each language, the kinds of element
+# (summary, paragraph, list item) of the component, its releases aside,
+# that it has fewer or more of than in English, as TAG[LANGUAGE].
+metainfo_untranslated() {
+    local component tag language english
+    component="$(sed '/<releases>/,$d' "$1")"
+    for tag in summary p li; do
+        english="$(grep -c "<$tag>" <<<"$component" || true)"
+        for language in "${korvel_languages[@]}"; do
+            [ "$(grep -c "<$tag xml:lang=\"$language\">" <<<"$component" || true)" = "$english" ] ||
+                echo "$tag[$language]"
+        done
+    done
+}
+
 dpkg-deb -x "$deb" "$root"
 entry="$root/usr/share/applications/korvel.desktop"
 check "desktop entry is valid" desktop-file-validate "$entry"
+missing="$(desktop_untranslated "$entry" | tr '\n' ' ')"
+check "desktop entry's texts are in the ten languages (missing: ${missing:-none})" test -z "$missing"
 check "AppStream metadata valid, no warning" appstreamcli validate --no-net "$root/$metainfo"
+missing="$(metainfo_untranslated "$root/$metainfo" | tr '\n' ' ')"
+check "AppStream summary and description are in the ten languages (missing: ${missing:-none})" \
+    test -z "$missing"
 # The tree as a software centre reads it: the launchable names a desktop
 # entry that the package holds.
 check "AppStream metadata and the desktop entry it launches agree" \

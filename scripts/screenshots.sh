@@ -5,8 +5,9 @@
 # cards and the settings dialog on Qt's offscreen platform with nothing of
 # this machine in them. So that two Debian 12 machines draw the same
 # pixels, the renderer runs with a bare environment: the fonts of
-# fonts-dejavu-core alone (a fontconfig file of its own that lists only
-# that package's directory), a fixed font DPI, and a temporary HOME, cache
+# fonts-dejavu-core, and fonts-droid-fallback's for the Japanese dialog's
+# glyphs, alone (a fontconfig file of its own that lists only those
+# packages' directories), a fixed font DPI, and a temporary HOME, cache
 # and working directory.
 # Builds the renderer in the release build (-DKORVEL_BUILD_TOOLS=ON) unless
 # KORVEL_SCREENSHOT_RENDERER names one already built.
@@ -27,9 +28,9 @@ renderer="$(realpath "$renderer")"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-# The directories that hold fonts-dejavu-core's fonts.
+# The directories that hold the two packages' fonts.
 font_dirs() {
-    dpkg -L fonts-dejavu-core | sed -n 's|/[^/]*\.ttf$||p' | sort -u
+    dpkg -L fonts-dejavu-core fonts-droid-fallback | sed -n 's|/[^/]*\.ttf$||p' | sort -u
 }
 
 # write_fontconfig FILE: those directories only, a cache in the scratch

@@ -13,6 +13,7 @@
 #include "panel/window/system_korvel.h"
 #include "platform/autostart.h"
 #include "settings/config_manager.h"
+#include "ui/language.h"
 #include "ui/settings_dialog.h"
 
 #include "scene_script.h"
@@ -184,8 +185,14 @@ bool card_shot(const QDir& out, const char* name, const char* module_key)
     return save(composite({&scene.window(), card}), out, name);
 }
 
-bool dialog_shots(const QDir& out)
+// The dialog's three tabs, in the language of `code` ("" for English);
+// their files' names end in "-CODE" for another language.
+bool dialog_shots(const QDir& out, const std::string& code = std::string())
 {
+    if (use_language(code) != code) {
+        std::fprintf(stderr, "screenshot_scenes: no translation for %s\n", code.c_str());
+        return false;
+    }
     Scene scene(ALL_SEVEN);
     SettingsDialog dialog(
         scene.settings(), [](const ModuleDescriptor&) { return std::optional<QString>(); },
@@ -198,13 +205,15 @@ bool dialog_shots(const QDir& out)
         std::fprintf(stderr, "screenshot_scenes: the dialog has not its three tabs\n");
         return false;
     }
-    for (int tab = 0; tab < tabs->count(); ++tab) {
+    const std::string ending = code.empty() ? code : "-" + code;
+    bool saved = true;
+    for (int tab = 0; tab < tabs->count() && saved; ++tab) {
         tabs->setCurrentIndex(tab);
         settle();
-        if (!save(dialog.grab().toImage(), out, names[tab]))
-            return false;
+        saved = save(dialog.grab().toImage(), out, (names[tab] + ending).c_str());
     }
-    return true;
+    use_language(std::string());
+    return saved;
 }
 
 bool render_all(const QDir& out)
@@ -217,7 +226,7 @@ bool render_all(const QDir& out)
            panel_shot(out, "panel-flat",
                       R"({"show_disk": true, "show_net": true, "fake_glass": false})") &&
            card_shot(out, "card-cpu", "cpu") && card_shot(out, "card-net", "net") &&
-           dialog_shots(out);
+           dialog_shots(out) && dialog_shots(out, "de") && dialog_shots(out, "ja");
 }
 
 } // namespace

@@ -5,47 +5,47 @@
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>no home directory to keep the autostart entry in</source>
-        <translation type="unfinished"></translation>
+        <translation>brak katalogu domowego, w którym można umieścić wpis automatycznego uruchamiania</translation>
     </message>
     <message>
         <source>%1 starts another program; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uruchamia inny program; pozostaje bez zmian</translation>
     </message>
     <message>
         <source>cannot make %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć %1: %2</translation>
     </message>
     <message>
         <source>cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można usunąć %1: %2</translation>
     </message>
     <message>
         <source>cannot make a shortcut (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć skrótu (błąd %1)</translation>
     </message>
     <message>
         <source>Windows gives no Startup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows nie udostępnia folderu Autostart</translation>
     </message>
     <message>
         <source>%1 starts another program or copy; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uruchamia inny program lub inną kopię; pozostaje bez zmian</translation>
     </message>
     <message>
         <source>cannot write %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1 (błąd %2)</translation>
     </message>
     <message>
         <source>cannot switch the shortcut on (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można włączyć skrótu (błąd %1)</translation>
     </message>
     <message>
         <source>cannot remove %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można usunąć %1 (błąd %2)</translation>
     </message>
 </context>
 <context>
@@ -53,171 +53,172 @@
     <message>
         <source>Cores %1</source>
         <extracomment>Before each core&apos;s load on the CPU&apos;s card: &quot;Cores 12% 3% 40% 7%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rdzenie %1</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Przestrzeń wymiany</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadeklarowana</translation>
     </message>
     <message>
         <source>under a minute</source>
         <extracomment>The battery&apos;s time to full or empty, when it is less than a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>poniżej minuty</translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>Minutes, abbreviated as the desktop&apos;s clock abbreviates them: &quot;45 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <extracomment>Hours and minutes, abbreviated: &quot;2 h 05 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz. %2 min</translation>
     </message>
     <message>
         <source>Reading %1</source>
         <extracomment>The sensor or GPU the figure is read from: &quot;Reading coretemp Package id 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Źródło: %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozładowywanie</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>W pełni naładowana</translation>
     </message>
     <message>
         <source>Not charging</source>
         <extracomment>Plugged in, but the battery neither charges nor drains.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest ładowana</translation>
     </message>
     <message>
         <source>Battery</source>
         <extracomment>The battery&apos;s state when the system does not say it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bateria</translation>
     </message>
     <message>
         <source>AC</source>
         <extracomment>A machine on mains power, without a battery (as &quot;AC&quot; on the panel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie sieciowe</translation>
     </message>
     <message>
         <source>%1 to full</source>
         <extracomment>The time the battery needs until it is full: &quot;1 h 20 min to full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do pełnego naładowania: %1</translation>
     </message>
     <message>
         <source>%1 to empty</source>
         <extracomment>The time the battery lasts until it is empty: &quot;2 h 05 min to empty&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało: %1</translation>
     </message>
     <message>
         <source>Each core&apos;s load cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać obciążenia poszczególnych rdzeni</translation>
     </message>
     <message>
         <source>Load average %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnie obciążenie %1, %2, %3</translation>
     </message>
     <message>
         <source>%1  %2  busy %3%</source>
         <extracomment>A disk&apos;s line: its name, &quot;R 1.2M/s W 340.0K/s&quot;, and the share of the last second in which it was busy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  aktywność %3%</translation>
     </message>
     <message>
         <source>No disk measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmierzono jeszcze żadnego dysku</translation>
     </message>
     <message>
         <source>Since start %1</source>
         <extracomment>The bytes read and written since the panel started: &quot;Since start R 1.2G W 30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Od uruchomienia %1</translation>
     </message>
     <message>
         <source>The system volume cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać woluminu systemowego</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęte %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne %1</translation>
     </message>
     <message>
         <source>Total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącznie %1</translation>
     </message>
     <message>
         <source>No GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono GPU</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
         <extracomment>The memory in use, of all there is: &quot;Used 3.2 GiB of 15.5 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W użyciu %1 z %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
         <extracomment>%1 is &quot;Swap&quot; (Linux) or &quot;Commit&quot; (Windows&apos; commit charge): &quot;Swap 0.5 GiB of 2.0 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 z %3</translation>
     </message>
     <message>
         <source>Memory cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pamięci</translation>
     </message>
     <message>
         <source>%1: none</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is &quot;Swap&quot; or &quot;Commit&quot;: the machine has none of it.</extracomment>
+        <translation>%1: brak</translation>
     </message>
     <message>
         <source>No interface measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmierzono jeszcze żadnego interfejsu</translation>
     </message>
     <message>
         <source>Since start ↓%1 ↑%2</source>
         <extracomment>The bytes received and sent since the panel started: &quot;Since start ↓1.2G ↑30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Od uruchomienia ↓%1 ↑%2</translation>
     </message>
     <message>
         <source>No temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono czujnika temperatury</translation>
     </message>
     <message>
         <source>high</source>
         <extracomment>The card&apos;s summary of the last two minutes: the highest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>maksimum</translation>
     </message>
     <message>
         <source>mean</source>
         <extracomment>The card&apos;s summary of the last two minutes: the mean figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>średnia</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>The card&apos;s summary of the last two minutes: the lowest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minimum</translation>
     </message>
     <message>
         <source>no figure yet</source>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze brak danych</translation>
     </message>
     <message numerus="yes">
         <source>%n logical cores</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rdzeń logiczny</numerusform>
+            <numerusform>%n rdzenie logiczne</numerusform>
+            <numerusform>%n rdzeni logicznych</numerusform>
         </translation>
     </message>
 </context>
@@ -225,67 +226,67 @@
     <name>Module</name>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan baterii</translation>
     </message>
     <message>
         <source>Bat Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor baterii</translation>
     </message>
     <message>
         <source>CPU Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor CPU</translation>
     </message>
     <message>
         <source>CPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor CPU</translation>
     </message>
     <message>
         <source>Disk Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywność dysku</translation>
     </message>
     <message>
         <source>Disk Activity Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor aktywności dysku</translation>
     </message>
     <message>
         <source>Disk Usage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie dysku (%1)</translation>
     </message>
     <message>
         <source>Disk Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor dysku</translation>
     </message>
     <message>
         <source>GPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie GPU</translation>
     </message>
     <message>
         <source>GPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor GPU</translation>
     </message>
     <message>
         <source>RAM Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor RAM</translation>
     </message>
     <message>
         <source>RAM Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor RAM</translation>
     </message>
     <message>
         <source>Network Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch sieciowy</translation>
     </message>
     <message>
         <source>Net Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor sieci</translation>
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura CPU</translation>
     </message>
     <message>
         <source>Temp Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor temperatury</translation>
     </message>
 </context>
 <context>
@@ -293,7 +294,7 @@
     <message>
         <source>Settings</source>
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>
@@ -301,160 +302,160 @@
     <message>
         <source>Settings</source>
         <extracomment>The panel menu&apos;s entry that opens the settings dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The panel menu&apos;s entry that ends the panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>Reason</name>
     <message>
         <source>no temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono czujnika temperatury</translation>
     </message>
     <message>
         <source>no disk found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono dysku</translation>
     </message>
     <message>
         <source>no GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono GPU</translation>
     </message>
     <message>
         <source>temperature sensor unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać czujnika temperatury</translation>
     </message>
     <message>
         <source>disk counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać liczników dysku</translation>
     </message>
     <message>
         <source>GPU load unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać obciążenia GPU</translation>
     </message>
     <message>
         <source>Intel GPU load needs perf counters</source>
-        <translation type="unfinished"></translation>
+        <translation>obciążenie GPU Intel wymaga liczników perf</translation>
     </message>
     <message>
         <source>temperature read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt temperatury się nie powiódł</translation>
     </message>
     <message>
         <source>GPU read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt GPU się nie powiódł</translation>
     </message>
     <message>
         <source>measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>trwa pomiar</translation>
     </message>
     <message>
         <source>network counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać liczników sieci</translation>
     </message>
     <message>
         <source>NVIDIA GPU load needs NVML</source>
-        <translation type="unfinished"></translation>
+        <translation>obciążenie GPU NVIDIA wymaga NVML</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor</translation>
     </message>
     <message>
         <source>Korvel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia programu Korvel</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduły</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląd</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Window Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom okna:</translation>
     </message>
     <message>
         <source>Enable Fake Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz efekt szkła</translation>
     </message>
     <message>
         <source>Lock Widget Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj położenie</translation>
     </message>
     <message>
         <source>Show details on hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły po najechaniu kursorem</translation>
     </message>
     <message>
         <source>Tint / Opacity:</source>
         <extracomment>The panel&apos;s backdrop: how strongly its tint colour covers what lies behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zabarwienie / krycie:</translation>
     </message>
     <message>
         <source>Corner Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień narożników:</translation>
     </message>
     <message>
         <source>Size Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source>Start Korvel when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj Korvel po zalogowaniu</translation>
     </message>
     <message>
         <source>Starts in %1</source>
         <extracomment>Under &quot;Start Korvel when I sign in&quot;: the folder the panel starts in, and keeps its settings file in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamia się w %1</translation>
     </message>
     <message>
         <source>Another program or copy of Korvel starts at sign-in under this name; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program lub inna kopia programu Korvel uruchamia się po zalogowaniu pod tą nazwą; wpis pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>Pinned to Desktop (Bottom)</source>
         <extracomment>The window level that keeps the panel below every window, on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na pulpicie (pod oknami)</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The window level of an ordinary window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Always on Top</source>
         <extracomment>The window level that keeps the panel above every other window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The Language combo&apos;s first entry: the language the system asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny systemowy</translation>
     </message>
     <message>
         <source>Background Tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabarwienie tła</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu</translation>
     </message>
 </context>
 </TS>

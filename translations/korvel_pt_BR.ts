@@ -5,47 +5,47 @@
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>no home directory to keep the autostart entry in</source>
-        <translation type="unfinished"></translation>
+        <translation>não há pasta pessoal onde guardar a entrada de início automático</translation>
     </message>
     <message>
         <source>%1 starts another program; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inicia outro programa; ele não será alterado</translation>
     </message>
     <message>
         <source>cannot make %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar %1: %2</translation>
     </message>
     <message>
         <source>cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível remover %1: %2</translation>
     </message>
     <message>
         <source>cannot make a shortcut (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar o atalho (erro %1)</translation>
     </message>
     <message>
         <source>Windows gives no Startup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>O Windows não fornece a pasta Inicializar</translation>
     </message>
     <message>
         <source>%1 starts another program or copy; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inicia outro programa ou cópia; ele não será alterado</translation>
     </message>
     <message>
         <source>cannot write %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar %1 (erro %2)</translation>
     </message>
     <message>
         <source>cannot switch the shortcut on (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ativar o atalho (erro %1)</translation>
     </message>
     <message>
         <source>cannot remove %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível remover %1 (erro %2)</translation>
     </message>
 </context>
 <context>
@@ -53,170 +53,171 @@
     <message>
         <source>Cores %1</source>
         <extracomment>Before each core&apos;s load on the CPU&apos;s card: &quot;Cores 12% 3% 40% 7%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos %1</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Swap</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmada</translation>
     </message>
     <message>
         <source>under a minute</source>
         <extracomment>The battery&apos;s time to full or empty, when it is less than a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>menos de um minuto</translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>Minutes, abbreviated as the desktop&apos;s clock abbreviates them: &quot;45 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <extracomment>Hours and minutes, abbreviated: &quot;2 h 05 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>Reading %1</source>
         <extracomment>The sensor or GPU the figure is read from: &quot;Reading coretemp Package id 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fonte: %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarregando</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga completa</translation>
     </message>
     <message>
         <source>Not charging</source>
         <extracomment>Plugged in, but the battery neither charges nor drains.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não está carregando</translation>
     </message>
     <message>
         <source>Battery</source>
         <extracomment>The battery&apos;s state when the system does not say it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bateria</translation>
     </message>
     <message>
         <source>AC</source>
         <extracomment>A machine on mains power, without a battery (as &quot;AC&quot; on the panel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligado na tomada</translation>
     </message>
     <message>
         <source>%1 to full</source>
         <extracomment>The time the battery needs until it is full: &quot;1 h 20 min to full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 até a carga completa</translation>
     </message>
     <message>
         <source>%1 to empty</source>
         <extracomment>The time the battery lasts until it is empty: &quot;2 h 05 min to empty&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 até descarregar</translation>
     </message>
     <message>
         <source>Each core&apos;s load cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a carga de cada núcleo</translation>
     </message>
     <message>
         <source>Load average %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga média %1, %2, %3</translation>
     </message>
     <message>
         <source>%1  %2  busy %3%</source>
         <extracomment>A disk&apos;s line: its name, &quot;R 1.2M/s W 340.0K/s&quot;, and the share of the last second in which it was busy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  ocupado %3%</translation>
     </message>
     <message>
         <source>No disk measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum disco medido ainda</translation>
     </message>
     <message>
         <source>Since start %1</source>
         <extracomment>The bytes read and written since the panel started: &quot;Since start R 1.2G W 30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde o início %1</translation>
     </message>
     <message>
         <source>The system volume cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o volume do sistema</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre %1</translation>
     </message>
     <message>
         <source>Total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>No GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma GPU encontrada</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
         <extracomment>The memory in use, of all there is: &quot;Used 3.2 GiB of 15.5 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em uso %1 de %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
         <extracomment>%1 is &quot;Swap&quot; (Linux) or &quot;Commit&quot; (Windows&apos; commit charge): &quot;Swap 0.5 GiB of 2.0 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3</translation>
     </message>
     <message>
         <source>Memory cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a memória</translation>
     </message>
     <message>
         <source>%1: none</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is &quot;Swap&quot; or &quot;Commit&quot;: the machine has none of it.</extracomment>
+        <translation>%1: não há</translation>
     </message>
     <message>
         <source>No interface measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma interface medida ainda</translation>
     </message>
     <message>
         <source>Since start ↓%1 ↑%2</source>
         <extracomment>The bytes received and sent since the panel started: &quot;Since start ↓1.2G ↑30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde o início ↓%1 ↑%2</translation>
     </message>
     <message>
         <source>No temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum sensor de temperatura encontrado</translation>
     </message>
     <message>
         <source>high</source>
         <extracomment>The card&apos;s summary of the last two minutes: the highest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>máximo</translation>
     </message>
     <message>
         <source>mean</source>
         <extracomment>The card&apos;s summary of the last two minutes: the mean figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>média</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>The card&apos;s summary of the last two minutes: the lowest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mínimo</translation>
     </message>
     <message>
         <source>no figure yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda sem dados</translation>
     </message>
     <message numerus="yes">
         <source>%n logical cores</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n núcleo lógico</numerusform>
+            <numerusform>%n núcleos lógicos</numerusform>
         </translation>
     </message>
 </context>
@@ -224,67 +225,67 @@
     <name>Module</name>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da bateria</translation>
     </message>
     <message>
         <source>Bat Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da bateria</translation>
     </message>
     <message>
         <source>CPU Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de CPU</translation>
     </message>
     <message>
         <source>CPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da CPU</translation>
     </message>
     <message>
         <source>Disk Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade do disco</translation>
     </message>
     <message>
         <source>Disk Activity Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da atividade do disco</translation>
     </message>
     <message>
         <source>Disk Usage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso do disco (%1)</translation>
     </message>
     <message>
         <source>Disk Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do disco</translation>
     </message>
     <message>
         <source>GPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga da GPU</translation>
     </message>
     <message>
         <source>GPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da GPU</translation>
     </message>
     <message>
         <source>RAM Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de RAM</translation>
     </message>
     <message>
         <source>RAM Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da RAM</translation>
     </message>
     <message>
         <source>Network Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tráfego de rede</translation>
     </message>
     <message>
         <source>Net Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da rede</translation>
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura da CPU</translation>
     </message>
     <message>
         <source>Temp Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da temperatura</translation>
     </message>
 </context>
 <context>
@@ -292,7 +293,7 @@
     <message>
         <source>Settings</source>
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
@@ -300,160 +301,160 @@
     <message>
         <source>Settings</source>
         <extracomment>The panel menu&apos;s entry that opens the settings dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The panel menu&apos;s entry that ends the panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>Reason</name>
     <message>
         <source>no temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum sensor de temperatura encontrado</translation>
     </message>
     <message>
         <source>no disk found</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum disco encontrado</translation>
     </message>
     <message>
         <source>no GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma GPU encontrada</translation>
     </message>
     <message>
         <source>temperature sensor unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o sensor de temperatura</translation>
     </message>
     <message>
         <source>disk counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler os contadores do disco</translation>
     </message>
     <message>
         <source>GPU load unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a carga da GPU</translation>
     </message>
     <message>
         <source>Intel GPU load needs perf counters</source>
-        <translation type="unfinished"></translation>
+        <translation>a carga da GPU Intel requer os contadores do perf</translation>
     </message>
     <message>
         <source>temperature read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falha ao ler a temperatura</translation>
     </message>
     <message>
         <source>GPU read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falha ao ler a GPU</translation>
     </message>
     <message>
         <source>measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>medindo</translation>
     </message>
     <message>
         <source>network counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler os contadores de rede</translation>
     </message>
     <message>
         <source>NVIDIA GPU load needs NVML</source>
-        <translation type="unfinished"></translation>
+        <translation>a carga da GPU NVIDIA requer NVML</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar cor</translation>
     </message>
     <message>
         <source>Korvel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do Korvel</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulos</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>Window Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível da janela:</translation>
     </message>
     <message>
         <source>Enable Fake Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar efeito de vidro</translation>
     </message>
     <message>
         <source>Lock Widget Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear posição do widget</translation>
     </message>
     <message>
         <source>Show details on hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalhes ao passar o mouse</translation>
     </message>
     <message>
         <source>Tint / Opacity:</source>
         <extracomment>The panel&apos;s backdrop: how strongly its tint colour covers what lies behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tom / Opacidade:</translation>
     </message>
     <message>
         <source>Corner Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio dos cantos:</translation>
     </message>
     <message>
         <source>Size Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de tamanho:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Start Korvel when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Korvel ao iniciar a sessão</translation>
     </message>
     <message>
         <source>Starts in %1</source>
         <extracomment>Under &quot;Start Korvel when I sign in&quot;: the folder the panel starts in, and keeps its settings file in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicia em %1</translation>
     </message>
     <message>
         <source>Another program or copy of Korvel starts at sign-in under this name; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa ou cópia do Korvel é aberto com este nome ao iniciar a sessão; ele não será alterado.</translation>
     </message>
     <message>
         <source>Pinned to Desktop (Bottom)</source>
         <extracomment>The window level that keeps the panel below every window, on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixado na área de trabalho</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The window level of an ordinary window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Always on Top</source>
         <extracomment>The window level that keeps the panel above every other window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sempre no topo</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The Language combo&apos;s first entry: the language the system asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Background Tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom do fundo</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
 </context>
 </TS>

@@ -5,47 +5,47 @@
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать %1: %2</translation>
     </message>
     <message>
         <source>no home directory to keep the autostart entry in</source>
-        <translation type="unfinished"></translation>
+        <translation>нет домашней папки для записи автозапуска</translation>
     </message>
     <message>
         <source>%1 starts another program; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 запускает другую программу; файл оставлен как есть</translation>
     </message>
     <message>
         <source>cannot make %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать %1: %2</translation>
     </message>
     <message>
         <source>cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось удалить %1: %2</translation>
     </message>
     <message>
         <source>cannot make a shortcut (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать ярлык (ошибка %1)</translation>
     </message>
     <message>
         <source>Windows gives no Startup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows не указывает папку «Автозагрузка»</translation>
     </message>
     <message>
         <source>%1 starts another program or copy; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 запускает другую программу или копию; ярлык оставлен как есть</translation>
     </message>
     <message>
         <source>cannot write %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать %1 (ошибка %2)</translation>
     </message>
     <message>
         <source>cannot switch the shortcut on (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось включить ярлык (ошибка %1)</translation>
     </message>
     <message>
         <source>cannot remove %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось удалить %1 (ошибка %2)</translation>
     </message>
 </context>
 <context>
@@ -53,171 +53,172 @@
     <message>
         <source>Cores %1</source>
         <extracomment>Before each core&apos;s load on the CPU&apos;s card: &quot;Cores 12% 3% 40% 7%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ядра %1</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Подкачка</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделено</translation>
     </message>
     <message>
         <source>under a minute</source>
         <extracomment>The battery&apos;s time to full or empty, when it is less than a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>меньше минуты</translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>Minutes, abbreviated as the desktop&apos;s clock abbreviates them: &quot;45 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <extracomment>Hours and minutes, abbreviated: &quot;2 h 05 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч %2 мин</translation>
     </message>
     <message>
         <source>Reading %1</source>
         <extracomment>The sensor or GPU the figure is read from: &quot;Reading coretemp Package id 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Источник: %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряжается</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Разряжается</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью заряжена</translation>
     </message>
     <message>
         <source>Not charging</source>
         <extracomment>Plugged in, but the battery neither charges nor drains.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не заряжается</translation>
     </message>
     <message>
         <source>Battery</source>
         <extracomment>The battery&apos;s state when the system does not say it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>AC</source>
         <extracomment>A machine on mains power, without a battery (as &quot;AC&quot; on the panel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Питание от сети</translation>
     </message>
     <message>
         <source>%1 to full</source>
         <extracomment>The time the battery needs until it is full: &quot;1 h 20 min to full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До полной зарядки %1</translation>
     </message>
     <message>
         <source>%1 to empty</source>
         <extracomment>The time the battery lasts until it is empty: &quot;2 h 05 min to empty&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До разрядки %1</translation>
     </message>
     <message>
         <source>Each core&apos;s load cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать загрузку ядер</translation>
     </message>
     <message>
         <source>Load average %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя загрузка %1, %2, %3</translation>
     </message>
     <message>
         <source>%1  %2  busy %3%</source>
         <extracomment>A disk&apos;s line: its name, &quot;R 1.2M/s W 340.0K/s&quot;, and the share of the last second in which it was busy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  занят %3%</translation>
     </message>
     <message>
         <source>No disk measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски ещё не измерены</translation>
     </message>
     <message>
         <source>Since start %1</source>
         <extracomment>The bytes read and written since the panel started: &quot;Since start R 1.2G W 30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>С запуска %1</translation>
     </message>
     <message>
         <source>The system volume cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать системный том</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно %1</translation>
     </message>
     <message>
         <source>Total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего %1</translation>
     </message>
     <message>
         <source>No GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU не найден</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
         <extracomment>The memory in use, of all there is: &quot;Used 3.2 GiB of 15.5 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Занято %1 из %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
         <extracomment>%1 is &quot;Swap&quot; (Linux) or &quot;Commit&quot; (Windows&apos; commit charge): &quot;Swap 0.5 GiB of 2.0 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 из %3</translation>
     </message>
     <message>
         <source>Memory cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать данные о памяти</translation>
     </message>
     <message>
         <source>%1: none</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is &quot;Swap&quot; or &quot;Commit&quot;: the machine has none of it.</extracomment>
+        <translation>%1: нет</translation>
     </message>
     <message>
         <source>No interface measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейсы ещё не измерены</translation>
     </message>
     <message>
         <source>Since start ↓%1 ↑%2</source>
         <extracomment>The bytes received and sent since the panel started: &quot;Since start ↓1.2G ↑30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>С запуска ↓%1 ↑%2</translation>
     </message>
     <message>
         <source>No temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик температуры не найден</translation>
     </message>
     <message>
         <source>high</source>
         <extracomment>The card&apos;s summary of the last two minutes: the highest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>макс.</translation>
     </message>
     <message>
         <source>mean</source>
         <extracomment>The card&apos;s summary of the last two minutes: the mean figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сред.</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>The card&apos;s summary of the last two minutes: the lowest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>мин.</translation>
     </message>
     <message>
         <source>no figure yet</source>
-        <translation type="unfinished"></translation>
+        <translation>данных пока нет</translation>
     </message>
     <message numerus="yes">
         <source>%n logical cores</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n логическое ядро</numerusform>
+            <numerusform>%n логических ядра</numerusform>
+            <numerusform>%n логических ядер</numerusform>
         </translation>
     </message>
 </context>
@@ -225,67 +226,67 @@
     <name>Module</name>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние батареи</translation>
     </message>
     <message>
         <source>Bat Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет батареи</translation>
     </message>
     <message>
         <source>CPU Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка CPU</translation>
     </message>
     <message>
         <source>CPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет CPU</translation>
     </message>
     <message>
         <source>Disk Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Активность дисков</translation>
     </message>
     <message>
         <source>Disk Activity Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет активности дисков</translation>
     </message>
     <message>
         <source>Disk Usage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование диска (%1)</translation>
     </message>
     <message>
         <source>Disk Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет диска</translation>
     </message>
     <message>
         <source>GPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка GPU</translation>
     </message>
     <message>
         <source>GPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет GPU</translation>
     </message>
     <message>
         <source>RAM Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование RAM</translation>
     </message>
     <message>
         <source>RAM Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет RAM</translation>
     </message>
     <message>
         <source>Network Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой трафик</translation>
     </message>
     <message>
         <source>Net Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет сети</translation>
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура CPU</translation>
     </message>
     <message>
         <source>Temp Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет температуры</translation>
     </message>
 </context>
 <context>
@@ -293,7 +294,7 @@
     <message>
         <source>Settings</source>
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
@@ -301,160 +302,160 @@
     <message>
         <source>Settings</source>
         <extracomment>The panel menu&apos;s entry that opens the settings dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The panel menu&apos;s entry that ends the panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>Reason</name>
     <message>
         <source>no temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>датчик температуры не найден</translation>
     </message>
     <message>
         <source>no disk found</source>
-        <translation type="unfinished"></translation>
+        <translation>диски не найдены</translation>
     </message>
     <message>
         <source>no GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU не найден</translation>
     </message>
     <message>
         <source>temperature sensor unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать датчик температуры</translation>
     </message>
     <message>
         <source>disk counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать счётчики дисков</translation>
     </message>
     <message>
         <source>GPU load unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать загрузку GPU</translation>
     </message>
     <message>
         <source>Intel GPU load needs perf counters</source>
-        <translation type="unfinished"></translation>
+        <translation>для чтения загрузки GPU Intel нужны счётчики perf</translation>
     </message>
     <message>
         <source>temperature read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка чтения температуры</translation>
     </message>
     <message>
         <source>GPU read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка чтения GPU</translation>
     </message>
     <message>
         <source>measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>идёт измерение</translation>
     </message>
     <message>
         <source>network counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать счётчики сети</translation>
     </message>
     <message>
         <source>NVIDIA GPU load needs NVML</source>
-        <translation type="unfinished"></translation>
+        <translation>для чтения загрузки GPU NVIDIA нужна библиотека NVML</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор цвета</translation>
     </message>
     <message>
         <source>Korvel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры Korvel</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Модули</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Window Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень окна:</translation>
     </message>
     <message>
         <source>Enable Fake Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Имитация стекла</translation>
     </message>
     <message>
         <source>Lock Widget Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить положение</translation>
     </message>
     <message>
         <source>Show details on hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности при наведении</translation>
     </message>
     <message>
         <source>Tint / Opacity:</source>
         <extracomment>The panel&apos;s backdrop: how strongly its tint colour covers what lies behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность фона:</translation>
     </message>
     <message>
         <source>Corner Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус углов:</translation>
     </message>
     <message>
         <source>Size Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <source>Start Korvel when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать Korvel при входе в систему</translation>
     </message>
     <message>
         <source>Starts in %1</source>
         <extracomment>Under &quot;Start Korvel when I sign in&quot;: the folder the panel starts in, and keeps its settings file in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запускается в папке %1</translation>
     </message>
     <message>
         <source>Another program or copy of Korvel starts at sign-in under this name; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Под этим именем при входе в систему уже запускается другая программа или копия Korvel; она оставлена как есть.</translation>
     </message>
     <message>
         <source>Pinned to Desktop (Bottom)</source>
         <extracomment>The window level that keeps the panel below every window, on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На рабочем столе (позади)</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The window level of an ordinary window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Always on Top</source>
         <extracomment>The window level that keeps the panel above every other window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The Language combo&apos;s first entry: the language the system asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
     <message>
         <source>Background Tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Оттенок фона</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет текста</translation>
     </message>
 </context>
 </TS>

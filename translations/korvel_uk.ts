@@ -5,47 +5,47 @@
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>no home directory to keep the autostart entry in</source>
-        <translation type="unfinished"></translation>
+        <translation>немає домашньої теки для запису автозапуску</translation>
     </message>
     <message>
         <source>%1 starts another program; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 запускає іншу програму; файл залишено як є</translation>
     </message>
     <message>
         <source>cannot make %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося створити %1: %2</translation>
     </message>
     <message>
         <source>cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося вилучити %1: %2</translation>
     </message>
     <message>
         <source>cannot make a shortcut (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося створити ярлик (помилка %1)</translation>
     </message>
     <message>
         <source>Windows gives no Startup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows не вказує папку «Автозавантаження»</translation>
     </message>
     <message>
         <source>%1 starts another program or copy; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 запускає іншу програму або копію; ярлик залишено як є</translation>
     </message>
     <message>
         <source>cannot write %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося записати %1 (помилка %2)</translation>
     </message>
     <message>
         <source>cannot switch the shortcut on (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося ввімкнути ярлик (помилка %1)</translation>
     </message>
     <message>
         <source>cannot remove %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося вилучити %1 (помилка %2)</translation>
     </message>
 </context>
 <context>
@@ -53,171 +53,172 @@
     <message>
         <source>Cores %1</source>
         <extracomment>Before each core&apos;s load on the CPU&apos;s card: &quot;Cores 12% 3% 40% 7%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ядра %1</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Підкачка</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділено</translation>
     </message>
     <message>
         <source>under a minute</source>
         <extracomment>The battery&apos;s time to full or empty, when it is less than a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>менше хвилини</translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>Minutes, abbreviated as the desktop&apos;s clock abbreviates them: &quot;45 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 хв</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <extracomment>Hours and minutes, abbreviated: &quot;2 h 05 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 год %2 хв</translation>
     </message>
     <message>
         <source>Reading %1</source>
         <extracomment>The sensor or GPU the figure is read from: &quot;Reading coretemp Package id 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Джерело: %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряджається</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Розряджається</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Повністю заряджено</translation>
     </message>
     <message>
         <source>Not charging</source>
         <extracomment>Plugged in, but the battery neither charges nor drains.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не заряджається</translation>
     </message>
     <message>
         <source>Battery</source>
         <extracomment>The battery&apos;s state when the system does not say it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Акумулятор</translation>
     </message>
     <message>
         <source>AC</source>
         <extracomment>A machine on mains power, without a battery (as &quot;AC&quot; on the panel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Живлення від мережі</translation>
     </message>
     <message>
         <source>%1 to full</source>
         <extracomment>The time the battery needs until it is full: &quot;1 h 20 min to full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До повного заряджання %1</translation>
     </message>
     <message>
         <source>%1 to empty</source>
         <extracomment>The time the battery lasts until it is empty: &quot;2 h 05 min to empty&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До розряджання %1</translation>
     </message>
     <message>
         <source>Each core&apos;s load cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати навантаження ядер</translation>
     </message>
     <message>
         <source>Load average %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє навантаження %1, %2, %3</translation>
     </message>
     <message>
         <source>%1  %2  busy %3%</source>
         <extracomment>A disk&apos;s line: its name, &quot;R 1.2M/s W 340.0K/s&quot;, and the share of the last second in which it was busy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  зайнятий %3%</translation>
     </message>
     <message>
         <source>No disk measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски ще не виміряно</translation>
     </message>
     <message>
         <source>Since start %1</source>
         <extracomment>The bytes read and written since the panel started: &quot;Since start R 1.2G W 30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Від запуску %1</translation>
     </message>
     <message>
         <source>The system volume cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати системний том</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зайнято %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільно %1</translation>
     </message>
     <message>
         <source>Total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього %1</translation>
     </message>
     <message>
         <source>No GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU не знайдено</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
         <extracomment>The memory in use, of all there is: &quot;Used 3.2 GiB of 15.5 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зайнято %1 з %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
         <extracomment>%1 is &quot;Swap&quot; (Linux) or &quot;Commit&quot; (Windows&apos; commit charge): &quot;Swap 0.5 GiB of 2.0 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 з %3</translation>
     </message>
     <message>
         <source>Memory cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати дані про пам&apos;ять</translation>
     </message>
     <message>
         <source>%1: none</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is &quot;Swap&quot; or &quot;Commit&quot;: the machine has none of it.</extracomment>
+        <translation>%1: немає</translation>
     </message>
     <message>
         <source>No interface measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерфейси ще не виміряно</translation>
     </message>
     <message>
         <source>Since start ↓%1 ↑%2</source>
         <extracomment>The bytes received and sent since the panel started: &quot;Since start ↓1.2G ↑30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Від запуску ↓%1 ↑%2</translation>
     </message>
     <message>
         <source>No temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик температури не знайдено</translation>
     </message>
     <message>
         <source>high</source>
         <extracomment>The card&apos;s summary of the last two minutes: the highest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>макс.</translation>
     </message>
     <message>
         <source>mean</source>
         <extracomment>The card&apos;s summary of the last two minutes: the mean figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сер.</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>The card&apos;s summary of the last two minutes: the lowest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>мін.</translation>
     </message>
     <message>
         <source>no figure yet</source>
-        <translation type="unfinished"></translation>
+        <translation>даних поки немає</translation>
     </message>
     <message numerus="yes">
         <source>%n logical cores</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n логічне ядро</numerusform>
+            <numerusform>%n логічні ядра</numerusform>
+            <numerusform>%n логічних ядер</numerusform>
         </translation>
     </message>
 </context>
@@ -225,67 +226,67 @@
     <name>Module</name>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан акумулятора</translation>
     </message>
     <message>
         <source>Bat Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір акумулятора</translation>
     </message>
     <message>
         <source>CPU Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Навантаження CPU</translation>
     </message>
     <message>
         <source>CPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір CPU</translation>
     </message>
     <message>
         <source>Disk Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Активність дисків</translation>
     </message>
     <message>
         <source>Disk Activity Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір активності дисків</translation>
     </message>
     <message>
         <source>Disk Usage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання диска (%1)</translation>
     </message>
     <message>
         <source>Disk Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір диска</translation>
     </message>
     <message>
         <source>GPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Навантаження GPU</translation>
     </message>
     <message>
         <source>GPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір GPU</translation>
     </message>
     <message>
         <source>RAM Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання RAM</translation>
     </message>
     <message>
         <source>RAM Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір RAM</translation>
     </message>
     <message>
         <source>Network Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережевий трафік</translation>
     </message>
     <message>
         <source>Net Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір мережі</translation>
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура CPU</translation>
     </message>
     <message>
         <source>Temp Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір температури</translation>
     </message>
 </context>
 <context>
@@ -293,7 +294,7 @@
     <message>
         <source>Settings</source>
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
 </context>
 <context>
@@ -301,160 +302,160 @@
     <message>
         <source>Settings</source>
         <extracomment>The panel menu&apos;s entry that opens the settings dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The panel menu&apos;s entry that ends the panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
 </context>
 <context>
     <name>Reason</name>
     <message>
         <source>no temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>датчик температури не знайдено</translation>
     </message>
     <message>
         <source>no disk found</source>
-        <translation type="unfinished"></translation>
+        <translation>дисків не знайдено</translation>
     </message>
     <message>
         <source>no GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU не знайдено</translation>
     </message>
     <message>
         <source>temperature sensor unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати датчик температури</translation>
     </message>
     <message>
         <source>disk counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати лічильники дисків</translation>
     </message>
     <message>
         <source>GPU load unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати навантаження GPU</translation>
     </message>
     <message>
         <source>Intel GPU load needs perf counters</source>
-        <translation type="unfinished"></translation>
+        <translation>для читання навантаження GPU Intel потрібні лічильники perf</translation>
     </message>
     <message>
         <source>temperature read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>помилка читання температури</translation>
     </message>
     <message>
         <source>GPU read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>помилка читання GPU</translation>
     </message>
     <message>
         <source>measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>триває вимірювання</translation>
     </message>
     <message>
         <source>network counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати лічильники мережі</translation>
     </message>
     <message>
         <source>NVIDIA GPU load needs NVML</source>
-        <translation type="unfinished"></translation>
+        <translation>для читання навантаження GPU NVIDIA потрібна бібліотека NVML</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір кольору</translation>
     </message>
     <message>
         <source>Korvel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри Korvel</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Модулі</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформлення</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>Window Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень вікна:</translation>
     </message>
     <message>
         <source>Enable Fake Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Імітація скла</translation>
     </message>
     <message>
         <source>Lock Widget Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати положення</translation>
     </message>
     <message>
         <source>Show details on hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці при наведенні</translation>
     </message>
     <message>
         <source>Tint / Opacity:</source>
         <extracomment>The panel&apos;s backdrop: how strongly its tint colour covers what lies behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість тла:</translation>
     </message>
     <message>
         <source>Corner Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіус кутів:</translation>
     </message>
     <message>
         <source>Size Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова:</translation>
     </message>
     <message>
         <source>Start Korvel when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати Korvel під час входу в систему</translation>
     </message>
     <message>
         <source>Starts in %1</source>
         <extracomment>Under &quot;Start Korvel when I sign in&quot;: the folder the panel starts in, and keeps its settings file in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запускається в теці %1</translation>
     </message>
     <message>
         <source>Another program or copy of Korvel starts at sign-in under this name; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під цією назвою під час входу в систему вже запускається інша програма або копія Korvel; її залишено як є.</translation>
     </message>
     <message>
         <source>Pinned to Desktop (Bottom)</source>
         <extracomment>The window level that keeps the panel below every window, on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На стільниці (під вікнами)</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The window level of an ordinary window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний</translation>
     </message>
     <message>
         <source>Always on Top</source>
         <extracomment>The window level that keeps the panel above every other window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поверх усіх вікон</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The Language combo&apos;s first entry: the language the system asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Як у системі</translation>
     </message>
     <message>
         <source>Background Tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтінок тла</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір тексту</translation>
     </message>
 </context>
 </TS>

@@ -5,47 +5,47 @@
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>no home directory to keep the autostart entry in</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可存放自动启动项的主目录</translation>
     </message>
     <message>
         <source>%1 starts another program; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 启动的是另一个程序，因此未作更改</translation>
     </message>
     <message>
         <source>cannot make %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1：%2</translation>
     </message>
     <message>
         <source>cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1：%2</translation>
     </message>
     <message>
         <source>cannot make a shortcut (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建快捷方式（错误 %1）</translation>
     </message>
     <message>
         <source>Windows gives no Startup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从 Windows 获取“启动”文件夹</translation>
     </message>
     <message>
         <source>%1 starts another program or copy; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 启动的是另一个程序或另一份副本，因此未作更改</translation>
     </message>
     <message>
         <source>cannot write %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1（错误 %2）</translation>
     </message>
     <message>
         <source>cannot switch the shortcut on (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启用快捷方式（错误 %1）</translation>
     </message>
     <message>
         <source>cannot remove %1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1（错误 %2）</translation>
     </message>
 </context>
 <context>
@@ -53,169 +53,170 @@
     <message>
         <source>Cores %1</source>
         <extracomment>Before each core&apos;s load on the CPU&apos;s card: &quot;Cores 12% 3% 40% 7%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>各核心 %1</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>交换空间</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交</translation>
     </message>
     <message>
         <source>under a minute</source>
         <extracomment>The battery&apos;s time to full or empty, when it is less than a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不到 1 分钟</translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>Minutes, abbreviated as the desktop&apos;s clock abbreviates them: &quot;45 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <extracomment>Hours and minutes, abbreviated: &quot;2 h 05 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
     <message>
         <source>Reading %1</source>
         <extracomment>The sensor or GPU the figure is read from: &quot;Reading coretemp Package id 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>读取自 %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>正在充电</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>正在放电</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>已充满</translation>
     </message>
     <message>
         <source>Not charging</source>
         <extracomment>Plugged in, but the battery neither charges nor drains.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未充电</translation>
     </message>
     <message>
         <source>Battery</source>
         <extracomment>The battery&apos;s state when the system does not say it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>电池</translation>
     </message>
     <message>
         <source>AC</source>
         <extracomment>A machine on mains power, without a battery (as &quot;AC&quot; on the panel).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>交流电源</translation>
     </message>
     <message>
         <source>%1 to full</source>
         <extracomment>The time the battery needs until it is full: &quot;1 h 20 min to full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>充满还需 %1</translation>
     </message>
     <message>
         <source>%1 to empty</source>
         <extracomment>The time the battery lasts until it is empty: &quot;2 h 05 min to empty&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>剩余 %1</translation>
     </message>
     <message>
         <source>Each core&apos;s load cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取各核心的负载</translation>
     </message>
     <message>
         <source>Load average %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>平均负载 %1, %2, %3</translation>
     </message>
     <message>
         <source>%1  %2  busy %3%</source>
         <extracomment>A disk&apos;s line: its name, &quot;R 1.2M/s W 340.0K/s&quot;, and the share of the last second in which it was busy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  繁忙 %3%</translation>
     </message>
     <message>
         <source>No disk measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未测量任何磁盘</translation>
     </message>
     <message>
         <source>Since start %1</source>
         <extracomment>The bytes read and written since the panel started: &quot;Since start R 1.2G W 30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>启动以来 %1</translation>
     </message>
     <message>
         <source>The system volume cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取系统卷</translation>
     </message>
     <message>
         <source>Used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已用 %1</translation>
     </message>
     <message>
         <source>Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可用 %1</translation>
     </message>
     <message>
         <source>Total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>总容量 %1</translation>
     </message>
     <message>
         <source>No GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 GPU</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
         <extracomment>The memory in use, of all there is: &quot;Used 3.2 GiB of 15.5 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已用 %1，共 %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
         <extracomment>%1 is &quot;Swap&quot; (Linux) or &quot;Commit&quot; (Windows&apos; commit charge): &quot;Swap 0.5 GiB of 2.0 GiB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2，共 %3</translation>
     </message>
     <message>
         <source>Memory cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取内存</translation>
     </message>
     <message>
         <source>%1: none</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is &quot;Swap&quot; or &quot;Commit&quot;: the machine has none of it.</extracomment>
+        <translation>%1：无</translation>
     </message>
     <message>
         <source>No interface measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未测量任何网络接口</translation>
     </message>
     <message>
         <source>Since start ↓%1 ↑%2</source>
         <extracomment>The bytes received and sent since the panel started: &quot;Since start ↓1.2G ↑30.0M&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>启动以来 ↓%1 ↑%2</translation>
     </message>
     <message>
         <source>No temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到温度传感器</translation>
     </message>
     <message>
         <source>high</source>
         <extracomment>The card&apos;s summary of the last two minutes: the highest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>mean</source>
         <extracomment>The card&apos;s summary of the last two minutes: the mean figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>The card&apos;s summary of the last two minutes: the lowest figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>no figure yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无数据</translation>
     </message>
     <message numerus="yes">
         <source>%n logical cores</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个逻辑核心</numerusform>
         </translation>
     </message>
 </context>
@@ -223,67 +224,67 @@
     <name>Module</name>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>电池状态</translation>
     </message>
     <message>
         <source>Bat Color</source>
-        <translation type="unfinished"></translation>
+        <translation>电池颜色</translation>
     </message>
     <message>
         <source>CPU Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 监视器</translation>
     </message>
     <message>
         <source>CPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 颜色</translation>
     </message>
     <message>
         <source>Disk Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘活动</translation>
     </message>
     <message>
         <source>Disk Activity Color</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘活动颜色</translation>
     </message>
     <message>
         <source>Disk Usage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘用量 (%1)</translation>
     </message>
     <message>
         <source>Disk Color</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘颜色</translation>
     </message>
     <message>
         <source>GPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 负载</translation>
     </message>
     <message>
         <source>GPU Color</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 颜色</translation>
     </message>
     <message>
         <source>RAM Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM 监视器</translation>
     </message>
     <message>
         <source>RAM Color</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM 颜色</translation>
     </message>
     <message>
         <source>Network Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>网络流量</translation>
     </message>
     <message>
         <source>Net Color</source>
-        <translation type="unfinished"></translation>
+        <translation>网络颜色</translation>
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 温度</translation>
     </message>
     <message>
         <source>Temp Color</source>
-        <translation type="unfinished"></translation>
+        <translation>温度颜色</translation>
     </message>
 </context>
 <context>
@@ -291,7 +292,7 @@
     <message>
         <source>Settings</source>
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -299,160 +300,160 @@
     <message>
         <source>Settings</source>
         <extracomment>The panel menu&apos;s entry that opens the settings dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The panel menu&apos;s entry that ends the panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>Reason</name>
     <message>
         <source>no temperature sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到温度传感器</translation>
     </message>
     <message>
         <source>no disk found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到磁盘</translation>
     </message>
     <message>
         <source>no GPU found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 GPU</translation>
     </message>
     <message>
         <source>temperature sensor unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取温度传感器</translation>
     </message>
     <message>
         <source>disk counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取磁盘计数器</translation>
     </message>
     <message>
         <source>GPU load unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 GPU 负载</translation>
     </message>
     <message>
         <source>Intel GPU load needs perf counters</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 Intel GPU 负载需要 perf 计数器</translation>
     </message>
     <message>
         <source>temperature read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>读取温度失败</translation>
     </message>
     <message>
         <source>GPU read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 GPU 失败</translation>
     </message>
     <message>
         <source>measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量</translation>
     </message>
     <message>
         <source>network counters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取网络计数器</translation>
     </message>
     <message>
         <source>NVIDIA GPU load needs NVML</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 NVIDIA GPU 负载需要 NVML</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
     <message>
         <source>Korvel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel 设置</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>模块</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>外观</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Window Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口层级：</translation>
     </message>
     <message>
         <source>Enable Fake Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>启用仿玻璃效果</translation>
     </message>
     <message>
         <source>Lock Widget Position</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定小部件位置</translation>
     </message>
     <message>
         <source>Show details on hover</source>
-        <translation type="unfinished"></translation>
+        <translation>悬停时显示详细信息</translation>
     </message>
     <message>
         <source>Tint / Opacity:</source>
         <extracomment>The panel&apos;s backdrop: how strongly its tint colour covers what lies behind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>色调/不透明度：</translation>
     </message>
     <message>
         <source>Corner Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角半径：</translation>
     </message>
     <message>
         <source>Size Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放比例：</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>语言：</translation>
     </message>
     <message>
         <source>Start Korvel when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动 Korvel</translation>
     </message>
     <message>
         <source>Starts in %1</source>
         <extracomment>Under &quot;Start Korvel when I sign in&quot;: the folder the panel starts in, and keeps its settings file in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起始位置：%1</translation>
     </message>
     <message>
         <source>Another program or copy of Korvel starts at sign-in under this name; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有另一个程序或另一份 Korvel 以此名称在登录时启动，因此未作更改。</translation>
     </message>
     <message>
         <source>Pinned to Desktop (Bottom)</source>
         <extracomment>The window level that keeps the panel below every window, on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>固定在桌面（最底层）</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The window level of an ordinary window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Always on Top</source>
         <extracomment>The window level that keeps the panel above every other window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>常居顶端</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The Language combo&apos;s first entry: the language the system asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统默认</translation>
     </message>
     <message>
         <source>Background Tint</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色调</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>文本颜色</translation>
     </message>
 </context>
 </TS>

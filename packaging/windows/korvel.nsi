@@ -1,10 +1,15 @@
 ; The per-user installer of Korvel, built by cmake/windows-deploy.cmake:
 ;   makensis -DKORVEL_VERSION=0.1 -DKORVEL_VERSION_QUAD=0.1.0.0
 ;            -DKORVEL_FILES=files.nsh -DKORVEL_NOTICES=THIRD-PARTY-NOTICES.txt
-;            -DKORVEL_ICON=korvel.ico -DKORVEL_OUTFILE=setup.exe korvel.nsi
+;            -DKORVEL_ICON=korvel.ico -DKORVEL_OUTFILE=setup.exe
+;            -DKORVEL_STRINGS=korvel-strings.nsh -INPUTCHARSET UTF8 -WX korvel.nsi
 ; files.nsh holds the macros KORVEL_INSTALL_FILES and KORVEL_REMOVE_FILES,
 ; made from the deploy folder's list of files, so that the uninstaller
 ; removes exactly what the installer put there and nothing the user added.
+;
+; The pages speak the user's display language where it is one of the
+; inserted languages (English otherwise), without asking; the installer's
+; own texts are in korvel-strings.nsh.
 ;
 ; Switches: /S silent; /STARTUP and /NOSTARTUP add or remove the Startup
 ; shortcut (a silent install adds none, and a silent upgrade keeps what
@@ -67,17 +72,30 @@ Var StartupChoice ; "on", "off" or "keep"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Start Korvel now"
+!define MUI_FINISHPAGE_RUN_TEXT "$(KorvelStartNow)"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartKorvel
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!define MUI_FINISHPAGE_TITLE "Korvel has been removed"
-!define MUI_FINISHPAGE_TEXT "Korvel has been removed from your computer.$\r$\n$\r$\nYour settings were kept: ${SETTINGS_FILE} stays in ${SETTINGS_DIR}, so a later install starts with them. Delete that folder to remove them too."
+!define MUI_FINISHPAGE_TITLE "$(KorvelRemovedTitle)"
+!define MUI_FINISHPAGE_TEXT "$(KorvelRemovedText)"
 !insertmacro MUI_UNPAGE_FINISH
 
+; English first: it is the one shown where the display language is none
+; of the others.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Ukrainian"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Japanese"
+!include "${KORVEL_STRINGS}"
 
 ; fail CODE MESSAGE: tells the user (no box in a silent run), sets the exit
 ; code and stops. Used before any file is written.
@@ -103,9 +121,9 @@ Function ${un}WaitUntilClosed
         Return
     ${EndIf}
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-        "Korvel is running. Close it (right-click the panel, then Exit) and click Retry." \
+        "$(KorvelRunning)" \
         /SD IDCANCEL IDRETRY try
-    !insertmacro KorvelFail ${EXIT_RUNNING} "Korvel is still running; nothing was changed."
+    !insertmacro KorvelFail ${EXIT_RUNNING} "$(KorvelStillRunning)"
 FunctionEnd
 !macroend
 !insertmacro KorvelWaitUntilClosed ""
@@ -139,8 +157,7 @@ Function ReadSwitches
             StrCpy $StartupChoice "off"
         ${ElseIf} $R3 != "/S"
         ${AndIf} $R3 != "/NCRC"
-            !insertmacro KorvelFail ${EXIT_UNKNOWN_SWITCH} \
-                "Unknown option: $R3$\r$\nOptions: /S (silent), /STARTUP, /NOSTARTUP, /D=folder (last)."
+            !insertmacro KorvelFail ${EXIT_UNKNOWN_SWITCH} "$(KorvelUnknownOption)"
         ${EndIf}
     ${Loop}
 FunctionEnd
@@ -175,8 +192,7 @@ FunctionEnd
 Function DirectoryLeave
     Call CheckInstallDir
     ${If} $0 == "taken"
-        MessageBox MB_OK|MB_ICONEXCLAMATION \
-            "$INSTDIR already holds other files. Choose an empty or a new folder for Korvel."
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$(KorvelFolderTakenPage)"
         Abort ; stays on the page
     ${EndIf}
 FunctionEnd
@@ -188,8 +204,7 @@ Function CheckSettingsDir
     CreateDirectory "${SETTINGS_DIR}"
     FileOpen $0 "${SETTINGS_DIR}\.korvel-setup-check" w
     ${If} ${Errors}
-        !insertmacro KorvelFail ${EXIT_SETTINGS_UNWRITABLE} \
-            "Korvel keeps its settings in ${SETTINGS_DIR}, but that folder cannot be created or written. Make it writable and run the setup again; nothing was changed."
+        !insertmacro KorvelFail ${EXIT_SETTINGS_UNWRITABLE} "$(KorvelSettingsUnwritable)"
     ${EndIf}
     FileClose $0
     Delete "${SETTINGS_DIR}\.korvel-setup-check"
@@ -205,8 +220,7 @@ Section "Korvel" SecMain
     ; Every check comes before the first file is written.
     Call CheckInstallDir
     ${If} $0 == "taken"
-        !insertmacro KorvelFail ${EXIT_FOLDER_TAKEN} \
-            "$INSTDIR already holds other files. Install Korvel into an empty or a new folder; nothing was changed."
+        !insertmacro KorvelFail ${EXIT_FOLDER_TAKEN} "$(KorvelFolderTaken)"
     ${EndIf}
     Call CheckSettingsDir
     Call WaitUntilClosed
@@ -218,7 +232,7 @@ Section "Korvel" SecMain
 
     SetOutPath "${SETTINGS_DIR}" ; the shortcut's "Start in"
     CreateShortCut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\korvel.exe" "" "$INSTDIR\korvel.exe" 0 \
-        SW_SHOWNORMAL "" "Korvel system monitor panel"
+        SW_SHOWNORMAL "" "$(KorvelShortcutDescription)"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Korvel"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${KORVEL_VERSION}"
@@ -233,10 +247,10 @@ Section "Korvel" SecMain
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section "Start Korvel when I sign in" SecStartup
+Section "$(KorvelStartupSection)" SecStartup
     SetOutPath "${SETTINGS_DIR}"
     CreateShortCut "$SMSTARTUP\${SHORTCUT}" "$INSTDIR\korvel.exe" "" "$INSTDIR\korvel.exe" 0 \
-        SW_SHOWNORMAL "" "Korvel system monitor panel"
+        SW_SHOWNORMAL "" "$(KorvelShortcutDescription)"
 SectionEnd
 
 Section "-StartupRemoved"
@@ -261,8 +275,7 @@ Function .onInit
     ${EndIf}
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "DisplayVersion"
     ${If} $0 == "${KORVEL_VERSION}"
-        MessageBox MB_YESNO|MB_ICONQUESTION \
-            "Korvel ${KORVEL_VERSION} is already installed. Install it again? Your settings are kept." \
+        MessageBox MB_YESNO|MB_ICONQUESTION "$(KorvelAlreadyInstalled)" \
             /SD IDYES IDYES reinstall
         SetErrorLevel ${EXIT_CANCELLED}
         Quit
@@ -285,5 +298,5 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${SHORTCUT}"
     Delete "$SMSTARTUP\${SHORTCUT}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
-    DetailPrint "Your settings were kept in ${SETTINGS_DIR}."
+    DetailPrint "$(KorvelSettingsKept)"
 SectionEnd

@@ -23,9 +23,5 @@ struct UserMessage {
     std::vector<std::string> arguments;
 };
 
-// `text` with %1, %2... replaced by `arguments` in one pass, so that an
-// argument holding "%2" stays as it is.
-std::string filled_in(const char* text, const std::vector<std::string>& arguments);
-
 // The message in English, its arguments in their places.
 std::string english_text(const UserMessage& message);

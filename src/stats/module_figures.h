@@ -56,3 +56,9 @@ ModuleFigures sourced_figures(const SourcedFigure& figure, ModuleFigures (*shown
 
 // "1.5K", "22.9M": a byte count or rate with one decimal, ties to even.
 QString format_bytes(double size);
+
+// Two byte counts or rates in one text, each after its mark and before
+// `unit`, as format_bytes writes them: "↓1.2M ↑30.0K", "R 1.2M W 340.0K".
+// Made in one allocation, as the blocks of rates show one each tick.
+QString two_bytes_text(QStringView first_mark, double first, QStringView second_mark, double second,
+                       QStringView unit = {});

@@ -52,8 +52,7 @@ ByteGrowth growth_between(const NetCounters& before, const NetCounters& after)
 ModuleFigures rate_figures(double received_per_second, double sent_per_second)
 {
     ModuleFigures figures;
-    figures.text = QStringLiteral("\u2193") + format_bytes(received_per_second) +
-        QStringLiteral(" \u2191") + format_bytes(sent_per_second);
+    figures.text = two_bytes_text(u"\u2193", received_per_second, u" \u2191", sent_per_second);
     const double load = (received_per_second + sent_per_second) / NET_FULL_SCALE * 100;
     figures.bar = load >= 100 ? 100 : static_cast<int>(std::trunc(load));
     figures.amount = received_per_second;

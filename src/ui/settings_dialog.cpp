@@ -86,6 +86,24 @@ void fit_to_entries(QComboBox* combo)
     combo->setSizeAdjustPolicy(policy);
 }
 
+// `pattern` with each %1..%9 replaced by its argument in one pass, so that
+// a path or a system's error text that holds a "%1" itself stays as it is.
+QString filled_in(const QString& pattern, const std::vector<std::string>& arguments)
+{
+    QString text;
+    for (qsizetype at = 0; at < pattern.size(); ++at) {
+        const int place = at + 1 < pattern.size() ? pattern[at + 1].digitValue() : -1;
+        if (pattern[at] == QLatin1Char('%') && place >= 1 &&
+            static_cast<std::size_t>(place) <= arguments.size()) {
+            text += QString::fromStdString(arguments[static_cast<std::size_t>(place - 1)]);
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
+}
+
 QString object_name_of(SettingKey key)
 {
     return QString::fromLatin1(setting_row(key).name);
@@ -120,14 +138,6 @@ void let_style_sheet_style_forget(QWidget& window)
         widget->setStyleSheet(QStringLiteral("/* no rules */"));
         widget->ensurePolished();
     }
-}
-
-// What the system's autostart said, in the user's language; the paths and
-// the system's own words in it stay as they are.
-QString autostart_text(const UserMessage& said)
-{
-    const std::string text = QCoreApplication::translate("Autostart", said.text).toStdString();
-    return QString::fromStdString(filled_in(text.c_str(), said.arguments));
 }
 
 // QColorDialog::getColor's own steps, with the picker's widgets let go of
@@ -184,6 +194,11 @@ void SettingsDialog::changeEvent(QEvent* event)
         return;
     for (const std::function<void()>& apply : retranslations)
         apply();
+    // Longer texts widen the open dialog as they would have made it wide
+    // at its opening; shorter ones leave it as large as it is.
+    if (QLayout* shown = layout())
+        shown->activate();
+    resize(size().expandedTo(sizeHint()));
 }
 
 // The row's label is the form's own, as addRow(text, field) makes it.
@@ -340,13 +355,16 @@ void SettingsDialog::add_autostart_box(QFormLayout* form)
 void SettingsDialog::switch_autostart(QCheckBox* box, QLabel* message, bool on)
 {
     const std::optional<UserMessage> failure = on ? autostart->turn_on() : autostart->turn_off();
-    if (!failure) {
+    if (!failure)
         show_autostart_message(message, Text());
-        return;
+    else
+        show_autostart_message(message, [said = *failure] {
+            return filled_in(QCoreApplication::translate("Autostart", said.text), said.arguments);
+        });
+    if (failure) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(!on);
     }
-    show_autostart_message(message, [said = *failure] { return autostart_text(said); });
-    const QSignalBlocker quiet(box);
-    box->setChecked(!on);
 }
 
 void SettingsDialog::show_autostart_message(QLabel* message, Text text)

@@ -35,6 +35,8 @@ check "the row shows I/O with its rates, or -- and why" \
 # the devices it is made of, down to the disk.
 scratch="$E2E_DIR/scratch"; mkdir -p "$scratch"
 source_device="$(findmnt -no SOURCE --target "$scratch" 2>/dev/null || true)"
+# A bind mount's source is the device with the directory bound: /dev/vda[/srv].
+source_device="${source_device%%\[*}"
 [ -b "$source_device" ] || { e2e_finish; skip "the temporary directory is on no block device ($source_device)"; }
 disk="$(lsblk -nrso NAME,TYPE "$source_device" | awk '$2 == "disk" { print $1; exit }')"
 [ -n "$disk" ] && [ -e "/sys/block/$disk/device" ] ||

@@ -49,8 +49,15 @@ check "no display: the line names what is missing" grep -q "no X display.*no Way
 check "no display: no advice to reinstall" bash -c '! grep -qi reinstall <<<"$1"' _ "$ERR"
 check "no display: no file written" test -z "$(ls -A "$cli")"
 # A display named but not there: Qt's own abort is turned into one line.
+# A server may be listening without a socket file here, on its abstract
+# socket alone (one started with a /tmp of its own, in a container or a
+# chroot that shares the network), or be starting with its lock taken.
+display_taken() {
+    [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] ||
+        grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
 gone=99
-while [ -e "/tmp/.X11-unix/X$gone" ]; do gone=$((gone + 1)); done
+while display_taken "$gone"; do gone=$((gone + 1)); done
 RC=0
 (cd "$cli" && DISPLAY=":$gone" QT_QPA_PLATFORM=xcb timeout 20 "$KORVEL_BIN") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
 ERR="$(cat "$E2E_DIR/err")"

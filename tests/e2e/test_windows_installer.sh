@@ -5,8 +5,11 @@
 # Start menu shortcut starts it shows its panel and keeps its settings in
 # %LOCALAPPDATA%\Korvel; the exe carries its icon, version and manifest and
 # is stripped; bad input fails with its exit code and changes nothing; an
-# upgrade and the uninstaller keep the settings file; the zip holds exactly
-# the deploy folder and its two texts, and runs from where it is unpacked.
+# upgrade and the uninstaller keep the settings file; the installer speaks
+# the display language that Wine takes from the locale, silent installs
+# included; both the installer and the zip hold Qt's translations; the zip
+# holds exactly the deploy folder and its two texts, and runs from where it
+# is unpacked.
 # Usage: test_windows_installer.sh SETUP.exe PORTABLE.zip DEPLOY_DIR
 source "$(dirname "$0")/lib.sh"
 SETUP="$(realpath "$1")"
@@ -58,6 +61,16 @@ reg_value() {
 }
 # listing DIR: the files under DIR, relative, sorted.
 listing() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+# missing_qt_translations LIST: those of Qt's translations for Korvel's
+# languages that the file list LIST (a listing) lacks, or "none of them"
+# when LIST is empty.
+missing_qt_translations() {
+    local language
+    [ -s "$1" ] || { echo "none of them"; return; }
+    for language in de fr es pt_BR it pl ru uk zh_CN ja; do
+        grep -qx "\(.*/\)\?translations/qtbase_$language\.qm" "$1" || echo "qtbase_$language.qm"
+    done
+}
 
 # start_korvel WORKDIR EXE: korvel.exe as a shortcut starts it; sets
 # KORVEL_PID and KORVEL_WID.
@@ -98,11 +111,16 @@ expect_code 0 "the silent install with /STARTUP" wine "$SETUP" /S /STARTUP
 listing "$INSTALL" >"$E2E_DIR/installed-files" || true
 check "the program folder holds the deploy folder, the notices and the uninstaller" \
     diff "$E2E_DIR/expected-files" "$E2E_DIR/installed-files"
+missing="$(missing_qt_translations "$E2E_DIR/installed-files")"
+check "it holds Qt's translations for the ten languages in translations\\ (missing: ${missing:-none})" \
+    test -z "$missing"
 check "the settings folder is made" test -d "$SETTINGS_DIR"
 for lnk in "$START_MENU_LNK" "$STARTUP_LNK"; do
     name="${lnk#"$(unix "$PROGRAMS_W")/"}"
     check "$name points at korvel.exe" test "$(lnk_field "$lnk" "Local path")" = "$INSTALL_W\\korvel.exe"
     check "$name starts in the settings folder" test "$(lnk_field "$lnk" "Working directory")" = "$SETTINGS_W"
+    check "$name describes Korvel in English" \
+        test "$(lnk_field "$lnk" "Description")" = "Korvel system monitor panel"
 done
 check "DisplayName" test "$(reg_value DisplayName)" = "REG_SZ Korvel"
 check "DisplayVersion" test "$(reg_value DisplayVersion)" = "REG_SZ $VERSION"
@@ -184,6 +202,7 @@ expect_code 0 "the QuietUninstallString" wine "${quiet%\" /S}" /S
 # The uninstaller carries on as its copy after the first process returns.
 timeout 60 wineserver -w || true
 check "only the user's file is left in the program folder" test "$(listing "$INSTALL")" = "my-notes.txt"
+check "the folders the installer made in it are gone" test -z "$(find "$INSTALL" -mindepth 1 -type d)"
 rm -rf "$INSTALL"
 check "the Start menu shortcut is gone" test ! -e "$START_MENU_LNK"
 check "the Startup shortcut is gone" test ! -e "$STARTUP_LNK"
@@ -198,6 +217,39 @@ check "it installs nothing" test ! -e "$INSTALL"
 check "it registers nothing" test "$(exit_code wine reg query "$KEY")" != 0
 rm "$SETTINGS_DIR"
 mv "$E2E_DIR/settings-aside" "$SETTINGS_DIR"
+
+echo "== the installer in the display language"
+# Wine takes the display language from the locale, which glibc has only
+# where it is built: these are built into a folder of the test's own.
+mkdir -p "$E2E_DIR/locales"
+for locale in de_DE ja_JP; do
+    check "glibc builds the $locale.UTF-8 locale (Debian's locales)" \
+        localedef -i "$locale" -f UTF-8 "$E2E_DIR/locales/$locale.UTF-8"
+done
+# in_locale LOCALE COMMAND...: COMMAND with Wine in LOCALE (UTF-8).
+in_locale() {
+    local locale="$1"
+    shift
+    LOCPATH="$E2E_DIR/locales" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" "$@"
+}
+window_titled() { e2e_find_window 300 --name "^$1" >/dev/null; }
+for expected in "de_DE:Installation von Korvel" "ja_JP:Korvel セットアップ" "C:Korvel Setup"; do
+    locale="${expected%%:*}" title="${expected#*:}"
+    in_locale "$locale" "$WINE_RUN" "$SETUP" >/dev/null 2>&1 &
+    setup_pid=$!
+    E2E_PIDS+=("$setup_pid")
+    check "in $locale, the installer's window reads \"$title\"" window_titled "$title"
+    wineserver -k >/dev/null 2>&1 || true
+    wait "$setup_pid" 2>/dev/null || true
+done
+expect_code 0 "a silent install in German" in_locale de_DE "$WINE_RUN" "$SETUP" /S
+check "it installs the same files" test "$(listing "$INSTALL")" = "$(cat "$E2E_DIR/installed-files")"
+check "its Start menu shortcut describes Korvel in German" \
+    test "$(lnk_field "$START_MENU_LNK" "Description")" = "Korvel, Leiste zur Systemüberwachung"
+expect_code 0 "a silent uninstall in German" in_locale de_DE "$WINE_RUN" "$INSTALL_W\\uninstall.exe" /S
+timeout 60 wineserver -w || true
+check "it removes the program" test ! -e "$INSTALL/korvel.exe"
+check "it keeps the settings file" cmp "$E2E_DIR/hand.json" "$SETTINGS_DIR/$SETTINGS"
 
 echo "== interactive install, every default taken"
 rm -f "$START_MENU_LNK" "$STARTUP_LNK"
@@ -231,6 +283,9 @@ folder="$(basename "$ZIP" .zip)"
 unzip -Z1 "$ZIP" | grep -v '/$' | LC_ALL=C sort >"$E2E_DIR/zip-files"
 check "the zip holds the deploy folder, README.txt and the notices in one folder" \
     diff "$E2E_DIR/expected-zip" "$E2E_DIR/zip-files"
+missing="$(missing_qt_translations "$E2E_DIR/zip-files")"
+check "it holds Qt's translations for the ten languages in translations/ (missing: ${missing:-none})" \
+    test -z "$missing"
 unpacked="$WINEPREFIX/drive_c/users/Public/Desktop"
 mkdir -p "$unpacked"
 unzip -q "$ZIP" -d "$unpacked"

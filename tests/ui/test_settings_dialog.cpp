@@ -418,14 +418,12 @@ private slots:
                                      << "on" << true << "";
         QTest::newRow("on, unticked") << on << false << true << ""
                                       << "off" << false << "";
-        QTest::newRow("write fails")
-            << off << true << false << ""
-            << "on" << false << "cannot write /home/ann/100%2: Read-only file system";
-        QTest::newRow("removal fails")
-            << on << true << true << ""
-            << "off" << true << "cannot write /home/ann/100%2: Read-only file system";
+        QTest::newRow("write fails") << off << true << false << ""
+                                     << "on" << false << "cannot write: Read-only file system";
+        QTest::newRow("removal fails") << on << true << true << ""
+                                       << "off" << true << "cannot write: Read-only file system";
         QTest::newRow("someone else's") << theirs << true << false << in_the_way << "on" << false
-                                        << "cannot write /home/ann/100%2: Read-only file system";
+                                        << "cannot write: Read-only file system";
     }
     void autostart_box()
     {
@@ -441,9 +439,7 @@ private slots:
         system->current = AutostartState(state);
         system->changes = &asked;
         if (fails)
-            // A path that holds "%2" stays as it is.
-            system->failure =
-                UserMessage{"cannot write %1: %2", {"/home/ann/100%2", "Read-only file system"}};
+            system->failure = UserMessage{"cannot write: %1", {"Read-only file system"}};
         next_autostart = std::move(system);
         open_dialog();
 
@@ -476,6 +472,22 @@ private slots:
         QCOMPARE(message->isHidden(), message_after.isEmpty());
         QVERIFY(!QFileInfo::exists(path()));
         QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
+    }
+
+    // The system's words go into the message as they are: a path that
+    // holds a "%1" of its own takes nothing of the error text.
+    void autostart_failure_filled_in_once()
+    {
+        std::vector<std::string> asked;
+        auto system = std::make_unique<ScriptedAutostart>();
+        system->changes = &asked;
+        system->failure =
+            UserMessage{"cannot write %1: %2", {"/home/ann/100%1/korvel.desktop", "No space left"}};
+        next_autostart = std::move(system);
+        open_dialog();
+        control<QCheckBox>(*dialog, "autostart")->click();
+        QCOMPARE(control<QLabel>(*dialog, "autostart_message")->text(),
+                 QStringLiteral("cannot write /home/ann/100%1/korvel.desktop: No space left"));
     }
 
     void no_autostart_no_box()

@@ -105,26 +105,16 @@ void WindowsCpuTemperature::read_candidates(Candidates& zones)
 
 bool WindowsCpuTemperature::open()
 {
-    PDH_HQUERY query = nullptr;
-    if (calls_->open_query(query) != ERROR_SUCCESS || query == nullptr)
-        return false;
-    PDH_HCOUNTER counter = nullptr;
-    if (calls_->add_english_counter(query, COUNTER_PATH, counter) != ERROR_SUCCESS) {
-        // A query that does not close has nothing of ours left to free.
-        (void)calls_->close_query(query);
-        return false;
-    }
-    query_ = query;
-    counter_ = counter;
-    return true;
+    const wchar_t* const path = COUNTER_PATH;
+    query_ = open_pdh_query(*calls_, &path, &counter_, 1);
+    if (query_ == nullptr)
+        counter_ = nullptr;
+    return query_ != nullptr;
 }
 
 void WindowsCpuTemperature::close()
 {
-    if (query_ == nullptr)
-        return;
-    (void)calls_->close_query(query_);
-    query_ = nullptr;
+    close_pdh_query(*calls_, query_);
     counter_ = nullptr;
 }
 

@@ -7,33 +7,11 @@
 #include "platform/cpu_temperature.h"
 #include "platform/search_pacing.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#include <pdh.h>
+#include "platform/windows/pdh_calls.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-// The performance counter calls that the reader makes, each named after its
-// PDH function, so that tests can answer them.
-class PdhCalls {
-public:
-    virtual ~PdhCalls() = default;
-    virtual PDH_STATUS open_query(PDH_HQUERY& query) = 0;
-    virtual PDH_STATUS add_english_counter(PDH_HQUERY query, const wchar_t* path,
-                                           PDH_HCOUNTER& counter) = 0;
-    virtual PDH_STATUS collect_query_data(PDH_HQUERY query) = 0;
-    virtual PDH_STATUS get_formatted_counter_array(PDH_HCOUNTER counter, DWORD format,
-                                                   DWORD& buffer_size, DWORD& item_count,
-                                                   PDH_FMT_COUNTERVALUE_ITEM_W* items) = 0;
-    virtual PDH_STATUS close_query(PDH_HQUERY query) = 0;
-};
-
-// pdh.dll's functions, loaded from the system directory on first use.
-std::unique_ptr<PdhCalls> make_system_pdh_calls();
 
 // The hottest thermal zone in degrees Celsius, its source "ACPI thermal zone"
 // and the zone's instance name.

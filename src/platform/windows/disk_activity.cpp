@@ -97,34 +97,23 @@ const DiskActivity& WindowsDiskActivity::read()
 // at its first collect is not kept.
 bool WindowsDiskActivity::open()
 {
-    PDH_HQUERY query = nullptr;
-    if (calls_->open_query(query) != ERROR_SUCCESS || query == nullptr)
+    const wchar_t* const paths[KINDS] = {READ_PATH, WRITE_PATH, IDLE_PATH};
+    PDH_HCOUNTER counters[KINDS] = {};
+    query_ = open_pdh_query(*calls_, paths, counters, KINDS);
+    if (query_ == nullptr)
         return false;
-    query_ = query;
-    if (!add_counters(query) || !collect()) {
+    for (int kind = 0; kind < KINDS; ++kind)
+        arrays_[kind].counter = counters[kind];
+    if (!collect()) {
         close();
         return false;
     }
     return true;
 }
 
-bool WindowsDiskActivity::add_counters(PDH_HQUERY query)
-{
-    const wchar_t* const paths[KINDS] = {READ_PATH, WRITE_PATH, IDLE_PATH};
-    for (int kind = 0; kind < KINDS; ++kind) {
-        if (calls_->add_english_counter(query, paths[kind], arrays_[kind].counter) != ERROR_SUCCESS)
-            return false;
-    }
-    return true;
-}
-
 void WindowsDiskActivity::close()
 {
-    if (query_ == nullptr)
-        return;
-    // A query that does not close has nothing of ours left to free.
-    (void)calls_->close_query(query_);
-    query_ = nullptr;
+    close_pdh_query(*calls_, query_);
     for (CounterArray& array : arrays_) {
         array.counter = nullptr;
         array.count = 0;

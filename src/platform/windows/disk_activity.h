@@ -8,8 +8,7 @@
 #include "platform/disk_activity.h"
 #include "platform/search_pacing.h"
 #include "platform/wall_clock.h"
-// PdhCalls.
-#include "platform/windows/cpu_temperature.h"
+#include "platform/windows/pdh_calls.h"
 
 #include <array>
 #include <memory>
@@ -48,7 +47,6 @@ private:
     enum Kind { READ, WRITE, IDLE, KINDS };
 
     bool open();
-    bool add_counters(PDH_HQUERY query);
     void close();
     bool collect();
     bool measure();

@@ -1,7 +1,8 @@
 // pdh.dll, loaded at run time from the system directory only.
 
+#include "platform/windows/pdh_calls.h"
+
 #include "platform/windows/system_library.h"
-#include "platform/windows/cpu_temperature.h"
 
 namespace {
 
@@ -58,4 +59,28 @@ private:
 std::unique_ptr<PdhCalls> make_system_pdh_calls()
 {
     return std::make_unique<SystemPdhCalls>();
+}
+
+PDH_HQUERY open_pdh_query(PdhCalls& calls, const wchar_t* const* paths, PDH_HCOUNTER* counters,
+                          std::size_t count)
+{
+    PDH_HQUERY query = nullptr;
+    if (calls.open_query(query) != ERROR_SUCCESS || query == nullptr)
+        return nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (calls.add_english_counter(query, paths[i], counters[i]) != ERROR_SUCCESS) {
+            close_pdh_query(calls, query);
+            return nullptr;
+        }
+    }
+    return query;
+}
+
+void close_pdh_query(PdhCalls& calls, PDH_HQUERY& query)
+{
+    if (query == nullptr)
+        return;
+    // A query that does not close has nothing of ours left to free.
+    (void)calls.close_query(query);
+    query = nullptr;
 }

@@ -12,10 +12,9 @@
 namespace {
 
 // "R 1.2M W 340.0K", each rate followed by `unit`.
-QString rates_text(double read, double written, QLatin1String unit = QLatin1String())
+QString rates_text(double read, double written, QStringView unit = {})
 {
-    return QLatin1String("R ") + format_bytes(read) + unit + QLatin1String(" W ") +
-        format_bytes(written) + unit;
+    return two_bytes_text(u"R ", read, u" W ", written, unit);
 }
 
 // The card lists the disks of the figure's last tick: it needs no reading
@@ -78,8 +77,7 @@ void DiskActivityFigure::read_details(ModuleDetails& details)
         //: last second in which it was busy.
         details.lines << QCoreApplication::translate("Card", "%1  %2  busy %3%")
                              .arg(QString::fromStdString(disk.name),
-                                  rates_text(disk.read_per_second, disk.written_per_second,
-                                             QLatin1String("/s")))
+                                  rates_text(disk.read_per_second, disk.written_per_second, u"/s"))
                              .arg(whole_percent(disk.busy_percent));
     }
     if (!measured)

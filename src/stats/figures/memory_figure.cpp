@@ -26,6 +26,14 @@ QString backing_of(const std::string& name, std::uint64_t used, std::uint64_t to
              gibibytes(static_cast<double>(used)), gibibytes(static_cast<double>(total)));
 }
 
+// "Swap: none", where the machine has none of its backing store.
+QString none_of(const std::string& backing_name)
+{
+    //: %1 is "Swap" or "Commit": the machine has none of it.
+    const QString none = QCoreApplication::translate("Card", "%1: none");
+    return none.arg(QCoreApplication::translate("Card", backing_name.c_str()));
+}
+
 class MemoryFigure final : public TickAndCardFigure<MemoryReader> {
 public:
     explicit MemoryFigure(FigureParts& parts)
@@ -49,10 +57,7 @@ void MemoryFigure::read_details(ModuleDetails& details)
         details.lines << backing_of(memory->backing_name, memory->backing_used,
                                     memory->backing_total);
     else
-        details.lines
-            //: %1 is "Swap" or "Commit": the machine has none of it.
-            << QCoreApplication::translate("Card", "%1: none")
-                   .arg(QCoreApplication::translate("Card", memory->backing_name.c_str()));
+        details.lines << none_of(memory->backing_name);
 }
 
 } // namespace

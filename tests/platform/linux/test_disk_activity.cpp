@@ -9,6 +9,35 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Every allocation of this program through operator new, counted.
+std::atomic<long> allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
 namespace {
 
 // Lines as kernels since 5.5 write them (with the discard and flush
@@ -159,6 +188,36 @@ private slots:
         QCOMPARE(listed(activity), disks);
         QCOMPARE(QString::fromStdString(activity.missing), missing);
         QCOMPARE(activity.seconds, seconds > 0 ? seconds : 0.0);
+    }
+
+    // Once the reader has met the machine's devices, a tick reads, parses
+    // and measures in the room of the readings before it.
+    void warm_reading_allocates_nothing()
+    {
+        QTemporaryDir root;
+        for (const char* disk : {"nvme0n1", "sda"}) {
+            QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("sys/block/%1").arg(disk))));
+            QVERIFY(QFile::link(QStringLiteral("../../devices/%1").arg(disk),
+                                root.filePath(QStringLiteral("sys/block/%1/device").arg(disk))));
+        }
+        write_tree_file(root.path(), "sys/block/dm-0/size", "1\n");
+        const auto diskstats = [](qulonglong sectors) {
+            return line(NVME, sectors, sectors, sectors) +
+                "259 1 nvme0n1p1 1 0 8 0 1 0 16 0 0 4 4\n253 0 dm-0 1 0 8 0 1 0 16 0 0 3 3\n" +
+                line(SATA_OLD, sectors, 0, sectors);
+        };
+        write_tree_file(root.path(), "proc/diskstats", diskstats(1));
+        ScriptedClock clock;
+        LinuxDiskActivity reader(local_path(root.path()), clock);
+        clock.time += 1;
+        QCOMPARE(reader.read().disks.size(), std::size_t{2});
+        write_tree_file(root.path(), "proc/diskstats", diskstats(123456789));
+        clock.time += 1;
+        const long before = allocations;
+        const std::size_t measured = reader.read().disks.size();
+        const long made = allocations - before;
+        QCOMPARE(measured, std::size_t{2});
+        QCOMPARE(made, 0L);
     }
 
     // A reading that fails says why and keeps the last good sample, so the
