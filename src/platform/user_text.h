@@ -9,6 +9,7 @@
 // may come first.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef QT_TRANSLATE_NOOP
@@ -22,6 +23,11 @@ struct UserMessage {
     const char* text = "";
     std::vector<std::string> arguments;
 };
+
+// `pattern` (English or translated, UTF-8) with each %1..%9 replaced by its
+// argument in one pass, so that an argument that holds a "%1" of its own
+// (a path, a system's error text) stays as it is.
+std::string filled_in(std::string_view pattern, const std::vector<std::string>& arguments);
 
 // The message in English, its arguments in their places.
 std::string english_text(const UserMessage& message);

@@ -72,7 +72,7 @@ int backdrop_radius(const ConfigManager& cfg)
         integer_setting(cfg, SettingKey::BORDER_RADIUS), 0, std::numeric_limits<int>::max()));
 }
 
-std::string colour_text(const ConfigManager& cfg, SettingKey key)
+std::string text_setting(const ConfigManager& cfg, SettingKey key)
 {
     return std::string(text_of(cfg.get(key)));
 }

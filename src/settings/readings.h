@@ -55,9 +55,10 @@ std::optional<Rgb> parse_hex_colour(std::string_view text);
 // where the text holds none.
 Rgb tint_colour(std::string_view text);
 
-// A colour setting's text as it stands, for style sheets, which take any
-// colour Qt knows ("red" shows red); empty when the value is not a text.
-std::string colour_text(const ConfigManager& cfg, SettingKey key);
+// A text setting as it stands, empty when the value is not a text: a
+// colour for style sheets, which take any colour Qt knows ("red" shows
+// red), or the language's code.
+std::string text_setting(const ConfigManager& cfg, SettingKey key);
 
 // The stored window level; absent for a value that names none of the three
 // (the panel stacks it as "normal", the dialog shows its first entry).

@@ -1,6 +1,7 @@
 #include "ui/language.h"
 
 #include "settings/config_manager.h"
+#include "settings/readings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,8 +111,7 @@ const std::array<ShippedLanguage, 10>& shipped_languages()
 
 std::string stored_language(const ConfigManager& cfg)
 {
-    const SettingValue& value = cfg.get(SettingKey::LANGUAGE);
-    const std::string code = value.is_string() ? value.get<std::string>() : std::string();
+    const std::string code = text_setting(cfg, SettingKey::LANGUAGE);
     return is_shipped(code) ? code : std::string();
 }
 

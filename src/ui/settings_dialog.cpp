@@ -1,6 +1,7 @@
 #include "ui/settings_dialog.h"
 
 #include "platform/autostart.h"
+#include "platform/user_text.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
 #include "ui/language.h"
@@ -84,24 +85,6 @@ void fit_to_entries(QComboBox* combo)
     const QComboBox::SizeAdjustPolicy policy = combo->sizeAdjustPolicy();
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->setSizeAdjustPolicy(policy);
-}
-
-// `pattern` with each %1..%9 replaced by its argument in one pass, so that
-// a path or a system's error text that holds a "%1" itself stays as it is.
-QString filled_in(const QString& pattern, const std::vector<std::string>& arguments)
-{
-    QString text;
-    for (qsizetype at = 0; at < pattern.size(); ++at) {
-        const int place = at + 1 < pattern.size() ? pattern[at + 1].digitValue() : -1;
-        if (pattern[at] == QLatin1Char('%') && place >= 1 &&
-            static_cast<std::size_t>(place) <= arguments.size()) {
-            text += QString::fromStdString(arguments[static_cast<std::size_t>(place - 1)]);
-            ++at;
-        } else {
-            text += pattern[at];
-        }
-    }
-    return text;
 }
 
 QString object_name_of(SettingKey key)
@@ -359,7 +342,8 @@ void SettingsDialog::switch_autostart(QCheckBox* box, QLabel* message, bool on)
         show_autostart_message(message, Text());
     else
         show_autostart_message(message, [said = *failure] {
-            return filled_in(QCoreApplication::translate("Autostart", said.text), said.arguments);
+            const QString pattern = QCoreApplication::translate("Autostart", said.text);
+            return QString::fromStdString(filled_in(pattern.toStdString(), said.arguments));
         });
     if (failure) {
         const QSignalBlocker quiet(box);
@@ -485,13 +469,13 @@ void SettingsDialog::add_color_picker(QFormLayout* layout, Text label, SettingKe
 QString SettingsDialog::color_button_style(SettingKey key) const
 {
     // A stored value that is not a text has no colour to show.
-    return color_button_sheet(QString::fromStdString(colour_text(cfg, key)));
+    return color_button_sheet(QString::fromStdString(text_setting(cfg, key)));
 }
 
 void SettingsDialog::pick_color(SettingKey key, QPushButton* btn)
 {
     // Any colour name Qt knows starts the choice where the panel shows it.
-    const QColor initial(QString::fromStdString(colour_text(cfg, key)));
+    const QColor initial(QString::fromStdString(text_setting(cfg, key)));
     const QColor chosen = choose_colour(initial, this);
     if (!chosen.isValid())
         return;

@@ -34,7 +34,7 @@ void read_every_way(const ConfigManager& cfg, SettingKey key)
     if (const std::optional<IntegerRange>& range = setting_row(key).range)
         require(bounded >= range->minimum && bounded <= range->maximum);
 
-    const std::string text = colour_text(cfg, key);
+    const std::string text = text_setting(cfg, key);
     const Rgb tint = tint_colour(text);
     require(is_channel(tint.red) && is_channel(tint.green) && is_channel(tint.blue));
     const QColor colour = hex_to_qcolor(text, backdrop_alpha(cfg));

@@ -322,7 +322,7 @@ private slots:
         QFETCH(Rgb, tint);
         for (const SettingKey key : {SettingKey::BG_COLOR, SettingKey::CPU_COLOR}) {
             const ConfigManager cfg = store_with(key, json_value);
-            const std::string stored = colour_text(cfg, key);
+            const std::string stored = text_setting(cfg, key);
             QCOMPARE(QString::fromStdString(stored), text);
             QCOMPARE(tint_colour(stored), tint);
         }

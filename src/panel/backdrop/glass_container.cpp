@@ -58,7 +58,7 @@ BackdropLook GlassContainer::current_look() const
 {
     BackdropLook look;
     look.radius = backdrop_radius(cfg);
-    look.base = hex_to_qcolor(colour_text(cfg, SettingKey::BG_COLOR), backdrop_alpha(cfg));
+    look.base = hex_to_qcolor(text_setting(cfg, SettingKey::BG_COLOR), backdrop_alpha(cfg));
     look.glass = is_on(cfg, SettingKey::FAKE_GLASS);
     return look;
 }

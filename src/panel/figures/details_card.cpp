@@ -131,10 +131,10 @@ int DetailsCard::scale(double value) const
 
 void DetailsCard::take_look()
 {
-    backdrop = hex_to_qcolor(colour_text(cfg, SettingKey::BG_COLOR), 255);
-    const QColor stored_text(QString::fromStdString(colour_text(cfg, SettingKey::TEXT_COLOR)));
+    backdrop = hex_to_qcolor(text_setting(cfg, SettingKey::BG_COLOR), 255);
+    const QColor stored_text(QString::fromStdString(text_setting(cfg, SettingKey::TEXT_COLOR)));
     text_colour = readable_on(backdrop, stored_text);
-    line_colour = QColor(QString::fromStdString(colour_text(cfg, shown_module->color_key)));
+    line_colour = QColor(QString::fromStdString(text_setting(cfg, shown_module->color_key)));
     if (!line_colour.isValid())
         line_colour = text_colour;
     line_colour.setAlpha(255);

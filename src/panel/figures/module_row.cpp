@@ -208,7 +208,7 @@ void ModuleRow::apply_bar_styles() const
 {
     const int bar_radius = scale(2);
     for (const StatBlock& block : modules) {
-        const QString colour = QString::fromStdString(colour_text(cfg, block.module->color_key));
+        const QString colour = QString::fromStdString(text_setting(cfg, block.module->color_key));
         block.bar->setStyleSheet(
             QStringLiteral("QProgressBar::chunk { background-color: %1; border-radius: %2px; }")
                 .arg(colour, QString::number(bar_radius)));

@@ -211,7 +211,7 @@ void SystemKorvel::watch_blocks()
 void SystemKorvel::apply_styles()
 {
     // One-pass arg(): a setting text holding "%2" must not take a later slot.
-    const QString txt = QString::fromStdString(colour_text(cfg, SettingKey::TEXT_COLOR));
+    const QString txt = QString::fromStdString(text_setting(cfg, SettingKey::TEXT_COLOR));
     const int title_size = scale(12);
     const int value_size = scale(11);
     const int bar_radius = scale(2);
