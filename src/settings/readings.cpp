@@ -56,6 +56,23 @@ std::int64_t bounded_setting(const ConfigManager& cfg, SettingKey key)
     return range ? std::clamp(number, range->minimum, range->maximum) : number;
 }
 
+std::int64_t ranged_setting(const ConfigManager& cfg, SettingKey key)
+{
+    const std::int64_t fallback = integer_reading(setting_default(key)).value_or(0);
+    const std::optional<std::int64_t> number = integer_reading(cfg.get(key));
+    const std::optional<IntegerRange>& range = setting_row(key).range;
+    if (!number || (range && (*number < range->minimum || *number > range->maximum)))
+        return fallback;
+    return *number;
+}
+
+Rgb painted_colour(const ConfigManager& cfg, SettingKey key)
+{
+    if (const std::optional<Rgb> stored = parse_hex_colour(text_of(cfg.get(key))))
+        return *stored;
+    return tint_colour(text_of(setting_default(key)));
+}
+
 int ui_scale_percent(const ConfigManager& cfg)
 {
     return static_cast<int>(bounded_setting(cfg, SettingKey::UI_SCALE));

@@ -25,6 +25,12 @@ std::int64_t integer_setting(const ConfigManager& cfg, SettingKey key);
 // dialog's controls and the panel use the same bounds).
 std::int64_t bounded_setting(const ConfigManager& cfg, SettingKey key);
 
+// The integer reading where it lies within the setting's range; the
+// default for a value outside it or one with no integer reading. For
+// settings where the nearest bound would be a guess at what was meant (an
+// alert's level of 900 is no nearer to 100 than to 90).
+std::int64_t ranged_setting(const ConfigManager& cfg, SettingKey key);
+
 // The UI scale in percent, 70 to 160.
 int ui_scale_percent(const ConfigManager& cfg);
 
@@ -54,6 +60,10 @@ std::optional<Rgb> parse_hex_colour(std::string_view text);
 // The backdrop's reading of a colour text: the hex colour, or (10, 10, 10)
 // where the text holds none.
 Rgb tint_colour(std::string_view text);
+
+// A colour setting painted by the program itself: the hex colour stored,
+// else the default's.
+Rgb painted_colour(const ConfigManager& cfg, SettingKey key);
 
 // A text setting as it stands, empty when the value is not a text: a
 // colour for style sheets, which take any colour Qt knows ("red" shows

@@ -15,12 +15,22 @@ struct TableEntry {
 constexpr IntegerRange OPACITY_RANGE{0, 255};
 constexpr IntegerRange RADIUS_RANGE{0, 40};
 constexpr IntegerRange SCALE_RANGE{70, 160};
+constexpr IntegerRange PERCENT_LEVEL_RANGE{1, 100};
+constexpr IntegerRange DEGREES_LEVEL_RANGE{30, 120};
+constexpr IntegerRange CHARGE_LEVEL_RANGE{1, 99};
+constexpr IntegerRange SUSTAIN_RANGE{0, 600};
 
 TableEntry entry(SettingKey key, const char* name, Reading reading, SettingValue default_value,
                  std::optional<IntegerRange> range = std::nullopt,
                  Presence presence = Presence::FIXED_FORM)
 {
     return TableEntry{SettingRow{key, name, reading, presence, range}, std::move(default_value)};
+}
+
+TableEntry when_set(SettingKey key, const char* name, Reading reading, SettingValue default_value,
+                    std::optional<IntegerRange> range = std::nullopt)
+{
+    return entry(key, name, reading, std::move(default_value), range, Presence::WHEN_SET);
 }
 
 // Indexed by the key's value. A new setting that is not part of the file's
@@ -58,6 +68,26 @@ const std::vector<TableEntry>& table()
         entry(K::SHOW_IO, "show_io", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
         entry(K::IO_COLOR, "io_color", R::COLOUR, "#c8d6e5", std::nullopt, Presence::WHEN_SET),
         entry(K::LANGUAGE, "language", R::LANGUAGE, "", std::nullopt, Presence::WHEN_SET),
+        when_set(K::ALERT_COLOR, "alert_color", R::COLOUR, "#ff3b30"),
+        when_set(K::CPU_ALERT_ON, "cpu_alert_on", R::TRUTH, true),
+        when_set(K::CPU_ALERT_LEVEL, "cpu_alert_level", R::INTEGER, 90, PERCENT_LEVEL_RANGE),
+        when_set(K::CPU_ALERT_SECONDS, "cpu_alert_seconds", R::INTEGER, 10, SUSTAIN_RANGE),
+        when_set(K::RAM_ALERT_ON, "ram_alert_on", R::TRUTH, true),
+        when_set(K::RAM_ALERT_LEVEL, "ram_alert_level", R::INTEGER, 90, PERCENT_LEVEL_RANGE),
+        when_set(K::RAM_ALERT_SECONDS, "ram_alert_seconds", R::INTEGER, 5, SUSTAIN_RANGE),
+        when_set(K::DISK_ALERT_ON, "disk_alert_on", R::TRUTH, true),
+        when_set(K::DISK_ALERT_LEVEL, "disk_alert_level", R::INTEGER, 95, PERCENT_LEVEL_RANGE),
+        when_set(K::DISK_ALERT_SECONDS, "disk_alert_seconds", R::INTEGER, 5, SUSTAIN_RANGE),
+        when_set(K::TEMP_ALERT_ON, "temp_alert_on", R::TRUTH, true),
+        when_set(K::TEMP_ALERT_LEVEL, "temp_alert_level", R::INTEGER, 90, DEGREES_LEVEL_RANGE),
+        when_set(K::TEMP_ALERT_SECONDS, "temp_alert_seconds", R::INTEGER, 5, SUSTAIN_RANGE),
+        // A game keeps a GPU busy on purpose.
+        when_set(K::GPU_ALERT_ON, "gpu_alert_on", R::TRUTH, false),
+        when_set(K::GPU_ALERT_LEVEL, "gpu_alert_level", R::INTEGER, 95, PERCENT_LEVEL_RANGE),
+        when_set(K::GPU_ALERT_SECONDS, "gpu_alert_seconds", R::INTEGER, 30, SUSTAIN_RANGE),
+        when_set(K::BAT_ALERT_ON, "bat_alert_on", R::TRUTH, true),
+        when_set(K::BAT_ALERT_LEVEL, "bat_alert_level", R::INTEGER, 15, CHARGE_LEVEL_RANGE),
+        when_set(K::BAT_ALERT_SECONDS, "bat_alert_seconds", R::INTEGER, 5, SUSTAIN_RANGE),
     };
     return rows;
 }

@@ -20,11 +20,14 @@ struct ModuleFigures {
     // (`second_amount`). Absent when the tick measured nothing.
     std::optional<double> amount;
     std::optional<double> second_amount;
+    // The battery's: the machine runs on mains power, so nothing drains it.
+    bool on_mains = false;
 
     bool operator==(const ModuleFigures& other) const
     {
         return text == other.text && bar == other.bar && unavailable == other.unavailable &&
-            amount == other.amount && second_amount == other.second_amount;
+            amount == other.amount && second_amount == other.second_amount &&
+            on_mains == other.on_mains;
     }
 };
 

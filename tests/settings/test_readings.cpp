@@ -297,6 +297,77 @@ private slots:
             QCOMPARE(*parsed, colour);
     }
 
+    // An alert's level or sustain that a hand-edited file puts outside its
+    // range, or that reads as no whole number, is the default: the nearest
+    // bound would guess at what was meant.
+    void ranged_readings_data()
+    {
+        QTest::addColumn<SettingKey>("key");
+        QTest::addColumn<QByteArray>("json_value");
+        QTest::addColumn<qint64>("reading");
+        const auto row = [](const char* name, SettingKey key, const char* json, qint64 reading) {
+            QTest::newRow(name) << key << QByteArray(json) << reading;
+        };
+        const SettingKey cpu = SettingKey::CPU_ALERT_LEVEL;
+        row("cpu level 1", cpu, "1", 1);
+        row("cpu level 100", cpu, "100", 100);
+        row("cpu level 0", cpu, "0", 90);
+        row("cpu level 101", cpu, "101", 90);
+        row("cpu level -50", cpu, "-50", 90);
+        row("cpu level text 80", cpu, "\" 80 \"", 80);
+        row("cpu level 80.9", cpu, "80.9", 80);
+        row("cpu level 100.5", cpu, "100.5", 100);
+        row("cpu level true", cpu, "true", 1);
+        row("cpu level beyond int64", cpu, "\"99999999999999999999\"", 90);
+        row("cpu level 1e300", cpu, "1e300", 90);
+        row("cpu level word", cpu, "\"high\"", 90);
+        row("cpu level null", cpu, "null", 90);
+        row("cpu level list", cpu, "[80]", 90);
+        const SettingKey temp = SettingKey::TEMP_ALERT_LEVEL;
+        row("temp level 30", temp, "30", 30);
+        row("temp level 120", temp, "120", 120);
+        row("temp level 29", temp, "29", 90);
+        row("temp level 121", temp, "121", 90);
+        const SettingKey bat = SettingKey::BAT_ALERT_LEVEL;
+        row("bat level 1", bat, "1", 1);
+        row("bat level 99", bat, "99", 99);
+        row("bat level 100", bat, "100", 15);
+        row("bat level 0", bat, "0", 15);
+        const SettingKey seconds = SettingKey::CPU_ALERT_SECONDS;
+        row("cpu seconds 0", seconds, "0", 0);
+        row("cpu seconds 600", seconds, "600", 600);
+        row("cpu seconds 601", seconds, "601", 10);
+        row("cpu seconds -1", seconds, "-1", 10);
+        row("gpu seconds absent default", SettingKey::GPU_ALERT_SECONDS, "\"\"", 30);
+        row("ram seconds default", SettingKey::RAM_ALERT_SECONDS, "{}", 5);
+    }
+    void ranged_readings()
+    {
+        QFETCH(SettingKey, key);
+        QFETCH(QByteArray, json_value);
+        QFETCH(qint64, reading);
+        QCOMPARE(static_cast<qint64>(ranged_setting(store_with(key, json_value), key)), reading);
+    }
+
+    void alert_switches_and_colour()
+    {
+        const ConfigManager untouched = store("{}");
+        QVERIFY(is_on(untouched, SettingKey::CPU_ALERT_ON));
+        QVERIFY(is_on(untouched, SettingKey::BAT_ALERT_ON));
+        QVERIFY(!is_on(untouched, SettingKey::GPU_ALERT_ON));
+        QVERIFY(!is_on(store_with(SettingKey::CPU_ALERT_ON, "0"), SettingKey::CPU_ALERT_ON));
+        QVERIFY(is_on(store_with(SettingKey::GPU_ALERT_ON, "\"yes\""), SettingKey::GPU_ALERT_ON));
+        const Rgb alert_default{0xff, 0x3b, 0x30};
+        QCOMPARE(painted_colour(untouched, SettingKey::ALERT_COLOR), alert_default);
+        QCOMPARE(painted_colour(store_with(SettingKey::ALERT_COLOR, "\"#00ff00\""),
+                                SettingKey::ALERT_COLOR),
+                 (Rgb{0, 255, 0}));
+        for (const char* unreadable : {"\"red\"", "12", "null", "\"#12345\""})
+            QCOMPARE(painted_colour(store_with(SettingKey::ALERT_COLOR, unreadable),
+                                    SettingKey::ALERT_COLOR),
+                     alert_default);
+    }
+
     // The stored colour text as style sheets get it, and the backdrop's tint
     // from it.
     void colour_settings_data()

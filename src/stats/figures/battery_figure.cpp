@@ -46,7 +46,7 @@ ModuleFigures BatteryFigure::read()
 {
     const std::optional<BatteryReading> battery = tick().read();
     if (!battery)
-        return ModuleFigures{QStringLiteral("AC"), 100, {}, {}, {}};
+        return ModuleFigures{QStringLiteral("AC"), 100, {}, {}, {}, true};
     const QString percent = battery->percent_is_whole
         ? QString::number(whole_percent(battery->percent))
         : shortest_real(battery->percent);
@@ -55,7 +55,8 @@ ModuleFigures BatteryFigure::read()
                          bar_value(whole_percent(battery->percent)),
                          {},
                          measured(battery->percent),
-                         {}};
+                         {},
+                         battery->power_plugged};
 }
 
 // Marked in the context "Card".
