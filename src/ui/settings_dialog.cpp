@@ -4,6 +4,7 @@
 #include "platform/user_text.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
+#include "ui/alerts_tab.h"
 #include "ui/language.h"
 
 #include <QCheckBox>
@@ -202,10 +203,13 @@ void SettingsDialog::init_ui()
     tabs->addTab(build_modules_tab(), QString());
     tabs->addTab(build_design_tab(), QString());
     tabs->addTab(build_colors_tab(), QString());
+    tabs->addTab(build_alerts_tab(), QString());
     follow_language([tabs] {
         tabs->setTabText(0, tr("Modules"));
         tabs->setTabText(1, tr("Design"));
         tabs->setTabText(2, tr("Colors"));
+        //: The tab of the levels at which figures alert.
+        tabs->setTabText(3, tr("Alerts"));
     });
     layout->addWidget(tabs);
 }
@@ -427,6 +431,16 @@ QWidget* SettingsDialog::build_colors_tab()
         add_color_picker(
             form, [&module] { return colour_label(module); }, module.color_key);
     return page;
+}
+
+QWidget* SettingsDialog::build_alerts_tab()
+{
+    auto* tab = new AlertsTab(cfg);
+    connect(tab, &AlertsTab::alerts_updated, this, &SettingsDialog::alerts_updated);
+    // Its choice restyles the panel, as the other colours' does.
+    add_color_picker(
+        tab->lower_rows(), [] { return tr("Alert Color"); }, SettingKey::ALERT_COLOR);
+    return tab;
 }
 
 QCheckBox* SettingsDialog::add_toggle(QLayout* parent, Text text, SettingKey key,

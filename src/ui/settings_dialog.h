@@ -48,6 +48,7 @@ signals:
     void style_updated();
     void layout_updated();
     void level_updated();
+    void alerts_updated();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -64,6 +65,7 @@ private:
     QWidget* build_modules_tab();
     QWidget* build_design_tab();
     QWidget* build_colors_tab();
+    QWidget* build_alerts_tab();
     void build_level_combo();
     void build_language_combo();
     void add_autostart_box(QFormLayout* form);

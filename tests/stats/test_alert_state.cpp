@@ -58,40 +58,53 @@ private slots:
         QTest::newRow("starts after the sustain time")
             << high << 90.0 << 10 << "95 95 95 95 95 95 95 95 95 95 95 95"
             << "..........AA";
-        QTest::newRow("at the level counts") << high << 90.0 << 2 << "90 90 90" << "..A";
+        QTest::newRow("at the level counts") << high << 90.0 << 2 << "90 90 90"
+                                             << "..A";
         QTest::newRow("a dip below restarts the sustain")
-            << high << 90.0 << 3 << "95 95 95 89 95 95 95 95" << ".......A";
-        QTest::newRow("no sustain starts at once") << high << 90.0 << 0 << "50 91 50" << ".AA";
+            << high << 90.0 << 3 << "95 95 95 89 95 95 95 95"
+            << ".......A";
+        QTest::newRow("no sustain starts at once") << high << 90.0 << 0 << "50 91 50"
+                                                   << ".AA";
         QTest::newRow("ends after 3 s clear by the margin")
-            << high << 90.0 << 0 << "95 85 85 85 85 85" << "AAAA..";
+            << high << 90.0 << 0 << "95 85 85 85 85 85"
+            << "AAAA..";
         QTest::newRow("inside the margin holds the alert")
-            << high << 90.0 << 0 << "95 86 89 86 88 86 86 86" << "AAAAAAAA";
+            << high << 90.0 << 0 << "95 86 89 86 88 86 86 86"
+            << "AAAAAAAA";
         QTest::newRow("a flapping figure stays in alert")
-            << high << 90.0 << 0 << "91 84 91 84 91 84 91 84" << "AAAAAAAA";
+            << high << 90.0 << 0 << "91 84 91 84 91 84 91 84"
+            << "AAAAAAAA";
         QTest::newRow("a flapping figure below never starts")
-            << high << 90.0 << 2 << "91 91 84 91 91 84 91 91" << "........";
-        QTest::newRow("-- neither starts") << high << 90.0 << 0 << "-- -- 95" << "..A";
-        QTest::newRow("-- breaks the start's run")
-            << high << 90.0 << 2 << "95 95 -- 95 95 95" << ".....A";
-        QTest::newRow("-- neither ends")
-            << high << 90.0 << 0 << "95 -- -- -- -- 80 80 80 80" << "AAAAAAAA.";
-        QTest::newRow("-- breaks the end's run")
-            << high << 90.0 << 0 << "95 80 80 -- 80 80 80 80" << "AAAAAAA.";
+            << high << 90.0 << 2 << "91 91 84 91 91 84 91 91"
+            << "........";
+        QTest::newRow("-- neither starts") << high << 90.0 << 0 << "-- -- 95"
+                                           << "..A";
+        QTest::newRow("-- breaks the start's run") << high << 90.0 << 2 << "95 95 -- 95 95 95"
+                                                   << ".....A";
+        QTest::newRow("-- neither ends") << high << 90.0 << 0 << "95 -- -- -- -- 80 80 80 80"
+                                         << "AAAAAAAA.";
+        QTest::newRow("-- breaks the end's run") << high << 90.0 << 0 << "95 80 80 -- 80 80 80 80"
+                                                 << "AAAAAAA.";
         QTest::newRow("switched off ends, on again starts afresh")
-            << high << 90.0 << 1 << "95 95 off 95 95 95" << ".A..AA";
+            << high << 90.0 << 1 << "95 95 off 95 95 95"
+            << ".A..AA";
         QTest::newRow("a level raised during an alert ends it clear of the new level")
-            << high << 90.0 << 0 << "95 95@99 95 95@100 95 95 95 95" << "AAAAAA..";
-        QTest::newRow("a level lowered applies from its tick")
-            << high << 90.0 << 0 << "50 50@40 50" << ".AA";
+            << high << 90.0 << 0 << "95 95@99 95 95@100 95 95 95 95"
+            << "AAAAAA..";
+        QTest::newRow("a level lowered applies from its tick") << high << 90.0 << 0 << "50 50@40 50"
+                                                               << ".AA";
         QTest::newRow("degrees") << high << 90.0 << 1 << "88 92 92 86 86 86 86 84 84 84 84"
                                  << "..AAAAAAAA.";
         QTest::newRow("battery at or below while discharging")
-            << low << 15.0 << 5 << "16 15 15 14 13 12 11 10" << "......AA";
-        QTest::newRow("battery on mains ends at once")
-            << low << 15.0 << 0 << "10 10 10m 10 10" << "AA.AA";
-        QTest::newRow("battery on mains never starts") << low << 15.0 << 0 << "5m 5m 5m" << "...";
+            << low << 15.0 << 5 << "16 15 15 14 13 12 11 10"
+            << "......AA";
+        QTest::newRow("battery on mains ends at once") << low << 15.0 << 0 << "10 10 10m 10 10"
+                                                       << "AA.AA";
+        QTest::newRow("battery on mains never starts") << low << 15.0 << 0 << "5m 5m 5m"
+                                                       << "...";
         QTest::newRow("battery ends clear above by the margin")
-            << low << 15.0 << 0 << "10 19 19 19 19 20 20 20 20" << "AAAAAAAA.";
+            << low << 15.0 << 0 << "10 19 19 19 19 20 20 20 20"
+            << "AAAAAAAA.";
     }
     void ticks()
     {

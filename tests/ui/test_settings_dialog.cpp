@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -134,7 +135,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ConfigManager> cfg;
     std::unique_ptr<SettingsDialog> dialog;
-    std::unique_ptr<QSignalSpy> style_spy, layout_spy, level_spy;
+    std::unique_ptr<QSignalSpy> style_spy, layout_spy, level_spy, alerts_spy;
     // What the panel answers when the dialog asks why a module has no figure.
     std::map<std::string, QString> reasons;
     // What the next dialog takes as the system's autostart; none by default.
@@ -158,6 +159,7 @@ private:
         style_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::style_updated);
         layout_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::layout_updated);
         level_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::level_updated);
+        alerts_spy = std::make_unique<QSignalSpy>(dialog.get(), &SettingsDialog::alerts_updated);
     }
 
     void make_dialog()
@@ -175,10 +177,11 @@ private:
 
     QString signal_counts() const
     {
-        return QStringLiteral("style %1 layout %2 level %3")
+        return QStringLiteral("style %1 layout %2 level %3 alerts %4")
             .arg(style_spy->count())
             .arg(layout_spy->count())
-            .arg(level_spy->count());
+            .arg(level_spy->count())
+            .arg(alerts_spy->count());
     }
 
     // The value the file holds for `key`, as JSON text that tells 1, 1.0 and
@@ -237,6 +240,7 @@ private slots:
         style_spy.reset();
         layout_spy.reset();
         level_spy.reset();
+        alerts_spy.reset();
         dialog.reset();
         cfg.reset();
         dir.reset();
@@ -249,10 +253,11 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Korvel Settings"));
         QCOMPARE(dialog->size(), QSize(360, 520));
         QVERIFY(tabs());
-        QCOMPARE(tabs()->count(), 3);
+        QCOMPARE(tabs()->count(), 4);
         QCOMPARE(tabs()->tabText(0), QStringLiteral("Modules"));
         QCOMPARE(tabs()->tabText(1), QStringLiteral("Design"));
         QCOMPARE(tabs()->tabText(2), QStringLiteral("Colors"));
+        QCOMPARE(tabs()->tabText(3), QStringLiteral("Alerts"));
         QCOMPARE(tabs()->currentIndex(), 0);
 
         auto* level = control<QComboBox>(*dialog, "level_combo");
@@ -392,7 +397,7 @@ private slots:
 
         box->click();
         QCOMPARE(stored_in_file("show_temp"), QStringLiteral("false"));
-        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 1 level 0"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 1 level 0 alerts 0"));
         // The note stands under its own box.
         QLayout* page = tabs()->widget(0)->layout();
         QCOMPARE(page->indexOf(note), page->indexOf(box) + 1);
@@ -471,7 +476,7 @@ private slots:
         QCOMPARE(message->text(), message_after);
         QCOMPARE(message->isHidden(), message_after.isEmpty());
         QVERIFY(!QFileInfo::exists(path()));
-        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0 alerts 0"));
     }
 
     // The system's words go into the message as they are: a path that
@@ -522,6 +527,49 @@ private slots:
                  QStringLiteral("background-color: #ff4d4d; border: 1px solid #555;"));
     }
 
+    // A row a figure: its check box, its level with the level's unit and its
+    // seconds, in the row's order; then the alert colour.
+    void alerts_tab_in_row_order()
+    {
+        open_dialog();
+        QWidget* page = tabs()->widget(3);
+        auto* grid = page->findChild<QGridLayout*>();
+        QVERIFY(grid);
+        QStringList rows;
+        for (int row = 1; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 3; ++column) {
+                QWidget* cell = grid->itemAtPosition(row, column)->widget();
+                const auto* spin = qobject_cast<QSpinBox*>(cell);
+                const auto* box = qobject_cast<QCheckBox*>(cell);
+                cells << cell->objectName() +
+                        (spin ? QStringLiteral(" %1%2").arg(spin->value()).arg(spin->suffix())
+                              : QStringLiteral(" ") + box->text());
+            }
+            rows << cells.join(QStringLiteral(", "));
+        }
+        const QStringList expected{
+            "cpu_alert_on CPU alert, cpu_alert_level 90%, cpu_alert_seconds 10 s",
+            "ram_alert_on RAM alert, ram_alert_level 90%, ram_alert_seconds 5 s",
+            "disk_alert_on SSD alert, disk_alert_level 95%, disk_alert_seconds 5 s",
+            QStringLiteral("temp_alert_on TMP alert, temp_alert_level 90\u00b0C, "
+                           "temp_alert_seconds 5 s"),
+            "gpu_alert_on GPU alert, gpu_alert_level 95%, gpu_alert_seconds 30 s",
+            "bat_alert_on BAT alert, bat_alert_level 15%, bat_alert_seconds 5 s"};
+        QCOMPARE(rows, expected);
+        const auto* level = control<QSpinBox>(*dialog, "temp_alert_level");
+        QCOMPARE(level->minimum(), 30);
+        QCOMPARE(level->maximum(), 120);
+        QCOMPARE(control<QSpinBox>(*dialog, "bat_alert_level")->maximum(), 99);
+        QCOMPARE(control<QSpinBox>(*dialog, "cpu_alert_seconds")->maximum(), 600);
+        QCOMPARE(level->accessibleName(), QStringLiteral("TMP alert level"));
+        auto* colour = page->findChild<QFormLayout*>();
+        QVERIFY(colour);
+        QCOMPARE(form_row(*colour, 0), QStringLiteral("Alert Color = alert_color"));
+        QCOMPARE(control<QPushButton>(*dialog, "alert_color")->styleSheet(),
+                 QStringLiteral("background-color: #ff3b30; border: 1px solid #555;"));
+    }
+
     // Each control takes its first value through the setting's typed reading
     // (odd values in full are the readings' own tests), and opening and
     // closing the dialog writes nothing.
@@ -558,6 +606,18 @@ private slots:
             << QByteArray("{\"language\": \"FR\"}") << "language_combo" << 0;
         QTest::newRow("language not a text")
             << QByteArray("{\"language\": 7}") << "language_combo" << 0;
+        // An alert's value outside its range shows the default the panel
+        // alerts at, not the nearest bound.
+        QTest::newRow("cpu alert level 900 shows 90")
+            << QByteArray("{\"cpu_alert_level\": 900}") << "cpu_alert_level" << 90;
+        QTest::newRow("temp alert level text 100")
+            << QByteArray("{\"temp_alert_level\": \"100\"}") << "temp_alert_level" << 100;
+        QTest::newRow("bat alert seconds -1 shows 5")
+            << QByteArray("{\"bat_alert_seconds\": -1}") << "bat_alert_seconds" << 5;
+        QTest::newRow("gpu alert off by default") << QByteArray("{}") << "gpu_alert_on" << 0;
+        QTest::newRow("cpu alert on by default") << QByteArray("{}") << "cpu_alert_on" << 1;
+        QTest::newRow("ram alert 0 is off")
+            << QByteArray("{\"ram_alert_on\": 0}") << "ram_alert_on" << 0;
     }
 
     void first_values_and_nothing_written()
@@ -576,7 +636,7 @@ private slots:
         dialog->exec();
         QCOMPARE(file_bytes(path()), content);
         QCOMPARE(QFileInfo(path()).lastModified(), written);
-        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0 alerts 0"));
     }
 
     void opening_without_file_creates_none()
@@ -586,7 +646,7 @@ private slots:
         dialog->exec();
         QVERIFY(*ran);
         QVERIFY(!QFileInfo::exists(path()));
-        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0 alerts 0"));
     }
 
     void each_change_stores_and_signals_once_data()
@@ -597,9 +657,9 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("emitted");
 
-        const QString style = "style 1 layout 0 level 0";
-        const QString layout = "style 0 layout 1 level 0";
-        const QString level = "style 0 layout 0 level 1";
+        const QString style = "style 1 layout 0 level 0 alerts 0";
+        const QString layout = "style 0 layout 1 level 0 alerts 0";
+        const QString level = "style 0 layout 0 level 1 alerts 0";
         QTest::newRow("cpu off") << "show_cpu" << 0 << "show_cpu"
                                  << "false" << layout;
         QTest::newRow("ram off") << "show_ram" << 0 << "show_ram"
@@ -633,14 +693,29 @@ private slots:
         // Applied by the dialog itself, through the translators: no signal.
         QTest::newRow("language French") << "language_combo" << 2 << "language"
                                          << "\"fr\""
-                                         << "style 0 layout 0 level 0";
+                                         << "style 0 layout 0 level 0 alerts 0";
         QTest::newRow("language system default") << "language_combo" << 0 << "language"
                                                  << "\"\""
-                                                 << "style 0 layout 0 level 0";
+                                                 << "style 0 layout 0 level 0 alerts 0";
+        const QString alerts = "style 0 layout 0 level 0 alerts 1";
+        QTest::newRow("cpu alert off") << "cpu_alert_on" << 0 << "cpu_alert_on"
+                                       << "false" << alerts;
+        QTest::newRow("gpu alert on") << "gpu_alert_on" << 1 << "gpu_alert_on"
+                                      << "true" << alerts;
+        QTest::newRow("cpu alert level") << "cpu_alert_level" << 30 << "cpu_alert_level"
+                                         << "30" << alerts;
+        QTest::newRow("temp alert level") << "temp_alert_level" << 100 << "temp_alert_level"
+                                          << "100" << alerts;
+        QTest::newRow("bat alert level") << "bat_alert_level" << 20 << "bat_alert_level"
+                                         << "20" << alerts;
+        QTest::newRow("cpu alert seconds") << "cpu_alert_seconds" << 2 << "cpu_alert_seconds"
+                                           << "2" << alerts;
+        QTest::newRow("disk alert seconds 0") << "disk_alert_seconds" << 0 << "disk_alert_seconds"
+                                              << "0" << alerts;
         // Read by the panel when a card is about to open: no signal.
         QTest::newRow("details off") << "show_details" << 0 << "show_details"
                                      << "false"
-                                     << "style 0 layout 0 level 0";
+                                     << "style 0 layout 0 level 0 alerts 0";
     }
 
     void each_change_stores_and_signals_once()
@@ -665,6 +740,7 @@ private slots:
         connect(dialog.get(), &SettingsDialog::style_updated, this, remember);
         connect(dialog.get(), &SettingsDialog::layout_updated, this, remember);
         connect(dialog.get(), &SettingsDialog::level_updated, this, remember);
+        connect(dialog.get(), &SettingsDialog::alerts_updated, this, remember);
 
         QWidget* widget = ::control(*dialog, control);
         QVERIFY(widget);
@@ -679,7 +755,7 @@ private slots:
 
         QCOMPARE(signal_counts(), emitted);
         QCOMPARE(stored_in_file(key.toStdString()), stored);
-        if (emitted != QStringLiteral("style 0 layout 0 level 0"))
+        if (emitted != QStringLiteral("style 0 layout 0 level 0 alerts 0"))
             QCOMPARE(seen_at_signal, stored);
         // Every other byte as it was: no key added, moved or rewritten.
         QCOMPARE(file_bytes(path()), with_entry(QByteArray::fromStdString(before), key, stored));
@@ -692,7 +768,7 @@ private slots:
         control<QCheckBox>(*dialog, "show_cpu")->click();
         QCOMPARE(stored_in_file("show_net"), QStringLiteral("false"));
         QCOMPARE(stored_in_file("show_cpu"), QStringLiteral("false"));
-        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 2 level 0"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 2 level 0 alerts 0"));
     }
 
     void all_modules_may_be_switched_off()
@@ -727,7 +803,7 @@ private slots:
 
         level->setCurrentIndex(1);
         QCOMPARE(stored_in_file("window_level"), QStringLiteral("\"normal\""));
-        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 1"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 1 alerts 0"));
     }
 
     void arrow_keys_store_every_step()
@@ -739,7 +815,7 @@ private slots:
             QTest::keyClick(slider, Qt::Key_Right);
             QCOMPARE(stored_in_file("bg_opacity"), QString::number(150 + step));
         }
-        QCOMPARE(signal_counts(), QStringLiteral("style 10 layout 0 level 0"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 10 layout 0 level 0 alerts 0"));
     }
 
     void dragging_the_slider_stores_every_value()
@@ -832,6 +908,11 @@ private slots:
                                      << keep << QColor("#ff0000") << "#ff0000";
         QTest::newRow("not a text") << QByteArray("{\"net_color\": 7}") << "net_color"
                                     << QColor("#010203") << QColor() << "#010203";
+        QTest::newRow("alert colour") << QByteArray() << "alert_color" << QColor(0x30, 0x60, 0xff)
+                                      << QColor("#ff3b30") << "#3060ff";
+        QTest::newRow("alert colour name")
+            << QByteArray("{\"alert_color\": \"orange\"}") << "alert_color" << keep
+            << QColor("#ffa500") << "#ffa500";
     }
 
     void colour_choice()
@@ -851,7 +932,7 @@ private slots:
         QCOMPARE(stored_in_file(key.toStdString()), '"' + stored + '"');
         QCOMPARE(button->styleSheet(),
                  QStringLiteral("background-color: %1; border: 1px solid #555;").arg(stored));
-        QCOMPARE(signal_counts(), QStringLiteral("style 1 layout 0 level 0"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 1 layout 0 level 0 alerts 0"));
     }
 
     void colour_cancelled_changes_nothing_data()
@@ -871,7 +952,7 @@ private slots:
         QCOMPARE(QFileInfo::exists(path()), !content.isEmpty());
         QCOMPARE(file_bytes(path()), content);
         QCOMPARE(button->styleSheet(), sheet_before);
-        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 0 alerts 0"));
     }
 
     void second_opening_shows_earlier_changes()

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -158,8 +160,9 @@ private:
         QVERIFY2(size.width() <= SMALLEST_SCREEN.width() &&
                      size.height() <= SMALLEST_SCREEN.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        // As wide as its four tabs need, and no wider.
         if (english)
-            QCOMPARE(dialog.size(), QSize(360, 520));
+            QCOMPARE(dialog.size(), QSize(std::max(360, dialog.minimumSizeHint().width()), 520));
     }
 
     void check_menu()

@@ -1,5 +1,6 @@
 #include "panel/figures/block_accessibility.h"
 
+#include "panel/figures/alert_tint.h"
 #include "panel/figures/stat_block.h"
 
 #include <QAccessible>
@@ -26,6 +27,20 @@ QString label_text(const QWidget* block, const char* object_name)
     return label != nullptr ? label->text() : QString();
 }
 
+// The figure as a screen reader says it: with a word where it is in alert.
+QString description_of(const QWidget* block)
+{
+    const QString value = label_text(block, "Value");
+    const std::optional<AlertSide> side = block_alert(*block);
+    if (!side)
+        return value;
+    if (*side == AlertSide::LOW)
+        //: A screen reader's description of the battery's block in alert: "12%, low".
+        return QCoreApplication::translate("Panel", "%1, low").arg(value);
+    //: A screen reader's description of a block whose figure is in alert: "95%, high".
+    return QCoreApplication::translate("Panel", "%1, high").arg(value);
+}
+
 // The block as a label with no children of its own: named by its title,
 // described by its figure.
 class BlockAccessible final : public QAccessibleWidget {
@@ -41,6 +56,7 @@ public:
         case QAccessible::Name:
             return label_text(widget(), "Title");
         case QAccessible::Description:
+            return description_of(widget());
         case QAccessible::Value:
             return label_text(widget(), "Value");
         default:
@@ -109,7 +125,7 @@ void announce_block_value(const StatBlock& block)
 {
     if (!QAccessible::isActive())
         return;
-    const QString text = block.val->text();
+    const QString text = description_of(block.widget);
     if (block.widget->property(BLOCK_PROPERTY).toString() == text)
         return;
     block.widget->setProperty(BLOCK_PROPERTY, text);

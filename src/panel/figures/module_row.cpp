@@ -1,11 +1,13 @@
 #include "panel/figures/module_row.h"
 
+#include "panel/figures/alert_tint.h"
 #include "panel/figures/block_accessibility.h"
 #include "panel/figures/figure_bar.h"
 #include "panel/ui_scale.h"
 #include "panel/figures/value_label.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
+#include "stats/figure_alerts.h"
 #include "stats/module_table.h"
 
 #include <QFrame>
@@ -191,6 +193,17 @@ void ModuleRow::show(const StatsSample& sample) const
             show_figures(block, *figures);
             announce_block_value(block);
         }
+    }
+}
+
+void ModuleRow::show_alerts(const FigureAlerts& alerts) const
+{
+    const Rgb alert = painted_colour(cfg, SettingKey::ALERT_COLOR);
+    const QColor colour(alert.red, alert.green, alert.blue);
+    for (const StatBlock& block : modules) {
+        if (is_placed(block) &&
+            show_block_alert(*block.widget, alerts.alert_of(*block.module), colour))
+            announce_block_value(block);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class ConfigManager;
+class FigureAlerts;
 class QHBoxLayout;
 class QLayout;
 class QPushButton;
@@ -41,6 +42,9 @@ public:
     void hold_value_labels(int panel_height) const;
     // A tick's figures in the blocks of the modules that are on.
     void show(const StatsSample& sample) const;
+    // Each placed block in the alert look while its figure is in alert, in
+    // its plain look otherwise.
+    void show_alerts(const FigureAlerts& alerts) const;
     // Each block placed in the row, with its module, in the row's order.
     void for_each_placed_block(
         const std::function<void(QWidget&, const ModuleDescriptor&)>& visit) const;

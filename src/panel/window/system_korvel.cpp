@@ -51,6 +51,7 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures)
     , cfg(cfg)
     , placement(std::make_unique<Placement>(*this, cfg))
     , sampler(figures)
+    , alerts(cfg)
     , stacking(make_window_stacking())
 {
     details_hover = new DetailsHover(*this, cfg, sampler.history(), figures);
@@ -227,7 +228,17 @@ void SystemKorvel::apply_styles()
                  QString::number(bar_radius)));
     row->apply_bar_styles();
     row->hold_value_labels(scale(BASE_HEIGHT));
+    // Blocks built afresh come without the look.
+    if (alerts.any_active())
+        row->show_alerts(alerts);
     container->update();
+}
+
+void SystemKorvel::apply_alert_settings()
+{
+    alerts.reload_rules();
+    if (alerts.any_active())
+        row->show_alerts(alerts);
 }
 
 void SystemKorvel::init_logic()
@@ -241,7 +252,10 @@ void SystemKorvel::init_logic()
 
 void SystemKorvel::update_stats()
 {
-    row->show(sampler.take_sample(cfg));
+    const StatsSample& sample = sampler.take_sample(cfg);
+    row->show(sample);
+    if (alerts.update(sample, AlertState::Clock::now()))
+        row->show_alerts(alerts);
     details_hover->refresh();
 }
 
@@ -311,6 +325,7 @@ void SystemKorvel::open_settings_dialog()
     connect(dialog, &SettingsDialog::style_updated, this, &SystemKorvel::apply_styles);
     connect(dialog, &SettingsDialog::layout_updated, this, &SystemKorvel::on_layout_changed);
     connect(dialog, &SettingsDialog::level_updated, this, &SystemKorvel::apply_window_flags);
+    connect(dialog, &SettingsDialog::alerts_updated, this, &SystemKorvel::apply_alert_settings);
     dialog->exec();
     delete dialog.data();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stats/figure_alerts.h"
 #include "stats/sampler.h"
 
 #include <QWidget>
@@ -44,6 +45,9 @@ public:
     void apply_window_flags();
     // Rebuilds the row from the settings and sizes the panel to it.
     void refresh_layout();
+    // The alerts' levels, times and colour read afresh: the next tick
+    // measures by them.
+    void apply_alert_settings();
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<Placement> placement;
     // Reads the figures at every tick and keeps the network's baseline.
     Sampler sampler;
+    FigureAlerts alerts;
     std::unique_ptr<WindowStacking> stacking;
     GlassContainer* container = nullptr;
     QPushButton* settings_btn = nullptr;

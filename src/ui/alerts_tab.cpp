@@ -1,0 +1,144 @@
+#include "ui/alerts_tab.h"
+
+#include "settings/config_manager.h"
+#include "settings/readings.h"
+#include "stats/module_table.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// A figure's three settings, and the unit of its level.
+struct AlertRow {
+    const char* module;
+    SettingKey on;
+    SettingKey level;
+    SettingKey seconds;
+    const char* unit;
+};
+
+using K = SettingKey;
+const std::array<AlertRow, 6> ROWS{{
+    {"cpu", K::CPU_ALERT_ON, K::CPU_ALERT_LEVEL, K::CPU_ALERT_SECONDS, "%"},
+    {"ram", K::RAM_ALERT_ON, K::RAM_ALERT_LEVEL, K::RAM_ALERT_SECONDS, "%"},
+    {"disk", K::DISK_ALERT_ON, K::DISK_ALERT_LEVEL, K::DISK_ALERT_SECONDS, "%"},
+    {"temp", K::TEMP_ALERT_ON, K::TEMP_ALERT_LEVEL, K::TEMP_ALERT_SECONDS, "\u00b0C"},
+    {"gpu", K::GPU_ALERT_ON, K::GPU_ALERT_LEVEL, K::GPU_ALERT_SECONDS, "%"},
+    {"bat", K::BAT_ALERT_ON, K::BAT_ALERT_LEVEL, K::BAT_ALERT_SECONDS, "%"},
+}};
+
+QString tab_text(const char* text, const char* comment = nullptr)
+{
+    return QCoreApplication::translate("AlertsTab", text, comment);
+}
+
+QString object_name_of(SettingKey key)
+{
+    return QString::fromLatin1(setting_row(key).name);
+}
+
+// Shows the stored value as the panel reads it: a value outside the range
+// shows the default the panel uses.
+QSpinBox* stored_spin_box(const ConfigManager& cfg, SettingKey key)
+{
+    auto* spin = new QSpinBox;
+    spin->setObjectName(object_name_of(key));
+    const IntegerRange range = *setting_row(key).range;
+    spin->setRange(static_cast<int>(range.minimum), static_cast<int>(range.maximum));
+    spin->setValue(static_cast<int>(ranged_setting(cfg, key)));
+    return spin;
+}
+
+} // namespace
+
+AlertsTab::AlertsTab(ConfigManager& cfg, QWidget* parent)
+    : QWidget(parent)
+    , cfg(cfg)
+{
+    add_figure_rows();
+    retranslate();
+}
+
+void AlertsTab::add_figure_rows()
+{
+    auto* column = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    auto* level_head = new QLabel;
+    auto* seconds_head = new QLabel;
+    grid->addWidget(level_head, 0, 1);
+    grid->addWidget(seconds_head, 0, 2);
+    retranslations.push_back([level_head, seconds_head] {
+        //: Heads the column of the level at which each figure alerts.
+        level_head->setText(tab_text("Level"));
+        //: Heads the column of how long a figure must stay at its level before it alerts.
+        seconds_head->setText(tab_text("For"));
+    });
+    int line = 1;
+    for (const AlertRow& row : ROWS) {
+        const ModuleDescriptor* module = find_module(row.module);
+        if (module == nullptr)
+            continue;
+        const QString title = QString::fromLatin1(module->title);
+        auto* box = new QCheckBox;
+        box->setObjectName(object_name_of(row.on));
+        box->setChecked(is_on(cfg, row.on));
+        QSpinBox* level = stored_spin_box(cfg, row.level);
+        level->setSuffix(QString::fromUtf8(row.unit));
+        QSpinBox* seconds = stored_spin_box(cfg, row.seconds);
+        const bool low = row.level == SettingKey::BAT_ALERT_LEVEL;
+        retranslations.push_back([box, level, seconds, title, low] {
+            //: A figure's alert switch: "CPU alert".
+            box->setText(tab_text("%1 alert").arg(title));
+            box->setToolTip(low ? tab_text("Alert when the charge stays at or below the level "
+                                           "while the battery discharges")
+                                : tab_text("Alert when the figure stays at or above the level"));
+            //: A screen reader's name for the level box of a figure's alert: "CPU alert level".
+            level->setAccessibleName(tab_text("%1 alert level").arg(title));
+            //: A screen reader's name for the seconds box of a figure's alert: "CPU alert seconds".
+            seconds->setAccessibleName(tab_text("%1 alert seconds").arg(title));
+            //: The unit after the number of seconds a figure must stay at its level: "10 s".
+            seconds->setSuffix(tab_text(" s"));
+        });
+        connect(box, &QCheckBox::toggled, this, [this, key = row.on](bool on) {
+            cfg.set(key, on);
+            emit alerts_updated();
+        });
+        for (QSpinBox* spin : {level, seconds}) {
+            const SettingKey key = spin == level ? row.level : row.seconds;
+            connect(spin, &QSpinBox::valueChanged, this, [this, key](int value) {
+                cfg.set(key, value);
+                emit alerts_updated();
+            });
+        }
+        grid->addWidget(box, line, 0);
+        grid->addWidget(level, line, 1);
+        grid->addWidget(seconds, line, 2);
+        ++line;
+    }
+    column->addLayout(grid);
+    rows_below = new QFormLayout;
+    column->addLayout(rows_below);
+    column->addStretch();
+}
+
+void AlertsTab::retranslate()
+{
+    for (const std::function<void()>& apply : retranslations)
+        apply();
+}
+
+void AlertsTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
