@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -128,6 +129,38 @@ private slots:
         rig->tick();
         rig->tick();
         QCOMPARE(take_counts()[cpu], 1);
+    }
+
+    // An alert's start and end each tell the block's new description once;
+    // the battery's is low, the others' high.
+    void alerts_are_told()
+    {
+        SystemKorvel& panel = rig->panel();
+        QObject* cpu = module_block(panel, "cpu");
+        QObject* bat = module_block(panel, "bat");
+        rig->store().set(SettingKey::CPU_ALERT_SECONDS, 0);
+        rig->store().set(SettingKey::BAT_ALERT_SECONDS, 0);
+        panel.apply_alert_settings();
+        stats->cpu = 95;
+        stats->battery_state = BatteryReading{12.0, true, false};
+        rig->tick();
+        QCOMPARE(interface_of(cpu)->text(QAccessible::Description), QStringLiteral("95%, high"));
+        QCOMPARE(interface_of(cpu)->text(QAccessible::Value), QStringLiteral("95%"));
+        QCOMPARE(interface_of(bat)->text(QAccessible::Description), QStringLiteral("12%, low"));
+        QCOMPARE(updates.back().description, QStringLiteral("12%, low"));
+        QVERIFY(std::any_of(updates.begin(), updates.end(), [cpu](const Update& update) {
+            return update.object == cpu && update.description == QStringLiteral("95%, high");
+        }));
+        take_counts();
+        rig->tick();
+        QVERIFY(take_counts().empty());
+
+        stats->battery_state = BatteryReading{12.0, true, true};
+        rig->tick();
+        // The charging mark and the alert's end in one.
+        QCOMPARE(take_counts()[bat], 1);
+        QCOMPARE(interface_of(bat)->text(QAccessible::Description), QStringLiteral("12% \u26a1"));
+        QCOMPARE(interface_of(cpu)->text(QAccessible::Description), QStringLiteral("95%, high"));
     }
 
     // A row rebuild makes new blocks, which tell their first figure once.

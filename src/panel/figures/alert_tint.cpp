@@ -78,7 +78,7 @@ std::optional<AlertSide> block_alert(const QWidget& block)
     return side.toInt() == static_cast<int>(AlertSide::LOW) ? AlertSide::LOW : AlertSide::HIGH;
 }
 
-bool show_block_alert(QWidget& block, std::optional<AlertSide> side, const QColor& colour)
+void show_block_alert(QWidget& block, std::optional<AlertSide> side, const QColor& colour)
 {
     AlertTint* tint = tint_of(block);
     if (side && !tint)
@@ -87,8 +87,6 @@ bool show_block_alert(QWidget& block, std::optional<AlertSide> side, const QColo
         tint->set_colour(colour);
         tint->setVisible(side.has_value());
     }
-    if (block_alert(block) == side)
-        return false;
-    block.setProperty(ALERT_PROPERTY, side ? QVariant(static_cast<int>(*side)) : QVariant());
-    return true;
+    if (block_alert(block) != side)
+        block.setProperty(ALERT_PROPERTY, side ? QVariant(static_cast<int>(*side)) : QVariant());
 }

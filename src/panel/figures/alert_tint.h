@@ -15,8 +15,8 @@ class QWidget;
 // its pixels are the ones it always had.
 
 // Shows the look for `side`, or takes it away for none, and marks the block
-// for its accessible description; whether anything changed.
-bool show_block_alert(QWidget& block, std::optional<AlertSide> side, const QColor& colour);
+// for its accessible description.
+void show_block_alert(QWidget& block, std::optional<AlertSide> side, const QColor& colour);
 
 // The side the block is marked in alert on.
 std::optional<AlertSide> block_alert(const QWidget& block);

@@ -30,10 +30,12 @@ QString label_text(const QWidget* block, const char* object_name)
 // The figure as a screen reader says it: with a word where it is in alert.
 QString description_of(const QWidget* block)
 {
-    const QString value = label_text(block, "Value");
+    QString value = label_text(block, "Value");
     const std::optional<AlertSide> side = block_alert(*block);
     if (!side)
         return value;
+    // The battery's figure ends in a blank where no charging mark follows.
+    value = value.trimmed();
     if (*side == AlertSide::LOW)
         //: A screen reader's description of the battery's block in alert: "12%, low".
         return QCoreApplication::translate("Panel", "%1, low").arg(value);

@@ -201,9 +201,8 @@ void ModuleRow::show_alerts(const FigureAlerts& alerts) const
     const Rgb alert = painted_colour(cfg, SettingKey::ALERT_COLOR);
     const QColor colour(alert.red, alert.green, alert.blue);
     for (const StatBlock& block : modules) {
-        if (is_placed(block) &&
-            show_block_alert(*block.widget, alerts.alert_of(*block.module), colour))
-            announce_block_value(block);
+        if (is_placed(block))
+            show_block_alert(*block.widget, alerts.alert_of(*block.module), colour);
     }
 }
 

@@ -40,10 +40,12 @@ public:
     // style: a new value text then needs no layout pass. Run after every
     // style pass, which may change the fonts.
     void hold_value_labels(int panel_height) const;
-    // A tick's figures in the blocks of the modules that are on.
+    // A tick's figures in the blocks of the modules that are on; a block
+    // whose figure or alert changed tells assistive technology.
     void show(const StatsSample& sample) const;
     // Each placed block in the alert look while its figure is in alert, in
-    // its plain look otherwise.
+    // its plain look otherwise. Assistive technology hears of it with the
+    // next figures shown, in one notification with them.
     void show_alerts(const FigureAlerts& alerts) const;
     // Each block placed in the row, with its module, in the row's order.
     void for_each_placed_block(

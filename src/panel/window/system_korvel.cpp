@@ -253,9 +253,11 @@ void SystemKorvel::init_logic()
 void SystemKorvel::update_stats()
 {
     const StatsSample& sample = sampler.take_sample(cfg);
-    row->show(sample);
+    // The look first, so that a screen reader hears the figure and its
+    // alert in one notification.
     if (alerts.update(sample, AlertState::Clock::now()))
         row->show_alerts(alerts);
+    row->show(sample);
     details_hover->refresh();
 }
 
