@@ -5,7 +5,6 @@
 #include "stats/module_table.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -35,11 +34,6 @@ const std::array<AlertRow, 6> ROWS{{
     {"gpu", K::GPU_ALERT_ON, K::GPU_ALERT_LEVEL, K::GPU_ALERT_SECONDS, "%"},
     {"bat", K::BAT_ALERT_ON, K::BAT_ALERT_LEVEL, K::BAT_ALERT_SECONDS, "%"},
 }};
-
-QString tab_text(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AlertsTab", text, comment);
-}
 
 QString object_name_of(SettingKey key)
 {
@@ -78,9 +72,9 @@ void AlertsTab::add_figure_rows()
     grid->addWidget(seconds_head, 0, 2);
     retranslations.push_back([level_head, seconds_head] {
         //: Heads the column of the level at which each figure alerts.
-        level_head->setText(tab_text("Level"));
+        level_head->setText(tr("Level"));
         //: Heads the column of how long a figure must stay at its level before it alerts.
-        seconds_head->setText(tab_text("For"));
+        seconds_head->setText(tr("For"));
     });
     int line = 1;
     for (const AlertRow& row : ROWS) {
@@ -97,16 +91,16 @@ void AlertsTab::add_figure_rows()
         const bool low = row.level == SettingKey::BAT_ALERT_LEVEL;
         retranslations.push_back([box, level, seconds, title, low] {
             //: A figure's alert switch: "CPU alert".
-            box->setText(tab_text("%1 alert").arg(title));
-            box->setToolTip(low ? tab_text("Alert when the charge stays at or below the level "
-                                           "while the battery discharges")
-                                : tab_text("Alert when the figure stays at or above the level"));
+            box->setText(tr("%1 alert").arg(title));
+            box->setToolTip(low ? tr("Alert when the charge stays at or below the level "
+                                     "while the battery discharges")
+                                : tr("Alert when the figure stays at or above the level"));
             //: A screen reader's name for the level box of a figure's alert: "CPU alert level".
-            level->setAccessibleName(tab_text("%1 alert level").arg(title));
+            level->setAccessibleName(tr("%1 alert level").arg(title));
             //: A screen reader's name for the seconds box of a figure's alert: "CPU alert seconds".
-            seconds->setAccessibleName(tab_text("%1 alert seconds").arg(title));
+            seconds->setAccessibleName(tr("%1 alert seconds").arg(title));
             //: The unit after the number of seconds a figure must stay at its level: "10 s".
-            seconds->setSuffix(tab_text(" s"));
+            seconds->setSuffix(tr(" s"));
         });
         connect(box, &QCheckBox::toggled, this, [this, key = row.on](bool on) {
             cfg.set(key, on);

@@ -13,10 +13,10 @@ here="$(dirname "$0")"
 
 LOOPS=()
 start_loops() {
-    local i
+
     # One a core, so that the whole machine's figure is at 100 %; at the
     # lowest priority, so that they take nothing any other work needs.
-    for i in $(seq 1 "$(nproc)"); do
+    for _ in $(seq 1 "$(nproc)"); do
         nice -n 19 sh -c 'while :; do :; done' &
         LOOPS+=($!)
         E2E_PIDS+=($!)

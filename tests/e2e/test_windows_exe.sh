@@ -4,7 +4,8 @@
 # nothing at start-up, and a click on the panel leaves a settings file with
 # Windows line ends holding the stored position; with the temperature, GPU
 # and disk activity modules on it runs on and leaves the file alone, and a
-# details card opens on a block and closes; in Japanese its menu and
+# details card opens on a block and closes; at a low CPU alert level its
+# CPU block shows the alert look and it runs on; in Japanese its menu and
 # dialog are; at 144 DPI it is 1.5 times as large.
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
@@ -126,6 +127,34 @@ check "the pointer leaves: the card is gone" wait_for no_card
 geometry=$(e2e_geometry "$KORVEL_WID")
 check "the panel stays 785x60 at 199 40 (got $geometry)" test "$geometry" = "199 40 785 60"
 check "the file is unchanged, byte for byte" cmp "$E2E_DIR/sensors-before.json" "$sensors/$SETTINGS"
+kill "$KORVEL_PID" 2>/dev/null || true
+wineserver -k >/dev/null 2>&1 || true
+wait "$KORVEL_PID" 2>/dev/null || true
+for _ in $(seq 1 100); do first_gone && break; sleep 0.1; done
+
+# The CPU alert at 1 % with no sustain time: the CPU block takes the alert
+# colour's tint (plainly red pixels over most of the block, 20 pixels into
+# the pill) and korvel.exe runs on over several ticks. A busy loop of the
+# test's own keeps the machine's figure above the level.
+alert="$E2E_DIR/alert"; mkdir -p "$alert"
+expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "cpu_alert_level": 1,\n    "cpu_alert_seconds": 0/' \
+    >"$alert/$SETTINGS"
+nice -n 19 sh -c 'while :; do :; done' &
+busy_pid=$!
+E2E_PIDS+=("$busy_pid")
+red_share() {
+    xwd -root -silent | convert xwd:- -crop 90x44+219+48 +repage \
+        -fx '(r > g + 0.2 && r > b + 0.2) ? 1 : 0' -format '%[fx:round(100*mean)]' info:
+}
+tinted() { [ "$(red_share)" -ge 60 ]; }
+check "korvel.exe starts with a low CPU alert level" start_exe "$alert"
+e2e_settled_geometry "$KORVEL_WID" "199 40 402 60" >/dev/null
+check "the CPU block shows the alert look" wait_for tinted
+echo "CPU block in alert: $(red_share) % red"
+sleep 3
+check "korvel.exe keeps running in alert" kill -0 "$KORVEL_PID"
+check "its block still shows the look" tinted
+kill "$busy_pid" 2>/dev/null || true
 kill "$KORVEL_PID" 2>/dev/null || true
 wineserver -k >/dev/null 2>&1 || true
 wait "$KORVEL_PID" 2>/dev/null || true
