@@ -5,27 +5,7 @@
 #include "stats/module_table.h"
 #include "stats/sampler.h"
 
-#include <array>
-
 namespace {
-
-struct AlertKeys {
-    const char* module;
-    SettingKey on;
-    SettingKey level;
-    SettingKey seconds;
-    AlertSide side;
-};
-
-using K = SettingKey;
-constexpr std::array<AlertKeys, 6> ALERT_KEYS{{
-    {"cpu", K::CPU_ALERT_ON, K::CPU_ALERT_LEVEL, K::CPU_ALERT_SECONDS, AlertSide::HIGH},
-    {"ram", K::RAM_ALERT_ON, K::RAM_ALERT_LEVEL, K::RAM_ALERT_SECONDS, AlertSide::HIGH},
-    {"disk", K::DISK_ALERT_ON, K::DISK_ALERT_LEVEL, K::DISK_ALERT_SECONDS, AlertSide::HIGH},
-    {"temp", K::TEMP_ALERT_ON, K::TEMP_ALERT_LEVEL, K::TEMP_ALERT_SECONDS, AlertSide::HIGH},
-    {"gpu", K::GPU_ALERT_ON, K::GPU_ALERT_LEVEL, K::GPU_ALERT_SECONDS, AlertSide::HIGH},
-    {"bat", K::BAT_ALERT_ON, K::BAT_ALERT_LEVEL, K::BAT_ALERT_SECONDS, AlertSide::LOW},
-}};
 
 AlertRule rule_of(const ConfigManager& cfg, const AlertKeys& keys)
 {
@@ -35,19 +15,33 @@ AlertRule rule_of(const ConfigManager& cfg, const AlertKeys& keys)
 
 } // namespace
 
+const std::vector<AlertKeys>& alert_keys()
+{
+    using K = SettingKey;
+    static const std::vector<AlertKeys> keys{
+        {"cpu", K::CPU_ALERT_ON, K::CPU_ALERT_LEVEL, K::CPU_ALERT_SECONDS, AlertSide::HIGH},
+        {"ram", K::RAM_ALERT_ON, K::RAM_ALERT_LEVEL, K::RAM_ALERT_SECONDS, AlertSide::HIGH},
+        {"disk", K::DISK_ALERT_ON, K::DISK_ALERT_LEVEL, K::DISK_ALERT_SECONDS, AlertSide::HIGH},
+        {"temp", K::TEMP_ALERT_ON, K::TEMP_ALERT_LEVEL, K::TEMP_ALERT_SECONDS, AlertSide::HIGH},
+        {"gpu", K::GPU_ALERT_ON, K::GPU_ALERT_LEVEL, K::GPU_ALERT_SECONDS, AlertSide::HIGH},
+        {"bat", K::BAT_ALERT_ON, K::BAT_ALERT_LEVEL, K::BAT_ALERT_SECONDS, AlertSide::LOW},
+    };
+    return keys;
+}
+
 FigureAlerts::FigureAlerts(const ConfigManager& cfg)
     : cfg(cfg)
 {
-    for (std::size_t i = 0; i < ALERT_KEYS.size(); ++i) {
-        if (const ModuleDescriptor* module = find_module(ALERT_KEYS[i].module))
-            watched.push_back(Watched{module, i, rule_of(cfg, ALERT_KEYS[i]), AlertState()});
+    for (const AlertKeys& keys : alert_keys()) {
+        if (const ModuleDescriptor* module = find_module(keys.module))
+            watched.push_back(Watched{module, &keys, rule_of(cfg, keys), AlertState()});
     }
 }
 
 void FigureAlerts::reload_rules()
 {
     for (Watched& each : watched)
-        each.rule = rule_of(cfg, ALERT_KEYS[each.keys]);
+        each.rule = rule_of(cfg, *each.keys);
 }
 
 bool FigureAlerts::update(const StatsSample& sample, AlertState::Clock::time_point now)

@@ -1,14 +1,26 @@
 #pragma once
 
+#include "settings/settings_table.h"
 #include "stats/alert_state.h"
 
-#include <cstddef>
 #include <optional>
 #include <vector>
 
 class ConfigManager;
 class StatsSample;
 struct ModuleDescriptor;
+
+// A module's alert settings, and the side its figure alerts on.
+struct AlertKeys {
+    const char* module;
+    SettingKey on;
+    SettingKey level;
+    SettingKey seconds;
+    AlertSide side;
+};
+
+// The modules that alert, in the module table's order.
+const std::vector<AlertKeys>& alert_keys();
 
 // The alerts of every module that has one (NET and the disk activity have
 // none): their rules as the settings give them, and each figure's state
@@ -30,8 +42,7 @@ public:
 private:
     struct Watched {
         const ModuleDescriptor* module;
-        // The module's entry in the table of alert settings.
-        std::size_t keys;
+        const AlertKeys* keys;
         AlertRule rule;
         AlertState state;
     };

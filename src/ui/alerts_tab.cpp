@@ -2,6 +2,7 @@
 
 #include "settings/config_manager.h"
 #include "settings/readings.h"
+#include "stats/figure_alerts.h"
 #include "stats/module_table.h"
 
 #include <QCheckBox>
@@ -12,28 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
-
-// A figure's three settings, and the unit of its level.
-struct AlertRow {
-    const char* module;
-    SettingKey on;
-    SettingKey level;
-    SettingKey seconds;
-    const char* unit;
-};
-
-using K = SettingKey;
-const std::array<AlertRow, 6> ROWS{{
-    {"cpu", K::CPU_ALERT_ON, K::CPU_ALERT_LEVEL, K::CPU_ALERT_SECONDS, "%"},
-    {"ram", K::RAM_ALERT_ON, K::RAM_ALERT_LEVEL, K::RAM_ALERT_SECONDS, "%"},
-    {"disk", K::DISK_ALERT_ON, K::DISK_ALERT_LEVEL, K::DISK_ALERT_SECONDS, "%"},
-    {"temp", K::TEMP_ALERT_ON, K::TEMP_ALERT_LEVEL, K::TEMP_ALERT_SECONDS, "\u00b0C"},
-    {"gpu", K::GPU_ALERT_ON, K::GPU_ALERT_LEVEL, K::GPU_ALERT_SECONDS, "%"},
-    {"bat", K::BAT_ALERT_ON, K::BAT_ALERT_LEVEL, K::BAT_ALERT_SECONDS, "%"},
-}};
 
 QString object_name_of(SettingKey key)
 {
@@ -77,7 +57,7 @@ void AlertsTab::add_figure_rows()
         seconds_head->setText(tr("For"));
     });
     int line = 1;
-    for (const AlertRow& row : ROWS) {
+    for (const AlertKeys& row : alert_keys()) {
         const ModuleDescriptor* module = find_module(row.module);
         if (module == nullptr)
             continue;
@@ -86,9 +66,10 @@ void AlertsTab::add_figure_rows()
         box->setObjectName(object_name_of(row.on));
         box->setChecked(is_on(cfg, row.on));
         QSpinBox* level = stored_spin_box(cfg, row.level);
-        level->setSuffix(QString::fromUtf8(row.unit));
+        level->setSuffix(module->quantity == Quantity::DEGREES ? QStringLiteral("\u00b0C")
+                                                               : QStringLiteral("%"));
         QSpinBox* seconds = stored_spin_box(cfg, row.seconds);
-        const bool low = row.level == SettingKey::BAT_ALERT_LEVEL;
+        const bool low = row.side == AlertSide::LOW;
         retranslations.push_back([box, level, seconds, title, low] {
             //: A figure's alert switch: "CPU alert".
             box->setText(tr("%1 alert").arg(title));
