@@ -6,7 +6,7 @@
 // Each panel scene is a panel over its own settings, played two minutes of
 // scripted ticks and composited over a plain gradient (the panel is
 // translucent); the card scenes add a module's details card, opened as the
-// pointer's rest opens it; the dialog scenes are the settings dialog's three
+// pointer's rest opens it; the dialog scenes are the settings dialog's four
 // tabs. Nothing is read from this machine: not its figures, its clock, its
 // settings nor its autostart entry. The fonts are whatever fontconfig
 // offers, which the script narrows to one package.
@@ -185,7 +185,7 @@ bool card_shot(const QDir& out, const char* name, const char* module_key)
     return save(composite({&scene.window(), card}), out, name);
 }
 
-// The dialog's three tabs, in the language of `code` ("" for English);
+// The dialog's four tabs, in the language of `code` ("" for English);
 // their files' names end in "-CODE" for another language.
 bool dialog_shots(const QDir& out, const std::string& code = std::string())
 {
@@ -200,9 +200,10 @@ bool dialog_shots(const QDir& out, const std::string& code = std::string())
     dialog.show();
     settle();
     auto* tabs = dialog.findChild<QTabWidget*>();
-    const char* const names[] = {"settings-modules", "settings-design", "settings-colors"};
-    if (!tabs || tabs->count() != 3) {
-        std::fprintf(stderr, "screenshot_scenes: the dialog has not its three tabs\n");
+    const char* const names[] = {"settings-modules", "settings-design", "settings-colors",
+                                 "settings-alerts"};
+    if (!tabs || tabs->count() != 4) {
+        std::fprintf(stderr, "screenshot_scenes: the dialog has not its four tabs\n");
         return false;
     }
     const std::string ending = code.empty() ? code : "-" + code;
@@ -225,6 +226,11 @@ bool render_all(const QDir& out)
                       R"({"show_disk": true, "show_net": true, "ui_scale": 125})") &&
            panel_shot(out, "panel-flat",
                       R"({"show_disk": true, "show_net": true, "fake_glass": false})") &&
+           // An alert that needs no sustain time: the ticks play faster
+           // than the clock the alerts go by.
+           panel_shot(out, "panel-alert",
+                      R"({"show_disk": true, "show_net": true, "cpu_alert_level": 20, )"
+                      R"("cpu_alert_seconds": 0})") &&
            card_shot(out, "card-cpu", "cpu") && card_shot(out, "card-net", "net") &&
            dialog_shots(out) && dialog_shots(out, "de") && dialog_shots(out, "ja");
 }
