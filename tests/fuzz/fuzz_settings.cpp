@@ -31,8 +31,13 @@ void read_every_way(const ConfigManager& cfg, SettingKey key)
     static_cast<void>(is_on(cfg, key));
     static_cast<void>(integer_setting(cfg, key));
     const std::int64_t bounded = bounded_setting(cfg, key);
-    if (const std::optional<IntegerRange>& range = setting_row(key).range)
+    const std::int64_t ranged = ranged_setting(cfg, key);
+    if (const std::optional<IntegerRange>& range = setting_row(key).range) {
         require(bounded >= range->minimum && bounded <= range->maximum);
+        require(ranged >= range->minimum && ranged <= range->maximum);
+    }
+    const Rgb painted = painted_colour(cfg, key);
+    require(is_channel(painted.red) && is_channel(painted.green) && is_channel(painted.blue));
 
     const std::string text = text_setting(cfg, key);
     const Rgb tint = tint_colour(text);
