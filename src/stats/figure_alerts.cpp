@@ -5,12 +5,25 @@
 #include "stats/module_table.h"
 #include "stats/sampler.h"
 
+#include <cmath>
+
 namespace {
 
 AlertRule rule_of(const ConfigManager& cfg, const AlertKeys& keys)
 {
     return AlertRule{is_on(cfg, keys.on), static_cast<double>(ranged_setting(cfg, keys.level)),
                      std::chrono::seconds(ranged_setting(cfg, keys.seconds)), keys.side};
+}
+
+// The figure as its block shows it: degrees rounded to whole ones, so that
+// a block that reads "90°C" is at a level of 90. A percent is shown
+// truncated, which against a whole level gives what the reading itself
+// gives.
+std::optional<double> shown_amount(const ModuleDescriptor& module, std::optional<double> amount)
+{
+    if (amount && module.quantity == Quantity::DEGREES)
+        return std::round(*amount);
+    return amount;
 }
 
 } // namespace
@@ -50,7 +63,9 @@ bool FigureAlerts::update(const StatsSample& sample, AlertState::Clock::time_poi
     for (Watched& each : watched) {
         const bool was_active = each.state.active();
         if (const ModuleFigures* figures = sample.find(*each.module))
-            each.state.feed(each.rule, AlertReading{figures->amount, figures->on_mains}, now);
+            each.state.feed(
+                each.rule,
+                AlertReading{shown_amount(*each.module, figures->amount), figures->on_mains}, now);
         else
             each.state.reset();
         changed = changed || was_active != each.state.active();

@@ -1,8 +1,14 @@
 // A figure's alert over a run of ticks, one second apart: when it starts,
-// when it ends and what leaves it as it is.
+// when it ends and what leaves it as it is; and the modules' alerts over
+// a tick's figures.
 
+#include "settings/config_manager.h"
 #include "stats/alert_state.h"
+#include "stats/figure_alerts.h"
+#include "stats/module_table.h"
+#include "stats/sampler.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(AlertSide)
@@ -146,6 +152,50 @@ private slots:
         now = {};
         for (int tick = 0; tick < 4; ++tick, now += std::chrono::milliseconds(500))
             QVERIFY(!hurried.feed(rule, AlertReading{95.0, false}, now));
+    }
+
+    // The figures' alerts over a tick's sample: each module by its own
+    // rule, a temperature by the whole degrees its block shows, and a
+    // module the sample leaves out (switched off) out of alert.
+    void figures_alert_by_their_own_rules()
+    {
+        QTemporaryDir dir;
+        const ConfigManager cfg(dir.filePath(QStringLiteral("unwritten.json")).toStdString(),
+                                R"({"cpu_alert_seconds": 0, "temp_alert_seconds": 0,
+                                    "bat_alert_seconds": 0, "gpu_alert_seconds": 0})");
+        FigureAlerts alerts(cfg);
+        const ModuleDescriptor& cpu = *find_module("cpu");
+        const ModuleDescriptor& temp = *find_module("temp");
+        const ModuleDescriptor& gpu = *find_module("gpu");
+        const ModuleDescriptor& bat = *find_module("bat");
+        const ModuleDescriptor& net = *find_module("net");
+        const auto figures = [](double amount) {
+            ModuleFigures shown;
+            shown.amount = amount;
+            return shown;
+        };
+        StatsSample sample;
+        sample.put(cpu, figures(89.9));
+        sample.put(temp, figures(89.6));
+        sample.put(gpu, figures(100));
+        sample.put(bat, figures(15));
+        sample.put(net, figures(1e9));
+        const AlertState::Clock::time_point now{};
+        QVERIFY(alerts.update(sample, now));
+        QVERIFY(!alerts.alert_of(cpu));
+        QVERIFY(alerts.alert_of(temp) == AlertSide::HIGH);
+        QVERIFY(!alerts.alert_of(gpu)); // off unless switched on
+        QVERIFY(alerts.alert_of(bat) == AlertSide::LOW);
+        QVERIFY(!alerts.alert_of(net));
+        QVERIFY(!alerts.update(sample, now + std::chrono::seconds(1)));
+
+        sample.clear();
+        sample.put(cpu, figures(95));
+        QVERIFY(alerts.update(sample, now + std::chrono::seconds(2)));
+        QVERIFY(alerts.alert_of(cpu) == AlertSide::HIGH);
+        QVERIFY(!alerts.alert_of(temp));
+        QVERIFY(!alerts.alert_of(bat));
+        QVERIFY(alerts.any_active());
     }
 };
 
