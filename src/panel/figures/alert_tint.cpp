@@ -63,9 +63,11 @@ private:
     QColor colour;
 };
 
+// Only a tint carries its name among a block's children.
 AlertTint* tint_of(QWidget& block)
 {
-    return block.findChild<AlertTint*>(TINT_NAME, Qt::FindDirectChildrenOnly);
+    return static_cast<AlertTint*>(
+        block.findChild<QWidget*>(TINT_NAME, Qt::FindDirectChildrenOnly));
 }
 
 } // namespace
