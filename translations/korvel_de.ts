@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AlertsTab</name>
+    <message>
+        <source>Level</source>
+        <extracomment>Heads the column of the level at which each figure alerts.</extracomment>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <extracomment>Heads the column of how long a figure must stay at its level before it alerts.</extracomment>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>%1 alert</source>
+        <extracomment>A figure&apos;s alert switch: &quot;CPU alert&quot;.</extracomment>
+        <translation>%1-Warnung</translation>
+    </message>
+    <message>
+        <source>Alert when the charge stays at or below the level while the battery discharges</source>
+        <translation>Warnen, wenn die Ladung beim Entladen des Akkus auf oder unter der Schwelle bleibt</translation>
+    </message>
+    <message>
+        <source>Alert when the figure stays at or above the level</source>
+        <translation>Warnen, wenn der Wert auf oder über der Schwelle bleibt</translation>
+    </message>
+    <message>
+        <source>%1 alert level</source>
+        <extracomment>A screen reader&apos;s name for the level box of a figure&apos;s alert: &quot;CPU alert level&quot;.</extracomment>
+        <translation>%1-Warnschwelle</translation>
+    </message>
+    <message>
+        <source>%1 alert seconds</source>
+        <extracomment>A screen reader&apos;s name for the seconds box of a figure&apos;s alert: &quot;CPU alert seconds&quot;.</extracomment>
+        <translation>%1-Warndauer in Sekunden</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <extracomment>The unit after the number of seconds a figure must stay at its level: &quot;10 s&quot;.</extracomment>
+        <translation> s</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -295,6 +336,16 @@
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>%1, low</source>
+        <extracomment>A screen reader&apos;s description of the battery&apos;s block in alert: &quot;12%, low&quot;.</extracomment>
+        <translation>%1, niedrig</translation>
+    </message>
+    <message>
+        <source>%1, high</source>
+        <extracomment>A screen reader&apos;s description of a block whose figure is in alert: &quot;95%, high&quot;.</extracomment>
+        <translation>%1, hoch</translation>
+    </message>
 </context>
 <context>
     <name>PanelMenu</name>
@@ -455,6 +506,15 @@
     <message>
         <source>Text Color</source>
         <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <extracomment>The tab of the levels at which figures alert.</extracomment>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Alert Color</source>
+        <translation>Warnfarbe</translation>
     </message>
 </context>
 </TS>

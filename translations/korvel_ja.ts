@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AlertsTab</name>
+    <message>
+        <source>Level</source>
+        <extracomment>Heads the column of the level at which each figure alerts.</extracomment>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <extracomment>Heads the column of how long a figure must stay at its level before it alerts.</extracomment>
+        <translation>継続時間</translation>
+    </message>
+    <message>
+        <source>%1 alert</source>
+        <extracomment>A figure&apos;s alert switch: &quot;CPU alert&quot;.</extracomment>
+        <translation>%1 アラート</translation>
+    </message>
+    <message>
+        <source>Alert when the charge stays at or below the level while the battery discharges</source>
+        <translation>バッテリーの放電中に残量がしきい値以下のままのときに警告</translation>
+    </message>
+    <message>
+        <source>Alert when the figure stays at or above the level</source>
+        <translation>値がしきい値以上のままのときに警告</translation>
+    </message>
+    <message>
+        <source>%1 alert level</source>
+        <extracomment>A screen reader&apos;s name for the level box of a figure&apos;s alert: &quot;CPU alert level&quot;.</extracomment>
+        <translation>%1 アラートのしきい値</translation>
+    </message>
+    <message>
+        <source>%1 alert seconds</source>
+        <extracomment>A screen reader&apos;s name for the seconds box of a figure&apos;s alert: &quot;CPU alert seconds&quot;.</extracomment>
+        <translation>%1 アラートの継続秒数</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <extracomment>The unit after the number of seconds a figure must stay at its level: &quot;10 s&quot;.</extracomment>
+        <translation> 秒</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -294,6 +335,16 @@
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>%1, low</source>
+        <extracomment>A screen reader&apos;s description of the battery&apos;s block in alert: &quot;12%, low&quot;.</extracomment>
+        <translation>%1、低い</translation>
+    </message>
+    <message>
+        <source>%1, high</source>
+        <extracomment>A screen reader&apos;s description of a block whose figure is in alert: &quot;95%, high&quot;.</extracomment>
+        <translation>%1、高い</translation>
+    </message>
 </context>
 <context>
     <name>PanelMenu</name>
@@ -454,6 +505,15 @@
     <message>
         <source>Text Color</source>
         <translation>テキストの色</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <extracomment>The tab of the levels at which figures alert.</extracomment>
+        <translation>アラート</translation>
+    </message>
+    <message>
+        <source>Alert Color</source>
+        <translation>アラートの色</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AlertsTab</name>
+    <message>
+        <source>Level</source>
+        <extracomment>Heads the column of the level at which each figure alerts.</extracomment>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <extracomment>Heads the column of how long a figure must stay at its level before it alerts.</extracomment>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>%1 alert</source>
+        <extracomment>A figure&apos;s alert switch: &quot;CPU alert&quot;.</extracomment>
+        <translation>Alerta de %1</translation>
+    </message>
+    <message>
+        <source>Alert when the charge stays at or below the level while the battery discharges</source>
+        <translation>Alertar quando a carga ficar no limite ou abaixo dele enquanto a bateria descarrega</translation>
+    </message>
+    <message>
+        <source>Alert when the figure stays at or above the level</source>
+        <translation>Alertar quando o valor ficar no limite ou acima dele</translation>
+    </message>
+    <message>
+        <source>%1 alert level</source>
+        <extracomment>A screen reader&apos;s name for the level box of a figure&apos;s alert: &quot;CPU alert level&quot;.</extracomment>
+        <translation>Limite do alerta de %1</translation>
+    </message>
+    <message>
+        <source>%1 alert seconds</source>
+        <extracomment>A screen reader&apos;s name for the seconds box of a figure&apos;s alert: &quot;CPU alert seconds&quot;.</extracomment>
+        <translation>Duração do alerta de %1 em segundos</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <extracomment>The unit after the number of seconds a figure must stay at its level: &quot;10 s&quot;.</extracomment>
+        <translation> s</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -295,6 +336,16 @@
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
         <translation>Configurações</translation>
     </message>
+    <message>
+        <source>%1, low</source>
+        <extracomment>A screen reader&apos;s description of the battery&apos;s block in alert: &quot;12%, low&quot;.</extracomment>
+        <translation>%1, baixo</translation>
+    </message>
+    <message>
+        <source>%1, high</source>
+        <extracomment>A screen reader&apos;s description of a block whose figure is in alert: &quot;95%, high&quot;.</extracomment>
+        <translation>%1, alto</translation>
+    </message>
 </context>
 <context>
     <name>PanelMenu</name>
@@ -455,6 +506,15 @@
     <message>
         <source>Text Color</source>
         <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <extracomment>The tab of the levels at which figures alert.</extracomment>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Alert Color</source>
+        <translation>Cor do alerta</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AlertsTab</name>
+    <message>
+        <source>Level</source>
+        <extracomment>Heads the column of the level at which each figure alerts.</extracomment>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <extracomment>Heads the column of how long a figure must stay at its level before it alerts.</extracomment>
+        <translation>持续</translation>
+    </message>
+    <message>
+        <source>%1 alert</source>
+        <extracomment>A figure&apos;s alert switch: &quot;CPU alert&quot;.</extracomment>
+        <translation>%1 警报</translation>
+    </message>
+    <message>
+        <source>Alert when the charge stays at or below the level while the battery discharges</source>
+        <translation>电池放电时电量持续处于阈值或以下则发出警报</translation>
+    </message>
+    <message>
+        <source>Alert when the figure stays at or above the level</source>
+        <translation>数值持续处于阈值或以上时发出警报</translation>
+    </message>
+    <message>
+        <source>%1 alert level</source>
+        <extracomment>A screen reader&apos;s name for the level box of a figure&apos;s alert: &quot;CPU alert level&quot;.</extracomment>
+        <translation>%1 警报阈值</translation>
+    </message>
+    <message>
+        <source>%1 alert seconds</source>
+        <extracomment>A screen reader&apos;s name for the seconds box of a figure&apos;s alert: &quot;CPU alert seconds&quot;.</extracomment>
+        <translation>%1 警报持续秒数</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <extracomment>The unit after the number of seconds a figure must stay at its level: &quot;10 s&quot;.</extracomment>
+        <translation> 秒</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -294,6 +335,16 @@
         <extracomment>The gear button&apos;s name for screen readers; it opens the panel menu.</extracomment>
         <translation>设置</translation>
     </message>
+    <message>
+        <source>%1, low</source>
+        <extracomment>A screen reader&apos;s description of the battery&apos;s block in alert: &quot;12%, low&quot;.</extracomment>
+        <translation>%1，偏低</translation>
+    </message>
+    <message>
+        <source>%1, high</source>
+        <extracomment>A screen reader&apos;s description of a block whose figure is in alert: &quot;95%, high&quot;.</extracomment>
+        <translation>%1，偏高</translation>
+    </message>
 </context>
 <context>
     <name>PanelMenu</name>
@@ -454,6 +505,15 @@
     <message>
         <source>Text Color</source>
         <translation>文本颜色</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <extracomment>The tab of the levels at which figures alert.</extracomment>
+        <translation>警报</translation>
+    </message>
+    <message>
+        <source>Alert Color</source>
+        <translation>警报颜色</translation>
     </message>
 </context>
 </TS>
