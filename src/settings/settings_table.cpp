@@ -58,6 +58,9 @@ const std::vector<TableEntry>& table()
         entry(K::SHOW_IO, "show_io", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
         entry(K::IO_COLOR, "io_color", R::COLOUR, "#c8d6e5", std::nullopt, Presence::WHEN_SET),
         entry(K::LANGUAGE, "language", R::LANGUAGE, "", std::nullopt, Presence::WHEN_SET),
+        entry(K::CLICK_THROUGH, "click_through", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
+        entry(K::HIDE_FULLSCREEN, "hide_fullscreen", R::TRUTH, true, std::nullopt,
+              Presence::WHEN_SET),
     };
     return rows;
 }

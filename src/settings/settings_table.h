@@ -40,6 +40,8 @@ enum class SettingKey : unsigned char {
     SHOW_IO,
     IO_COLOR,
     LANGUAGE,
+    CLICK_THROUGH,
+    HIDE_FULLSCREEN,
 };
 
 // How a setting's stored value is turned into what the program uses.

@@ -2,6 +2,7 @@
 
 #include "stats/sampler.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -13,6 +14,8 @@ class ModuleRow;
 class Placement;
 class QPushButton;
 class FigureSet;
+class FullscreenFilter;
+class SettingsDialog;
 class WallClock;
 class WindowStacking;
 
@@ -44,6 +47,9 @@ public:
     void apply_window_flags();
     // Rebuilds the row from the settings and sizes the panel to it.
     void refresh_layout();
+    // Whether starting the program again reaches this panel: until it does,
+    // clicks never pass through the pill, since nothing could reach it then.
+    void set_second_start_heard(bool heard);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -68,6 +74,10 @@ private:
     // Sets the window flags (and on X11 the window type) of the stored
     // level, keeping the geometry; true when the window type changed.
     bool set_level_flags();
+    bool clicks_pass_through() const;
+    // Hides the pill while a full-screen window is active on its screen and
+    // brings it back, at its place and level, once there is none.
+    void follow_fullscreen();
 
     ConfigManager& cfg;
     std::unique_ptr<Placement> placement;
@@ -78,4 +88,9 @@ private:
     QPushButton* settings_btn = nullptr;
     std::unique_ptr<ModuleRow> row;
     DetailsHover* details_hover = nullptr;
+    std::unique_ptr<FullscreenFilter> fullscreen;
+    QPointer<SettingsDialog> open_dialog;
+    bool second_start_heard = false;
+    // Hidden for a full-screen window: nothing else shows the pill then.
+    bool stood_aside = false;
 };
