@@ -314,7 +314,8 @@ void SettingsDialog::add_click_through_box(QFormLayout* form)
     click_through_reason = new QLabel;
     click_through_reason->setObjectName(QStringLiteral("click_through_reason"));
     follow_language([reason = click_through_reason] {
-        reason->setText(tr("Not available: starting Korvel again would not bring this panel back."));
+        reason->setText(
+            tr("Not available: starting Korvel again would not bring this panel back."));
     });
     for (QLabel* note : {click_through_note, click_through_reason}) {
         note->setWordWrap(true);

@@ -712,7 +712,8 @@ private slots:
         dialog->set_second_start_heard(true);
         QVERIFY(box->isEnabled());
         QVERIFY(reason->isHidden());
-        QCOMPARE(note->text(), QStringLiteral("To reach Korvel again, start it again from the menu"));
+        QCOMPARE(note->text(),
+                 QStringLiteral("To reach Korvel again, start it again from the menu"));
         QVERIFY(!note->isHidden());
         box->click();
         QCOMPARE(stored_in_file("click_through"), QStringLiteral("true"));

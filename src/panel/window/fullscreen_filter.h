@@ -17,8 +17,7 @@ public:
 
     FullscreenWatch& watch() { return *full_screen; }
 
-    bool nativeEventFilter(const QByteArray& event_type, void* message,
-                           qintptr* result) override;
+    bool nativeEventFilter(const QByteArray& event_type, void* message, qintptr* result) override;
 
 private:
     std::unique_ptr<FullscreenWatch> full_screen;

@@ -9,6 +9,7 @@
 #include "panel/window/placement.h"
 #include "panel/ui_scale.h"
 #include "platform/autostart.h"
+#include "platform/pointer_passage.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
@@ -22,6 +23,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -53,6 +56,7 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures)
     , placement(std::make_unique<Placement>(*this, cfg))
     , sampler(figures)
     , stacking(make_window_stacking())
+    , pointer_passage(make_pointer_passage())
 {
     details_hover = new DetailsHover(*this, cfg, sampler.history(), figures);
     init_ui();
@@ -188,7 +192,7 @@ void SystemKorvel::apply_window_flags()
     }
     const bool retyped = set_level_flags();
     if (!stood_aside) {
-        show_at_own_size(*this);
+        show_shaped();
         // Shown afresh, a window comes up in front of the others; one that
         // was pinned to the desktop keeps its place behind them.
         if (retyped && stacking_level(cfg) == WindowLevel::NORMAL)
@@ -214,8 +218,26 @@ void SystemKorvel::follow_fullscreen()
         hide();
         return;
     }
-    show_at_own_size(*this);
+    show_shaped();
     apply_window_level();
+}
+
+void SystemKorvel::show_shaped()
+{
+    show_at_own_size(*this);
+    if (!clicks_pass_through()) {
+        // Where the frame outlived the change, it would go on passing the
+        // pointer through.
+        if (std::exchange(frames_opened, false))
+            pointer_passage->open_frames(native_window_of(*this), false);
+        return;
+    }
+    once_mapped(*this, [this](QWidget&) {
+        if (!clicks_pass_through())
+            return;
+        pointer_passage->open_frames(native_window_of(*this), true);
+        frames_opened = true;
+    });
 }
 
 void SystemKorvel::apply_window_level()

@@ -17,6 +17,7 @@ class FigureSet;
 class FullscreenFilter;
 class SettingsDialog;
 class WallClock;
+class PointerPassage;
 class WindowStacking;
 
 // The panel: a frameless, translucent pill with a row of stat blocks and a
@@ -78,12 +79,16 @@ private:
     // Hides the pill while a full-screen window is active on its screen and
     // brings it back, at its place and level, once there is none.
     void follow_fullscreen();
+    // Shows the pill; where clicks pass through it, once the window manager
+    // has framed it, through the frame as well.
+    void show_shaped();
 
     ConfigManager& cfg;
     std::unique_ptr<Placement> placement;
     // Reads the figures at every tick and keeps the network's baseline.
     Sampler sampler;
     std::unique_ptr<WindowStacking> stacking;
+    std::unique_ptr<PointerPassage> pointer_passage;
     GlassContainer* container = nullptr;
     QPushButton* settings_btn = nullptr;
     std::unique_ptr<ModuleRow> row;
@@ -93,4 +98,6 @@ private:
     bool second_start_heard = false;
     // Hidden for a full-screen window: nothing else shows the pill then.
     bool stood_aside = false;
+    // The window manager's frame lets the pointer through as well.
+    bool frames_opened = false;
 };

@@ -27,8 +27,8 @@ template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
 enum Atom { ACTIVE_WINDOW, WM_STATE, STATE_FULLSCREEN, ATOM_COUNT };
-constexpr std::array<const char*, ATOM_COUNT> ATOM_NAMES = {
-    "_NET_ACTIVE_WINDOW", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN"};
+constexpr std::array<const char*, ATOM_COUNT> ATOM_NAMES = {"_NET_ACTIVE_WINDOW", "_NET_WM_STATE",
+                                                            "_NET_WM_STATE_FULLSCREEN"};
 constexpr std::uint32_t MAX_LISTED_ATOMS = 64;
 constexpr std::uint32_t ACTIVE_WINDOW_EVENTS =
     XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -157,8 +157,7 @@ private:
             follow_active();
             return true;
         }
-        return active != XCB_WINDOW_NONE && event.window == active &&
-            event.atom == atoms[WM_STATE];
+        return active != XCB_WINDOW_NONE && event.window == active && event.atom == atoms[WM_STATE];
     }
 
     bool destroyed(const xcb_destroy_notify_event_t& event)
@@ -173,14 +172,15 @@ private:
 
     std::optional<xcb_window_t> named_active_window()
     {
-        const auto cookie = xcb_get_property(connection, 0, root, atoms[ACTIVE_WINDOW],
-                                             XCB_ATOM_WINDOW, 0, 1);
+        const auto cookie =
+            xcb_get_property(connection, 0, root, atoms[ACTIVE_WINDOW], XCB_ATOM_WINDOW, 0, 1);
         xcb_generic_error_t* error = nullptr;
         auto reply = take_reply(xcb_get_property_reply(connection, cookie, &error), error);
         if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32 ||
             xcb_get_property_value_length(reply.get()) < static_cast<int>(sizeof(xcb_window_t)))
             return std::nullopt;
-        const xcb_window_t named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+        const xcb_window_t named =
+            *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
         return named == XCB_WINDOW_NONE ? std::nullopt : std::optional(named);
     }
 
@@ -206,7 +206,8 @@ private:
 
     void stop_following_active()
     {
-        if (active != XCB_WINDOW_NONE && added_events != 0 && !xcb_connection_has_error(connection)) {
+        if (active != XCB_WINDOW_NONE && added_events != 0 &&
+            !xcb_connection_has_error(connection)) {
             const std::optional<std::uint32_t> mask = own_event_mask(connection, active);
             if (mask)
                 set_event_mask(connection, active, *mask & ~added_events);
@@ -224,8 +225,8 @@ private:
         if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
             return false;
         const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        const int count = xcb_get_property_value_length(reply.get()) /
-            static_cast<int>(sizeof(xcb_atom_t));
+        const int count =
+            xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(xcb_atom_t));
         const xcb_atom_t* last = first + std::max(count, 0);
         return std::find(first, last, atoms[STATE_FULLSCREEN]) != last;
     }
