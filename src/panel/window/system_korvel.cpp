@@ -50,7 +50,8 @@ StackingLevel stacking_of(WindowLevel level)
 
 } // namespace
 
-SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures)
+SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures,
+                           std::unique_ptr<FullscreenWatch> full_screen)
     : QWidget(nullptr)
     , cfg(cfg)
     , placement(std::make_unique<Placement>(*this, cfg))
@@ -70,8 +71,8 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures)
     placement->load_position();
     show_at_own_size(*this);
     apply_window_level();
-    fullscreen = std::make_unique<FullscreenFilter>(make_fullscreen_watch(),
-                                                    [this] { follow_fullscreen(); });
+    fullscreen =
+        std::make_unique<FullscreenFilter>(std::move(full_screen), [this] { follow_fullscreen(); });
     fullscreen->watch().watch(native_window_of(*this));
     follow_fullscreen();
 }

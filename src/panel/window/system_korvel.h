@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fullscreen_watch.h"
 #include "stats/sampler.h"
 
 #include <QPointer>
@@ -33,8 +34,10 @@ public:
     static constexpr int BASE_HEIGHT = 60;
 
     // The store and the figures belong to the
-    // caller and outlive the panel. The panel shows itself.
-    SystemKorvel(ConfigManager& cfg, FigureSet& figures);
+    // caller and outlive the panel. The panel shows itself. `full_screen`
+    // tells it when to step aside for a full-screen window.
+    SystemKorvel(ConfigManager& cfg, FigureSet& figures,
+                 std::unique_ptr<FullscreenWatch> full_screen = make_fullscreen_watch());
     ~SystemKorvel() override;
 
     // A base size at 100 % in pixels under the current `ui_scale`.
