@@ -85,5 +85,6 @@ int main(int argc, char* argv[])
     SystemWallClock clock;
     FigureSet figures(clock);
     SystemKorvel panel(cfg, figures);
+    panel.set_second_start_heard(lock.state() == InstanceLock::State::Held);
     return app->exec();
 }

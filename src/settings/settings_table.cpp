@@ -88,6 +88,9 @@ const std::vector<TableEntry>& table()
         when_set(K::BAT_ALERT_ON, "bat_alert_on", R::TRUTH, true),
         when_set(K::BAT_ALERT_LEVEL, "bat_alert_level", R::INTEGER, 15, CHARGE_LEVEL_RANGE),
         when_set(K::BAT_ALERT_SECONDS, "bat_alert_seconds", R::INTEGER, 5, SUSTAIN_RANGE),
+        entry(K::CLICK_THROUGH, "click_through", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
+        entry(K::HIDE_FULLSCREEN, "hide_fullscreen", R::TRUTH, true, std::nullopt,
+              Presence::WHEN_SET),
     };
     return rows;
 }

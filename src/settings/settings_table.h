@@ -59,6 +59,8 @@ enum class SettingKey : unsigned char {
     BAT_ALERT_ON,
     BAT_ALERT_LEVEL,
     BAT_ALERT_SECONDS,
+    CLICK_THROUGH,
+    HIDE_FULLSCREEN,
 };
 
 // How a setting's stored value is turned into what the program uses.

@@ -156,6 +156,7 @@ SettingsDialog::SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavail
     resize(360, 520);
     setStyleSheet(QString::fromLatin1(DIALOG_STYLE));
     init_ui();
+    set_second_start_heard(false);
 }
 
 SettingsDialog::~SettingsDialog()
@@ -261,6 +262,10 @@ QWidget* SettingsDialog::build_design_tab()
         form, [] { return tr("Enable Fake Glass"); }, SettingKey::FAKE_GLASS);
     add_toggle(
         form, [] { return tr("Lock Widget Position"); }, SettingKey::LOCK_POSITION);
+    add_click_through_box(form);
+    add_toggle(
+        form, [] { return tr("Hide while a full-screen window is active"); },
+        SettingKey::HIDE_FULLSCREEN, ToggleEffect::RELEVEL);
     // Read by the panel when a details card is about to open: nothing to
     // tell it now.
     add_toggle(
@@ -296,6 +301,41 @@ QWidget* SettingsDialog::build_design_tab()
         form, [] { return tr("Language:"); }, language_combo);
 
     return page;
+}
+
+void SettingsDialog::add_click_through_box(QFormLayout* form)
+{
+    click_through_box = add_toggle(
+        form, [] { return tr("Let clicks pass through"); }, SettingKey::CLICK_THROUGH,
+        ToggleEffect::RELEVEL);
+    click_through_note = new QLabel;
+    click_through_note->setObjectName(QStringLiteral("click_through_note"));
+    //: Under "Let clicks pass through": the pill takes no clicks then, and starting Korvel again
+    //: from the system's menu opens these settings.
+    follow_language([note = click_through_note] {
+        note->setText(tr("To reach Korvel again, start it again from the menu"));
+    });
+    click_through_reason = new QLabel;
+    click_through_reason->setObjectName(QStringLiteral("click_through_reason"));
+    follow_language([reason = click_through_reason] {
+        reason->setText(
+            tr("Not available: starting Korvel again would not bring this panel back."));
+    });
+    for (QLabel* note : {click_through_note, click_through_reason}) {
+        note->setWordWrap(true);
+        note->setIndent(REASON_INDENT);
+        note->setStyleSheet(QString::fromLatin1(REASON_STYLE));
+        form->addRow(note);
+    }
+}
+
+// Without a way back, a pill that lets every click through could never be
+// reached again, so the box is not offered.
+void SettingsDialog::set_second_start_heard(bool heard)
+{
+    click_through_box->setEnabled(heard);
+    click_through_note->setVisible(heard);
+    click_through_reason->setVisible(!heard);
 }
 
 void SettingsDialog::add_autostart_box(QFormLayout* form)
@@ -457,6 +497,10 @@ QCheckBox* SettingsDialog::add_toggle(QLayout* parent, Text text, SettingKey key
             break;
         case ToggleEffect::RESTYLE:
             update_style_setting(key, checked);
+            break;
+        case ToggleEffect::RELEVEL:
+            cfg.set(key, checked);
+            emit level_updated();
             break;
         case ToggleEffect::NONE:
             cfg.set(key, checked);

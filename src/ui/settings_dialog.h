@@ -38,11 +38,18 @@ public:
     // sign-in, with the directory it starts in ("autostart_dir") and what
     // went wrong where a change failed ("autostart_message"); without an
     // `autostart` there is no such box. Its texts follow a change of
-    // language while it is open.
+    // language while it is open. The box "click_through" is refused, with
+    // the reason under it ("click_through_reason"), until
+    // set_second_start_heard(true); while it is usable, the note
+    // "click_through_note" under it says how to reach the panel again.
     using UnavailableReason = std::function<std::optional<QString>(const ModuleDescriptor&)>;
     SettingsDialog(ConfigManager& cfg, UnavailableReason why_unavailable,
                    std::unique_ptr<Autostart> autostart, QWidget* parent = nullptr);
     ~SettingsDialog() override;
+
+    // Whether starting the program again reaches the panel, which is the way
+    // back to it once clicks pass through it.
+    void set_second_start_heard(bool heard);
 
 signals:
     void style_updated();
@@ -69,11 +76,12 @@ private:
     void build_level_combo();
     void build_language_combo();
     void add_autostart_box(QFormLayout* form);
+    void add_click_through_box(QFormLayout* form);
     void switch_autostart(QCheckBox* box, QLabel* message, bool on);
     QSpinBox* make_spin_box(SettingKey key, const QString& suffix = QString());
 
     // What the panel must do when a check box changes its setting.
-    enum class ToggleEffect { RESTYLE, RELAYOUT, NONE };
+    enum class ToggleEffect { RESTYLE, RELAYOUT, RELEVEL, NONE };
     QCheckBox* add_toggle(QLayout* parent, Text text, SettingKey key,
                           ToggleEffect effect = ToggleEffect::RESTYLE);
     void add_unavailable_reason(QLayout* parent, const ModuleDescriptor& module, QCheckBox* box);
@@ -94,6 +102,9 @@ private:
     QSpinBox* radius_spin = nullptr;
     QSpinBox* scale_spin = nullptr;
     QComboBox* language_combo = nullptr;
+    QCheckBox* click_through_box = nullptr;
+    QLabel* click_through_note = nullptr;
+    QLabel* click_through_reason = nullptr;
     std::vector<std::function<void()>> retranslations;
     Text autostart_message_text;
 };

@@ -6,7 +6,8 @@
 # and disk activity modules on it runs on and leaves the file alone, and a
 # details card opens on a block and closes; at a low CPU alert level its
 # CPU block shows the alert look and it runs on; in Japanese its menu and
-# dialog are; at 144 DPI it is 1.5 times as large.
+# dialog are; with clicks passing through it runs on with a transparent,
+# layered window; at 144 DPI it is 1.5 times as large.
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
@@ -231,6 +232,20 @@ set_dpi() {
 # same rule in device-independent pixels (the 800x600 screen is 533 wide:
 # x = 65, 98 device pixels), and Qt has made the process per-monitor DPI
 # aware. Wine 8 knows no per-monitor v2 context, so Qt takes v1 there.
+# Clicks passing through: korvel.exe runs on, its window transparent and
+# layered, as a probe of the test's own reads it.
+through="$E2E_DIR/through"; mkdir -p "$through"
+expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "click_through": true/' \
+    >"$through/$SETTINGS"
+x86_64-w64-mingw32-gcc -municode -O1 -o "$E2E_DIR/style_probe.exe" "$(dirname "$0")/window_style_probe.c"
+check "click-through: korvel.exe shows its window" start_exe "$through"
+sleep 2
+check "click-through: korvel.exe keeps running" kill -0 "$KORVEL_PID"
+styles=$("$WINE_RUN" "$E2E_DIR/style_probe.exe" korvel.exe 2>/dev/null || true)
+check "click-through: its window is transparent and layered ($styles)" \
+    grep -q " transparent layered" <<<"$styles"
+end_exe
+
 set_dpi 144
 hidpi="$E2E_DIR/hidpi"; mkdir -p "$hidpi"
 export QT_LOGGING_RULES=qt.qpa.windows.debug=true QT_FORCE_STDERR_LOGGING=1

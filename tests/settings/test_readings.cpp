@@ -140,13 +140,27 @@ private slots:
         QTest::newRow("map of 0") << QByteArray("{\"a\": 0}") << true;
     }
     // Read as a panel switch whose default is on, so that a value read as
-    // missing would show; and as the position lock, whose default is off.
+    // missing would show; and as the position lock, whose default is off;
+    // and as the two pointer and full-screen switches, one of each default.
     void truth_reading()
     {
         QFETCH(QByteArray, json_value);
         QFETCH(bool, on);
         QCOMPARE(is_on(store_with(SettingKey::SHOW_CPU, json_value), SettingKey::SHOW_CPU), on);
         QCOMPARE(position_locked(store_with(SettingKey::LOCK_POSITION, json_value)), on);
+        for (SettingKey key : {SettingKey::CLICK_THROUGH, SettingKey::HIDE_FULLSCREEN})
+            QCOMPARE(is_on(store_with(key, json_value), key), on);
+    }
+
+    // A file that never had them: clicks reach the pill, and it stands aside
+    // for a full-screen window.
+    void pointer_and_full_screen_switches_when_absent()
+    {
+        const ConfigManager cfg = store("{}");
+        QVERIFY(!is_on(cfg, SettingKey::CLICK_THROUGH));
+        QVERIFY(is_on(cfg, SettingKey::HIDE_FULLSCREEN));
+        QVERIFY(!DEFAULT_CONFIG().contains("click_through"));
+        QVERIFY(!DEFAULT_CONFIG().contains("hide_fullscreen"));
     }
 
     void integer_reading_data()

@@ -12,11 +12,14 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 class PanelFixture {
 public:
     // `settings` is the settings file's text; a null one writes no file.
-    explicit PanelFixture(const QByteArray& settings = QByteArray())
+    // `full_screen` tells the panel of full-screen windows.
+    explicit PanelFixture(const QByteArray& settings = QByteArray(),
+                          std::unique_ptr<FullscreenWatch> full_screen = make_fullscreen_watch())
     {
         if (!settings.isNull()) {
             QFile file(settings_path());
@@ -26,7 +29,7 @@ public:
         cfg = std::make_unique<ConfigManager>(settings_path().toStdString());
         figures = std::make_unique<FigureSet>(scripted_readers(scripted_stats, scripted_details),
                                               scripted_clock);
-        system_korvel = std::make_unique<SystemKorvel>(*cfg, *figures);
+        system_korvel = std::make_unique<SystemKorvel>(*cfg, *figures, std::move(full_screen));
     }
     ~PanelFixture() { system_korvel.reset(); }
     PanelFixture(const PanelFixture&) = delete;

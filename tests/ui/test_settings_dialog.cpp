@@ -454,14 +454,19 @@ private slots:
         auto* message = control<QLabel>(*dialog, "autostart_message");
         QVERIFY(form && box && where && message);
         QCOMPARE(box->text(), QStringLiteral("Start Korvel when I sign in"));
-        // Lock, then the details switch, then this box.
-        int lock_row = -1, details_row = -1, box_row = -1;
+        // Lock, click-through with its notes, full-screen hiding, then the
+        // details switch, then this box.
+        int lock_row = -1, through_row = -1, hide_row = -1, details_row = -1, box_row = -1;
         QFormLayout::ItemRole role;
         form->getWidgetPosition(control<QCheckBox>(*dialog, "lock_position"), &lock_row, &role);
+        form->getWidgetPosition(control<QCheckBox>(*dialog, "click_through"), &through_row, &role);
+        form->getWidgetPosition(control<QCheckBox>(*dialog, "hide_fullscreen"), &hide_row, &role);
         form->getWidgetPosition(control<QCheckBox>(*dialog, "show_details"), &details_row, &role);
         form->getWidgetPosition(box, &box_row, &role);
-        QCOMPARE(details_row, lock_row + 1);
-        QCOMPARE(box_row, lock_row + 2);
+        QCOMPARE(through_row, lock_row + 1);
+        QCOMPARE(hide_row, through_row + 3);
+        QCOMPARE(details_row, hide_row + 1);
+        QCOMPARE(box_row, details_row + 1);
         QCOMPARE(where->text(),
                  QStringLiteral("Starts in %1")
                      .arg(QDir::toNativeSeparators(QStringLiteral("/home/ann/panel"))));
@@ -712,6 +717,8 @@ private slots:
                                            << "2" << alerts;
         QTest::newRow("disk alert seconds 0") << "disk_alert_seconds" << 0 << "disk_alert_seconds"
                                               << "0" << alerts;
+        QTest::newRow("full-screen hiding off") << "hide_fullscreen" << 0 << "hide_fullscreen"
+                                                << "false" << level;
         // Read by the panel when a card is about to open: no signal.
         QTest::newRow("details off") << "show_details" << 0 << "show_details"
                                      << "false"
@@ -759,6 +766,38 @@ private slots:
             QCOMPARE(seen_at_signal, stored);
         // Every other byte as it was: no key added, moved or rewritten.
         QCOMPARE(file_bytes(path()), with_entry(QByteArray::fromStdString(before), key, stored));
+    }
+
+    // Refused until a second start reaches the panel, which is then the way
+    // back; the dialog follows a change of that while it is open.
+    void click_through_box_refused_without_a_way_back()
+    {
+        open_dialog();
+        auto* box = control<QCheckBox>(*dialog, "click_through");
+        auto* note = control<QLabel>(*dialog, "click_through_note");
+        auto* reason = control<QLabel>(*dialog, "click_through_reason");
+        QVERIFY(box && note && reason);
+        QCOMPARE(box->text(), QStringLiteral("Let clicks pass through"));
+        QVERIFY(!box->isChecked());
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!reason->isHidden());
+        QVERIFY(note->isHidden());
+        box->click();
+        QVERIFY(!box->isChecked());
+
+        dialog->set_second_start_heard(true);
+        QVERIFY(box->isEnabled());
+        QVERIFY(reason->isHidden());
+        QCOMPARE(note->text(),
+                 QStringLiteral("To reach Korvel again, start it again from the menu"));
+        QVERIFY(!note->isHidden());
+        box->click();
+        QCOMPARE(stored_in_file("click_through"), QStringLiteral("true"));
+        QCOMPARE(signal_counts(), QStringLiteral("style 0 layout 0 level 1 alerts 0"));
+
+        dialog->set_second_start_heard(false);
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!reason->isHidden());
     }
 
     void toggle_of_odd_value_stores_boolean()

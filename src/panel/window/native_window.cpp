@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // Platforms that draw into memory only: their window ids are counters, not
@@ -23,12 +26,13 @@ bool has_native_windows()
 constexpr char WINDOW_TYPE_PROPERTY[] = "_q_xcb_wm_window_type";
 constexpr int DESKTOP_TYPE = 0x2;
 
-// Lowers a widget when its window is first exposed, then goes away.
-class LowerOnExpose final : public QObject {
+// Runs a step on a widget when its window is next exposed, then goes away.
+class OnExpose final : public QObject {
 public:
-    LowerOnExpose(QWindow& window, QWidget& widget)
+    OnExpose(QWindow& window, QWidget& widget, std::function<void(QWidget&)> step)
         : QObject(&window)
         , widget(&widget)
+        , step(std::move(step))
     {
         window.installEventFilter(this);
     }
@@ -37,7 +41,7 @@ public:
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             if (widget)
-                widget->lower();
+                step(*widget);
             deleteLater();
         }
         return false;
@@ -45,6 +49,7 @@ public:
 
 private:
     QPointer<QWidget> widget;
+    std::function<void(QWidget&)> step;
 };
 
 } // namespace
@@ -88,8 +93,13 @@ void lower_once_mapped(QWidget& widget)
     // the exposed state of the native window it replaced until the new
     // one's first expose, so the answer would be the old window's, and the
     // lower once mapped would never come.
+    once_mapped(widget, [](QWidget& shown) { shown.lower(); });
+}
+
+void once_mapped(QWidget& widget, std::function<void(QWidget&)> step)
+{
     if (QWindow* window = widget.windowHandle())
-        new LowerOnExpose(*window, widget);
+        new OnExpose(*window, widget, std::move(step));
 }
 
 void show_at_own_size(QWidget& widget)

@@ -2,6 +2,8 @@
 
 #include "platform/window_stacking.h"
 
+#include <functional>
+
 class QWidget;
 
 // The widget's native window for the stacking call: no window (id 0) on
@@ -26,6 +28,9 @@ void set_desktop_window_type(QWidget& widget, bool desktop);
 // so a lower sent before it has taken the window on can be undone. For a
 // window just shown with a native window Qt has made afresh.
 void lower_once_mapped(QWidget& widget);
+// Runs `step` on the widget when its window is next exposed, once; for a
+// window just shown, once the window manager has taken it on.
+void once_mapped(QWidget& widget, std::function<void(QWidget&)> step);
 
 // Shows the widget's window at the widget's size. A hidden window keeps its
 // native window's size, not the widget's, until it is shown; where showing

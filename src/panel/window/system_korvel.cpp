@@ -4,10 +4,12 @@
 #include "panel/figures/block_accessibility.h"
 #include "panel/figures/module_row.h"
 #include "panel/window/details_hover.h"
+#include "panel/window/fullscreen_filter.h"
 #include "panel/window/native_window.h"
 #include "panel/window/placement.h"
 #include "panel/ui_scale.h"
 #include "platform/autostart.h"
+#include "platform/pointer_passage.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
 #include "stats/module_table.h"
@@ -21,6 +23,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -46,13 +50,15 @@ StackingLevel stacking_of(WindowLevel level)
 
 } // namespace
 
-SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures)
+SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures,
+                           std::unique_ptr<FullscreenWatch> full_screen)
     : QWidget(nullptr)
     , cfg(cfg)
     , placement(std::make_unique<Placement>(*this, cfg))
     , sampler(figures)
     , alerts(cfg)
     , stacking(make_window_stacking())
+    , pointer_passage(make_pointer_passage())
 {
     details_hover = new DetailsHover(*this, cfg, sampler.history(), figures);
     init_ui();
@@ -66,6 +72,10 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures)
     placement->load_position();
     show_at_own_size(*this);
     apply_window_level();
+    fullscreen =
+        std::make_unique<FullscreenFilter>(std::move(full_screen), [this] { follow_fullscreen(); });
+    fullscreen->watch().watch(native_window_of(*this));
+    follow_fullscreen();
 }
 
 SystemKorvel::~SystemKorvel()
@@ -139,6 +149,9 @@ bool SystemKorvel::set_level_flags()
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::Tool;
     if (level == WindowLevel::TOP)
         flags |= Qt::WindowStaysOnTopHint;
+    // An empty input region on X11, a transparent layered window on Windows.
+    if (clicks_pass_through())
+        flags |= Qt::WindowTransparentForInput;
     // Pinned to the desktop on X11, the panel is a desktop window to the
     // window manager: one that stays below the others and that "show
     // desktop" leaves on screen. A manager reads the type when it takes a
@@ -156,19 +169,84 @@ bool SystemKorvel::set_level_flags()
     return retype;
 }
 
+bool SystemKorvel::clicks_pass_through() const
+{
+    return second_start_heard && is_on(cfg, SettingKey::CLICK_THROUGH);
+}
+
+void SystemKorvel::set_second_start_heard(bool heard)
+{
+    const bool passed_through = clicks_pass_through();
+    second_start_heard = heard;
+    if (open_dialog)
+        open_dialog->set_second_start_heard(heard);
+    if (clicks_pass_through() != passed_through)
+        apply_window_flags();
+}
+
 void SystemKorvel::apply_window_flags()
 {
+    // No pointer reaches a pill that clicks pass through: nothing would take
+    // the gear or a card away again.
+    if (clicks_pass_through()) {
+        details_hover->dismiss();
+        settings_btn->hide();
+    }
     const bool retyped = set_level_flags();
-    show_at_own_size(*this);
-    // Shown afresh, a window comes up in front of the others; one that was
-    // pinned to the desktop keeps its place behind them.
-    if (retyped && stacking_level(cfg) == WindowLevel::NORMAL)
-        lower_once_mapped(*this);
+    if (!stood_aside) {
+        show_shaped();
+        // Shown afresh, a window comes up in front of the others; one that
+        // was pinned to the desktop keeps its place behind them.
+        if (retyped && stacking_level(cfg) == WindowLevel::NORMAL)
+            lower_once_mapped(*this);
+    }
     apply_window_level();
+    if (fullscreen) {
+        fullscreen->watch().watch(native_window_of(*this));
+        follow_fullscreen();
+    }
+}
+
+void SystemKorvel::follow_fullscreen()
+{
+    const bool aside =
+        is_on(cfg, SettingKey::HIDE_FULLSCREEN) && fullscreen->watch().fullscreen_on_pill_screen();
+    if (aside == stood_aside)
+        return;
+    stood_aside = aside;
+    if (aside) {
+        details_hover->dismiss();
+        settings_btn->hide();
+        hide();
+        return;
+    }
+    show_shaped();
+    apply_window_level();
+}
+
+void SystemKorvel::show_shaped()
+{
+    show_at_own_size(*this);
+    if (!clicks_pass_through()) {
+        // Where the frame outlived the change, it would go on passing the
+        // pointer through.
+        if (std::exchange(frames_opened, false))
+            pointer_passage->open_frames(native_window_of(*this), false);
+        return;
+    }
+    once_mapped(*this, [this](QWidget&) {
+        if (!clicks_pass_through())
+            return;
+        pointer_passage->open_frames(native_window_of(*this), true);
+        frames_opened = true;
+    });
 }
 
 void SystemKorvel::apply_window_level()
 {
+    // On Windows the stacking call shows the window as well.
+    if (stood_aside)
+        return;
     stacking->apply(native_window_of(*this), stacking_of(stacking_level(cfg)));
 }
 
@@ -318,12 +396,14 @@ void SystemKorvel::open_settings_dialog()
 {
     // Made afresh for every opening; QPointer because the panel owns the
     // dialog too and may already have taken it down when the run returns.
-    QPointer<SettingsDialog> dialog = new SettingsDialog(
+    open_dialog = new SettingsDialog(
         cfg, [this](const ModuleDescriptor& module) { return sampler.unavailable_reason(module); },
         make_autostart(
             QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString(),
             QDir::toNativeSeparators(QDir::currentPath()).toStdString()),
         this);
+    QPointer<SettingsDialog> dialog = open_dialog;
+    dialog->set_second_start_heard(second_start_heard);
     connect(dialog, &SettingsDialog::style_updated, this, &SystemKorvel::apply_styles);
     connect(dialog, &SettingsDialog::layout_updated, this, &SystemKorvel::on_layout_changed);
     connect(dialog, &SettingsDialog::level_updated, this, &SystemKorvel::apply_window_flags);

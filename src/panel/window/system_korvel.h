@@ -1,8 +1,10 @@
 #pragma once
 
 #include "stats/figure_alerts.h"
+#include "platform/fullscreen_watch.h"
 #include "stats/sampler.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -14,7 +16,10 @@ class ModuleRow;
 class Placement;
 class QPushButton;
 class FigureSet;
+class FullscreenFilter;
+class SettingsDialog;
 class WallClock;
+class PointerPassage;
 class WindowStacking;
 
 // The panel: a frameless, translucent pill with a row of stat blocks and a
@@ -30,8 +35,10 @@ public:
     static constexpr int BASE_HEIGHT = 60;
 
     // The store and the figures belong to the
-    // caller and outlive the panel. The panel shows itself.
-    SystemKorvel(ConfigManager& cfg, FigureSet& figures);
+    // caller and outlive the panel. The panel shows itself. `full_screen`
+    // tells it when to step aside for a full-screen window.
+    SystemKorvel(ConfigManager& cfg, FigureSet& figures,
+                 std::unique_ptr<FullscreenWatch> full_screen = make_fullscreen_watch());
     ~SystemKorvel() override;
 
     // A base size at 100 % in pixels under the current `ui_scale`.
@@ -48,6 +55,9 @@ public:
     // The alerts' levels, times and colour read afresh: the next tick
     // measures by them.
     void apply_alert_settings();
+    // Whether starting the program again reaches this panel: until it does,
+    // clicks never pass through the pill, since nothing could reach it then.
+    void set_second_start_heard(bool heard);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -72,6 +82,13 @@ private:
     // Sets the window flags (and on X11 the window type) of the stored
     // level, keeping the geometry; true when the window type changed.
     bool set_level_flags();
+    bool clicks_pass_through() const;
+    // Hides the pill while a full-screen window is active on its screen and
+    // brings it back, at its place and level, once there is none.
+    void follow_fullscreen();
+    // Shows the pill; where clicks pass through it, once the window manager
+    // has framed it, through the frame as well.
+    void show_shaped();
 
     ConfigManager& cfg;
     std::unique_ptr<Placement> placement;
@@ -79,8 +96,16 @@ private:
     Sampler sampler;
     FigureAlerts alerts;
     std::unique_ptr<WindowStacking> stacking;
+    std::unique_ptr<PointerPassage> pointer_passage;
     GlassContainer* container = nullptr;
     QPushButton* settings_btn = nullptr;
     std::unique_ptr<ModuleRow> row;
     DetailsHover* details_hover = nullptr;
+    std::unique_ptr<FullscreenFilter> fullscreen;
+    QPointer<SettingsDialog> open_dialog;
+    bool second_start_heard = false;
+    // Hidden for a full-screen window: nothing else shows the pill then.
+    bool stood_aside = false;
+    // The window manager's frame lets the pointer through as well.
+    bool frames_opened = false;
 };
