@@ -516,5 +516,22 @@
         <source>Alert Color</source>
         <translation>Warnfarbe</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>Ausblenden, solange ein Vollbildfenster aktiv ist</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Klicks durchlassen</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Um Korvel wieder zu erreichen, starten Sie es erneut aus dem Menü</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>Nicht verfügbar: Ein erneuter Start von Korvel führte nicht hierher zurück.</translation>
+    </message>
 </context>
 </TS>

@@ -516,5 +516,22 @@
         <source>Alert Color</source>
         <translation>Color de alerta</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>Ocultar mientras haya una ventana a pantalla completa activa</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Dejar pasar los clics</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Para volver a Korvel, inícielo de nuevo desde el menú</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>No disponible: iniciar Korvel de nuevo no traería de vuelta este widget.</translation>
+    </message>
 </context>
 </TS>

@@ -516,5 +516,22 @@
         <source>Alert Color</source>
         <translation>Couleur d&apos;alerte</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>Masquer pendant qu’une fenêtre plein écran est active</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Laisser passer les clics</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Pour retrouver Korvel, relancez-le depuis le menu</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>Indisponible : relancer Korvel ne ferait pas revenir ce panneau.</translation>
+    </message>
 </context>
 </TS>

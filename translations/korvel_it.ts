@@ -516,5 +516,22 @@
         <source>Alert Color</source>
         <translation>Colore avviso</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>Nascondi mentre è attiva una finestra a schermo intero</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Lascia passare i clic</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Per raggiungere di nuovo Korvel, avvialo di nuovo dal menu</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>Non disponibile: avviare di nuovo Korvel non riporterebbe questo pannello.</translation>
+    </message>
 </context>
 </TS>

@@ -515,5 +515,22 @@
         <source>Alert Color</source>
         <translation>アラートの色</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>全画面ウィンドウがアクティブな間は隠す</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>クリックを透過する</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Korvel に戻るには、メニューからもう一度起動してください</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>使用できません: Korvel をもう一度起動しても、このパネルには戻れません。</translation>
+    </message>
 </context>
 </TS>

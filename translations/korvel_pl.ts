@@ -517,5 +517,22 @@
         <source>Alert Color</source>
         <translation>Kolor alertu</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>Ukrywaj, gdy aktywne jest okno pełnoekranowe</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Przepuszczaj kliknięcia</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Aby wrócić do Korvela, uruchom go ponownie z menu</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>Niedostępne: ponowne uruchomienie Korvela nie przywróciłoby tego panelu.</translation>
+    </message>
 </context>
 </TS>

@@ -516,5 +516,22 @@
         <source>Alert Color</source>
         <translation>Cor do alerta</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>Ocultar enquanto uma janela em tela cheia estiver ativa</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Deixar os cliques passarem</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Para voltar ao Korvel, inicie-o de novo pelo menu</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>Indisponível: iniciar o Korvel de novo não traria este widget de volta.</translation>
+    </message>
 </context>
 </TS>

@@ -517,5 +517,22 @@
         <source>Alert Color</source>
         <translation>Цвет оповещения</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>Скрывать, пока активно полноэкранное окно</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Пропускать щелчки</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Чтобы вернуться к Korvel, снова запустите его из меню</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>Недоступно: повторный запуск Korvel не вернёт эту панель.</translation>
+    </message>
 </context>
 </TS>

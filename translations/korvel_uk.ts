@@ -517,5 +517,22 @@
         <source>Alert Color</source>
         <translation>Колір сповіщення</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>Приховувати, поки активне повноекранне вікно</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Пропускати клацання</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>Щоб повернутися до Korvel, знову запустіть його з меню</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>Недоступно: повторний запуск Korvel не поверне цю панель.</translation>
+    </message>
 </context>
 </TS>

@@ -515,5 +515,22 @@
         <source>Alert Color</source>
         <translation>警报颜色</translation>
     </message>
+    <message>
+        <source>Hide while a full-screen window is active</source>
+        <translation>全屏窗口处于活动状态时隐藏</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>让点击穿透</translation>
+    </message>
+    <message>
+        <source>To reach Korvel again, start it again from the menu</source>
+        <extracomment>Under &quot;Let clicks pass through&quot;: the pill takes no clicks then, and starting Korvel again from the system&apos;s menu opens these settings.</extracomment>
+        <translation>要再次使用 Korvel，请从菜单再次启动它</translation>
+    </message>
+    <message>
+        <source>Not available: starting Korvel again would not bring this panel back.</source>
+        <translation>不可用：再次启动 Korvel 无法找回此面板。</translation>
+    </message>
 </context>
 </TS>
