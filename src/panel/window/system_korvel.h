@@ -2,6 +2,7 @@
 
 #include "stats/sampler.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -12,6 +13,7 @@ class GlassContainer;
 class ModuleRow;
 class Placement;
 class QPushButton;
+class SettingsDialog;
 class FigureSet;
 class WallClock;
 class WindowStacking;
@@ -44,6 +46,10 @@ public:
     void apply_window_flags();
     // Rebuilds the row from the settings and sizes the panel to it.
     void refresh_layout();
+    // The settings dialog, raised and focused: the one already open, or a
+    // new one (closing the panel's menu, if open). Returns at once when a
+    // dialog is open, else when the new one is closed.
+    void open_settings();
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -78,4 +84,6 @@ private:
     QPushButton* settings_btn = nullptr;
     std::unique_ptr<ModuleRow> row;
     DetailsHover* details_hover = nullptr;
+    // The dialog while its modal run lasts.
+    QPointer<SettingsDialog> settings_dialog;
 };
