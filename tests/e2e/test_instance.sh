@@ -2,8 +2,11 @@
 # The real binary's command line and its one panel per settings file:
 # --help, --version and a refused option need no display and touch no file;
 # without a display it says so in one line; a second start in the same
-# directory leaves the running panel alone; a lock left by a killed panel
-# or one that cannot be made does not stop a start.
+# directory, or --settings, opens the running panel's settings dialog and
+# starts no panel, and one beside a panel that does not answer says so;
+# --settings with no panel running starts one with its dialog open; a lock
+# (and socket) left by a killed panel or one that cannot be made does not
+# stop a start.
 source "$(dirname "$0")/lib.sh"
 SETTINGS=$SETTINGS_FILE
 LOCK=$SETTINGS.lock
@@ -75,6 +78,10 @@ QPA=offscreen LIMIT=2 run_headless "$offscreen"
 check "QT_QPA_PLATFORM=offscreen starts without a display (exit $RC)" test "$RC" = 124
 
 e2e_start_x 800x600
+# The user's runtime directory, where a running panel listens, is the test's
+# own, and holds nothing yet.
+export XDG_RUNTIME_DIR="$E2E_DIR/x-runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 # start_panel DIR [PREFIX...]: the binary in DIR (through PREFIX), as
 # e2e_start_korvel does.
@@ -86,24 +93,84 @@ start_panel() {
     E2E_PIDS+=("$KORVEL_PID")
     e2e_korvel_window 100 --pid "$KORVEL_PID"
 }
-panels() { xdotool search --onlyvisible --class korvel 2>/dev/null | wc -l; }
-# second_start DIR: a start beside a running panel; sets RC and ERR.
+# panels: how many panels show (the dialogs are of the same class).
+panels() {
+    local wid count=0
+    for wid in $(xdotool search --onlyvisible --class korvel 2>/dev/null); do
+        [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = "Korvel Settings" ] || count=$((count + 1))
+    done
+    echo "$count"
+}
+# dialogs_of PID: the settings dialogs that process shows.
+dialogs_of() {
+    xdotool search --all --onlyvisible --pid "$1" --name '^Korvel Settings$' 2>/dev/null | grep -c . || true
+}
+one_dialog_of() { [ "$(dialogs_of "$1")" = 1 ]; }
+no_dialog() { [ -z "$(settings_window)" ]; }
+# second_start DIR [ARGS...]: a start beside a running panel; sets RC, ERR
+# and MS, its time in milliseconds.
 second_start() {
+    local dir="$1" started
+    shift
     RC=0
-    (cd "$1" && timeout 20 "$KORVEL_BIN") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+    started=$(date +%s%N)
+    (cd "$dir" && timeout 20 "$KORVEL_BIN" "$@") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+    MS=$(( ($(date +%s%N) - started) / 1000000 ))
     ERR="$(cat "$E2E_DIR/err")"
+}
+close_dialog() {
+    xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
+    xdotool key Escape
+    wait_for no_dialog || fail "the dialog did not close"
 }
 
 work="$E2E_DIR/work"; mkdir -p "$work"
 check "first panel appears" start_panel "$work"
 first=$KORVEL_PID
 check "it holds the lock beside the settings file" test -e "$work/$LOCK"
+socket_file() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'korvel-*.socket' | head -n 1; }
+check "it listens on a socket in the user's runtime directory" wait_for test -n "$(socket_file)"
+check "that the user alone may use (got $(stat -c %A "$(socket_file)" 2>/dev/null))" \
+    test "$(stat -c %A "$(socket_file)" 2>/dev/null)" = srwx------
 second_start "$work"
+echo "second start ended after $MS ms"
 check "a second start exits 0 (got $RC)" test "$RC" = 0
-check "with one line on stderr (got: $ERR)" test "$(lines "$ERR")" = 1
-check "which says a panel is running" grep -q "already running" <<<"$ERR"
-sleep 0.5
+check "answered: nothing on stderr (got: $ERR)" test -z "$ERR"
+check "the running panel's settings dialog appears" wait_for one_dialog_of "$first"
 check "one panel on the screen (got $(panels))" test "$(panels)" = 1
+second_start "$work" --settings
+check "--settings beside it exits 0, answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+sleep 0.5
+check "the open dialog is reused: still one (got $(dialogs_of "$first"))" one_dialog_of "$first"
+close_dialog
+
+# A client that connects and sends nothing blocks neither the panel nor
+# the next second start.
+python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.connect(sys.argv[1]); time.sleep(10)' "$(socket_file)" &
+silent=$!
+E2E_PIDS+=("$silent")
+sleep 0.3
+second_start "$work"
+check "beside a silent client, a second start is answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "and the dialog appears" wait_for one_dialog_of "$first"
+kill "$silent" 2>/dev/null || true
+close_dialog
+
+# A panel that holds the lock but does not answer (hung, or an older one):
+# the second start says so after its wait and starts nothing. The request
+# waits in the socket: a panel that was only slow opens its dialog late,
+# as the user asked.
+kill -STOP "$first"
+second_start "$work"
+kill -CONT "$first"
+echo "second start beside a stopped panel ended after $MS ms"
+check "beside a stopped panel: exit 0 (got $RC)" test "$RC" = 0
+check "with one line on stderr (got: $ERR)" test "$(lines "$ERR")" = 1
+check "which says the running panel did not answer" grep -q "already running.*did not answer" <<<"$ERR"
+check "still one panel" test "$(panels)" = 1
+check "the panel running again opens the dialog" wait_for one_dialog_of "$first"
+close_dialog
 
 # The move of the running panel stays in its file; before the lock, the
 # second panel's first click wrote its own position back over it.
@@ -113,6 +180,8 @@ xdotool mouseup 1
 check "the drop is stored" e2e_wait_for_file "$work/$SETTINGS"
 sleep 0.3
 second_start "$work"
+check "a second start after the move opens the dialog" wait_for one_dialog_of "$first"
+close_dialog
 xdotool mousemove 220 70 && sleep 0.3 && xdotool click 1
 sleep 0.5
 check "the moved position is kept" grep -q '"pos_x": 299' "$work/$SETTINGS"
@@ -123,6 +192,22 @@ kill -9 "$first"; wait "$first" 2>/dev/null || true
 check "the killed panel's lock is left behind" test -e "$work/$LOCK"
 check "a start after kill -9 shows the panel" start_panel "$work"
 check "where it was dropped" grep -q '"pos_x": 299' "$work/$SETTINGS"
+check "it takes over the socket the killed one left" test "$(find "$XDG_RUNTIME_DIR" -type s | wc -l)" = 1
+second_start "$work"
+check "and answers a second start (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "with its dialog" wait_for one_dialog_of "$KORVEL_PID"
+close_dialog
+kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
+
+# --settings with no panel running: a panel starts, its dialog open.
+fresh="$E2E_DIR/fresh"; mkdir -p "$fresh"
+(cd "$fresh" && exec "$KORVEL_BIN" --settings) >"$E2E_DIR/korvel.log" 2>&1 &
+KORVEL_PID=$!
+E2E_PIDS+=("$KORVEL_PID")
+check "--settings with no panel running starts the panel" e2e_korvel_window 100 --pid "$KORVEL_PID"
+check "with its settings dialog open" wait_for one_dialog_of "$KORVEL_PID"
+check "and writes no settings file for that" test ! -e "$fresh/$SETTINGS"
+close_dialog
 
 other="$E2E_DIR/other"; mkdir -p "$other"
 check "another directory has a panel of its own" start_panel "$other"
