@@ -54,6 +54,7 @@ BUILD_PACKAGES=(
     libxcb1-dev
     libqt6gui6
     libqt6widgets6
+    libqt6network6
     qt6-qpa-plugins
     fonts-dejavu-core
 )

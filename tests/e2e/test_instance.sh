@@ -208,6 +208,19 @@ check "--settings with no panel running starts the panel" e2e_korvel_window 100 
 check "with its settings dialog open" wait_for one_dialog_of "$KORVEL_PID"
 check "and writes no settings file for that" test ! -e "$fresh/$SETTINGS"
 close_dialog
+fresh_pid=$KORVEL_PID
+fresh_wid=$KORVEL_WID
+
+# A second start while the panel's menu is open: the menu goes, the dialog
+# comes.
+right_click_panel
+check "the menu opens" wait_for panel_menu_shown
+second_start "$fresh"
+check "a second start while the menu is open is answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "it opens the dialog" wait_for one_dialog_of "$fresh_pid"
+menu_gone() { [ "$(xdotool search --onlyvisible --pid "$fresh_pid" 2>/dev/null | grep -vx "$fresh_wid" | grep -c .)" = 1 ]; }
+check "and the menu is gone" wait_for menu_gone
+close_dialog
 
 other="$E2E_DIR/other"; mkdir -p "$other"
 check "another directory has a panel of its own" start_panel "$other"
@@ -232,5 +245,30 @@ for left_behind in "no lock" "a killed panel's lock"; do
     fi
     kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 done
+
+# Under a window manager, with another window in front and focused: the
+# dialog that a second start opens comes above it, with the keyboard.
+check "openbox starts" e2e_start_wm
+xlogo -geometry 500x400+100+50 &
+E2E_PIDS+=($!)
+other_wid=$(e2e_find_window 50 --name '^xlogo$') || other_wid=""
+check "another window is in front" test -n "$other_wid"
+xdotool windowactivate --sync "$other_wid" 2>/dev/null || true
+second_start "$fresh"
+check "beside openbox, a second start is answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "the dialog opens" wait_for one_dialog_of "$fresh_pid"
+dialog_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(settings_window)" ]; }
+check "it has the keyboard" wait_for dialog_focused
+check "it stands above the other window" is_above "$(settings_window)" "$other_wid"
+# The open dialog sent behind the other window: the next second start
+# brings that same dialog back to the front.
+dialog_wid=$(settings_window)
+xdotool windowactivate --sync "$other_wid" 2>/dev/null || true
+check "the other window is in front again" wait_for is_above "$other_wid" "$dialog_wid"
+second_start "$fresh" --settings
+check "a further start is answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "the same dialog comes above the other window" wait_for is_above "$dialog_wid" "$other_wid"
+check "with the keyboard" wait_for dialog_focused
+check "still the one dialog" test "$(settings_window)" = "$dialog_wid"
 
 e2e_finish

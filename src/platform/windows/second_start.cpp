@@ -4,8 +4,9 @@
 
 std::string private_socket_name(const std::string& stem)
 {
-    // Qt makes a plain name the pipe \\.\pipe\<name>, in the session's own
-    // namespace; its access list lets the user alone in.
+    // Qt makes a plain name the pipe \\.\pipe\<name>; its access list lets
+    // the user alone in. Another user's settings file lies elsewhere, so
+    // its panel has another name.
     return stem;
 }
 
