@@ -201,7 +201,7 @@ data="$home/.local/share/korvel"
 runtime="$E2E_DIR/runtime"; mkdir -m 700 "$runtime"
 launch_entry() { # launch_entry [ACTION]: the entry, or one of its actions, as a desktop runs it
     (cd "$E2E_DIR" && env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-        PATH="$root/usr/bin:$PATH" python3 -c '
+        PATH="$root/usr/bin:$PATH" /usr/bin/python3 -c '
 import sys
 from gi.repository import Gio
 app = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])

@@ -146,7 +146,7 @@ close_dialog
 
 # A client that connects and sends nothing blocks neither the panel nor
 # the next second start.
-python3 -c 'import socket, sys, time
+/usr/bin/python3 -c 'import socket, sys, time
 s = socket.socket(socket.AF_UNIX); s.connect(sys.argv[1]); time.sleep(10)' "$(socket_file)" &
 silent=$!
 E2E_PIDS+=("$silent")
