@@ -52,13 +52,15 @@ int answer_command_line(const CommandLine& line)
     return -1;
 }
 
-QString silent_panel_notice(const QString& settings, const InstanceLock& lock)
+// Why the running panel could not be reached, when it could not.
+QString unreached_panel_notice(const QString& settings, const InstanceLock& lock, bool has_socket)
 {
-    return QStringLiteral("korvel: a panel for %1 is already running (process %2) but did not "
-                          "answer within %3 s; not starting another\n")
-        .arg(QDir::toNativeSeparators(settings))
-        .arg(lock.holder())
-        .arg(SETTINGS_ANSWER_TIMEOUT_MS / 1000);
+    const QString why = has_socket
+        ? QStringLiteral("did not answer within %1 s").arg(SETTINGS_ANSWER_TIMEOUT_MS / 1000)
+        : QStringLiteral("cannot be reached without a runtime directory (XDG_RUNTIME_DIR)");
+    return QStringLiteral("korvel: a panel for %1 is already running (process %2) but %3; not "
+                          "starting another\n")
+        .arg(QDir::toNativeSeparators(settings), QString::number(lock.holder()), why);
 }
 
 // A second start: the running panel opens its settings dialog, which is the
@@ -69,8 +71,9 @@ int hand_to_running_panel(int& argc, char* argv[], const QString& settings,
     const QCoreApplication app(argc, argv);
     // Before the request: the panel raises its dialog as it takes it.
     allow_foreground_for(lock.holder());
-    if (!ask_for_settings(settings_socket_name(settings), SETTINGS_ANSWER_TIMEOUT_MS))
-        print(stderr, silent_panel_notice(settings, lock));
+    const QString socket_name = settings_socket_name(settings);
+    if (!ask_for_settings(socket_name, SETTINGS_ANSWER_TIMEOUT_MS))
+        print(stderr, unreached_panel_notice(settings, lock, !socket_name.isEmpty()));
     return 0;
 }
 

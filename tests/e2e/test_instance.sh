@@ -172,6 +172,20 @@ check "still one panel" test "$(panels)" = 1
 check "the panel running again opens the dialog" wait_for one_dialog_of "$first"
 close_dialog
 
+# A session without a runtime directory: the panel has nowhere private to
+# listen, and a second start says why it cannot reach it, at once.
+bare="$E2E_DIR/bare"; mkdir -p "$bare"
+check "a panel starts without a runtime directory" start_panel "$bare" env -u XDG_RUNTIME_DIR
+RC=0
+(cd "$bare" && env -u XDG_RUNTIME_DIR timeout 20 "$KORVEL_BIN") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+ERR="$(cat "$E2E_DIR/err")"
+check "a second start there exits 0 (got $RC)" test "$RC" = 0
+check "saying the panel cannot be reached without one (got: $ERR)" \
+    grep -q "already running.*cannot be reached without a runtime directory" <<<"$ERR"
+check "nothing was left in /tmp for it" test -z "$(find /tmp -maxdepth 1 -name 'korvel-*.socket' -newer "$bare" 2>/dev/null)"
+kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
+KORVEL_PID=$first
+
 # The move of the running panel stays in its file; before the lock, the
 # second panel's first click wrote its own position back over it.
 xdotool mousemove 220 70 && sleep 0.3 && xdotool mousedown 1
