@@ -129,7 +129,8 @@ check "first panel appears" start_panel "$work"
 first=$KORVEL_PID
 check "it holds the lock beside the settings file" test -e "$work/$LOCK"
 socket_file() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'korvel-*.socket' | head -n 1; }
-check "it listens on a socket in the user's runtime directory" wait_for test -n "$(socket_file)"
+has_socket() { [ -n "$(socket_file)" ]; }
+check "it listens on a socket in the user's runtime directory" wait_for has_socket
 check "that the user alone may use (got $(stat -c %A "$(socket_file)" 2>/dev/null))" \
     test "$(stat -c %A "$(socket_file)" 2>/dev/null)" = srwx------
 second_start "$work"
