@@ -80,7 +80,8 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     list(APPEND KORVEL_RUNTIME_DLLS ${path})
 endforeach()
 set(KORVEL_QT_DLLS
-    $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+    $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+    $<TARGET_FILE:Qt6::Network>)
 set(KORVEL_QT_PLUGINS_DIR ${KORVEL_QT_WINDOWS}/plugins)
 set(KORVEL_DEPLOY_DIR ${CMAKE_BINARY_DIR}/korvel-windows)
 set(KORVEL_BIN_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
@@ -115,6 +116,7 @@ endforeach()
 korvel_deploy_file($<TARGET_FILE:Qt6::Core> Qt6Core.dll)
 korvel_deploy_file($<TARGET_FILE:Qt6::Gui> Qt6Gui.dll)
 korvel_deploy_file($<TARGET_FILE:Qt6::Widgets> Qt6Widgets.dll)
+korvel_deploy_file($<TARGET_FILE:Qt6::Network> Qt6Network.dll)
 korvel_deploy_file(${KORVEL_QT_PLUGINS_DIR}/platforms/qwindows.dll platforms/qwindows.dll)
 korvel_deploy_file(${KORVEL_QT_PLUGINS_DIR}/styles/qwindowsvistastyle.dll styles/qwindowsvistastyle.dll)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds Qt 6 (Core, Gui, Widgets, Test and the Windows platform
-# plugin) for 64-bit Windows from Debian's own qtbase source, with mingw-w64,
+# Cross-builds Qt 6 (Core, Gui, Widgets, Network for the local socket, Test
+# and the Windows platform plugin) for 64-bit Windows from Debian's own qtbase source, with mingw-w64,
 # and installs it into a cache directory. Does nothing when that install is
 # already there. Prints the install directory on its last line.
 #
@@ -16,11 +16,11 @@
 # directory's lock, then finds the finished install, or builds what the
 # first one left undone.
 #
-#   KORVEL_QT_WINDOWS   install directory (default ~/.cache/korvel/qt6-mingw-6.4.2)
+#   KORVEL_QT_WINDOWS   install directory (default ~/.cache/korvel/qt6-mingw-6.4.2-net)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 qt_version=6.4.2
-prefix="${KORVEL_QT_WINDOWS:-$HOME/.cache/korvel/qt6-mingw-$qt_version}"
+prefix="${KORVEL_QT_WINDOWS:-$HOME/.cache/korvel/qt6-mingw-$qt_version-net}"
 stamp="$prefix/.korvel-complete"
 
 work="${KORVEL_QT_WORK:-$HOME/.cache/korvel/qt6-mingw-work}"
@@ -105,7 +105,7 @@ configure_qt() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF \
-        -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_network=ON -DFEATURE_ssl=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_testlib=ON \
         -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF \
@@ -119,7 +119,7 @@ configure_qt() {
 
 started=$(date +%s)
 source_dir="$(fetch_source)" || exit 1
-build_dir="$work/build"
+build_dir="$work/build-net"
 configure_qt "$source_dir" "$build_dir"
 cmake --build "$build_dir" --parallel "${KORVEL_QT_JOBS:-$(nproc)}"
 cmake --install "$build_dir"

@@ -54,6 +54,7 @@ BUILD_PACKAGES=(
     libxcb1-dev
     libqt6gui6
     libqt6widgets6
+    libqt6network6
     qt6-qpa-plugins
     fonts-dejavu-core
 )
@@ -119,7 +120,7 @@ RELIABILITY_COMMANDS=(clang++:clang)
 # package: the Debian package made with CPack (dpkg-buildflags gives the
 # flags Debian builds with, dpkg-shlibdeps and file scan the binary for its
 # libraries), the desktop-entry and AppStream checkers, gio, which runs the
-# entry, an X server to start the packaged binary on, lintian and
+# entry (GLib's Python binding runs its Settings action), an X server to start the packaged binary on, lintian and
 # hardening-check (devscripts), and Qt's own translations, which the
 # package recommends (scripts/package_test.sh); the screenshots'
 # font and ImageMagick, which compares them with fresh renderings
@@ -130,6 +131,8 @@ PACKAGE_TEST_PACKAGES=(
     desktop-file-utils
     appstream
     libglib2.0-bin
+    python3-gi
+    gir1.2-glib-2.0
     procps
     xvfb
     xdotool

@@ -78,7 +78,7 @@ check "lintian finds the binary hardened and stripped (no hardening-no-*, binary
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 depends_names="$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')"
-for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 qt6-qpa-plugins; do
     check "depends on $pkg" grep -qxF "$pkg" <<<"$depends_names"
 done
 # apt resolves the Depends line against this system's packages without
@@ -135,13 +135,16 @@ landing_pads_beyond_start_files() {
 # of the software-centre metadata is in each of them.
 korvel_languages=(de fr es pt_BR it pl ru uk zh_CN ja)
 # desktop_untranslated ENTRY: the entry's texts that lack a language, as
-# KEY[LANGUAGE] (the name, Korvel, is the same in every language).
+# KEY[LANGUAGE] (the name, Korvel, is the same in every language), and the
+# name of its Settings action, as Settings:Name[LANGUAGE].
 desktop_untranslated() {
-    local key language
-    for key in GenericName Comment Keywords; do
-        for language in "${korvel_languages[@]}"; do
-            grep -q "^$key\[$language\]=" "$1" || echo "$key[$language]"
+    local key language action
+    action="$(sed -n '/^\[Desktop Action Settings\]/,/^\[/p' "$1")"
+    for language in "${korvel_languages[@]}"; do
+        for key in GenericName Comment Keywords; do
+            sed '/^\[Desktop Action/,$d' "$1" | grep -q "^$key\[$language\]=" || echo "$key[$language]"
         done
+        grep -q "^Name\[$language\]=" <<<"$action" || echo "Settings:Name[$language]"
     done
 }
 # metainfo_untranslated METAINFO: for each language, the kinds of element
@@ -195,8 +198,20 @@ kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 # it (gio parses Exec by the desktop-entry rules), with a fresh home.
 home="$E2E_DIR/home"; mkdir -p "$home"
 data="$home/.local/share/korvel"
-(cd "$E2E_DIR" && env -u XDG_DATA_HOME HOME="$home" PATH="$root/usr/bin:$PATH" \
-    gio launch "$entry") >"$E2E_DIR/launch.log" 2>&1
+runtime="$E2E_DIR/runtime"; mkdir -m 700 "$runtime"
+launch_entry() { # launch_entry [ACTION]: the entry, or one of its actions, as a desktop runs it
+    (cd "$E2E_DIR" && env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+        PATH="$root/usr/bin:$PATH" /usr/bin/python3 -c '
+import sys
+from gi.repository import Gio
+app = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+if len(sys.argv) > 2:
+    app.launch_action(sys.argv[2], None)
+else:
+    app.launch([], None)
+' "$entry" "$@") >>"$E2E_DIR/launch.log" 2>&1
+}
+launch_entry
 # The process of the unpacked binary; the entry's shell runs it as plain
 # "korvel", so it is told apart from other panels by its executable.
 packaged_pid() {
@@ -216,6 +231,11 @@ check "desktop entry starts the panel" test -n "$entry_pid"
 if [ -n "$entry_pid" ]; then
     E2E_PIDS+=("$entry_pid")
     check "started in $data" test "$(readlink "/proc/$entry_pid/cwd")" = "$data"
+    # The entry's Settings action reaches the same panel: its dialog opens,
+    # and no second panel starts.
+    launch_entry Settings
+    check "the Settings action opens the running panel's dialog" wait_for settings_shown
+    check "and starts no other panel" test "$(packaged_pid | wc -l)" = 1
     kill "$entry_pid" 2>/dev/null || true
 fi
 check "nothing written into the data directory at start-up" \

@@ -6,7 +6,8 @@
 # Xvfb, in a temporary Wine prefix removed afterwards; last it makes the
 # portable zip and the installer (target korvel_windows_packages) and tests
 # both under Wine (tests/e2e/test_windows_installer.sh, in a prefix of its
-# own). Nothing here opens a socket. Exits non-zero when a step fails.
+# own). Nothing here opens a network socket: a second start reaches the
+# first korvel.exe over a named pipe. Exits non-zero when a step fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"

@@ -32,12 +32,15 @@ SetCompressor /SOLID lzma
 !include "${KORVEL_FILES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvel"
-; Korvel keeps its settings file in its working directory: both shortcuts
-; start it here, as the Linux desktop entry starts it in its data directory.
+; Korvel keeps its settings file in its working directory: every shortcut
+; starts it here, as the Linux desktop entry starts it in its data directory.
 !define SETTINGS_DIR "$LOCALAPPDATA\Korvel"
 !define SETTINGS_FILE "korvel_v12_config.json"
 !define UNINSTALLER "uninstall.exe"
 !define SHORTCUT "Korvel.lnk"
+; The uninstall key's value naming the Start menu's settings shortcut, whose
+; name is in the language of the install that made it.
+!define SETTINGS_SHORTCUT_VALUE "SettingsShortcut"
 
 !define EXIT_CANCELLED 1
 !define EXIT_UNKNOWN_SWITCH 3
@@ -215,6 +218,27 @@ Function StartKorvel
     Exec '"$INSTDIR\korvel.exe"'
 FunctionEnd
 
+; The way back to a panel that cannot be clicked: korvel.exe --settings in
+; the settings folder reaches the running panel, which opens its settings
+; dialog, or starts one with it open. An earlier install's, perhaps named
+; in another language, goes first.
+Function CreateSettingsShortcut
+    Call DeleteSettingsShortcut
+    CreateShortCut "$SMPROGRAMS\$(KorvelSettingsShortcut).lnk" "$INSTDIR\korvel.exe" "--settings" \
+        "$INSTDIR\korvel.exe" 0 SW_SHOWNORMAL "" "$(KorvelSettingsShortcutDescription)"
+FunctionEnd
+
+!macro KorvelDeleteSettingsShortcut un
+Function ${un}DeleteSettingsShortcut
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "${SETTINGS_SHORTCUT_VALUE}"
+    ${If} $0 != ""
+        Delete "$SMPROGRAMS\$0"
+    ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro KorvelDeleteSettingsShortcut ""
+!insertmacro KorvelDeleteSettingsShortcut "un."
+
 Section "Korvel" SecMain
     SectionIn RO
     ; Every check comes before the first file is written.
@@ -233,7 +257,9 @@ Section "Korvel" SecMain
     SetOutPath "${SETTINGS_DIR}" ; the shortcut's "Start in"
     CreateShortCut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\korvel.exe" "" "$INSTDIR\korvel.exe" 0 \
         SW_SHOWNORMAL "" "$(KorvelShortcutDescription)"
+    Call CreateSettingsShortcut
 
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "${SETTINGS_SHORTCUT_VALUE}" "$(KorvelSettingsShortcut).lnk"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Korvel"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${KORVEL_VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Korvel developers"
@@ -296,6 +322,7 @@ Section "Uninstall"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${SHORTCUT}"
+    Call un.DeleteSettingsShortcut
     Delete "$SMSTARTUP\${SHORTCUT}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     DetailPrint "$(KorvelSettingsKept)"

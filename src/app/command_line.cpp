@@ -43,6 +43,8 @@ const QCommandLineOption HELP({QStringLiteral("h"), QStringLiteral("help")},
                               QStringLiteral("Show this help and exit."));
 const QCommandLineOption VERSION({QStringLiteral("v"), QStringLiteral("version")},
                                  QStringLiteral("Show the version and exit."));
+const QCommandLineOption SETTINGS(QStringLiteral("settings"),
+                                  QStringLiteral("Open the settings dialog."));
 
 void add_qt_options(QCommandLineParser& parser)
 {
@@ -73,6 +75,7 @@ CommandLine parse_command_line(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(HELP);
     parser.addOption(VERSION);
+    parser.addOption(SETTINGS);
     add_qt_options(parser);
     if (!parser.parse(arguments))
         return refused(parser.errorText());
@@ -85,6 +88,7 @@ CommandLine parse_command_line(const QStringList& arguments)
         line.action = CommandLine::Action::Help;
     else if (parser.isSet(VERSION))
         line.action = CommandLine::Action::Version;
+    line.open_settings = parser.isSet(SETTINGS);
     line.platform = parser.value(QStringLiteral("platform"));
     line.display_given = parser.isSet(QStringLiteral("display"));
     return line;
@@ -93,7 +97,7 @@ CommandLine parse_command_line(const QStringList& arguments)
 QString usage_text()
 {
     return QStringLiteral(
-        "Usage: korvel [--help | --version | Qt options such as -platform NAME]\n");
+        "Usage: korvel [--settings | --help | --version] [Qt options such as -platform NAME]\n");
 }
 
 QString version_text()
@@ -112,10 +116,19 @@ use its gear button for the settings.
 
 Its settings file is %1 in the directory korvel is
 started from; the desktop menu entry starts it in
-${XDG_DATA_HOME:-~/.local/share}/korvel. One panel runs per settings file:
-a second start in the same directory leaves the running panel alone.
+${XDG_DATA_HOME:-~/.local/share}/korvel, and the entry's Settings action
+starts korvel --settings there. One panel runs per settings file:
+a second start in the same directory opens the running panel's settings
+dialog and exits, so the panel can always be reached, even when it cannot
+be clicked. Where that panel does not answer within 2 seconds (a hung or
+an older one), the second start says so and exits, leaving it alone.
+The panel takes the request on a local socket named after its settings
+file, that only this user can reach: in $XDG_RUNTIME_DIR on Linux (no
+runtime directory, no socket), a named pipe on Windows.
 
 Options:
+  --settings     open the settings dialog: the running panel's, or a new
+                 panel's when none runs for this directory
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 Qt's standard options (-platform, -display, -style, -reverse, ...) are
@@ -130,6 +143,7 @@ Environment:
   QT_QPA_PLATFORM  Qt's platform plugin: xcb, wayland, offscreen, ...;
                    when set, used as it is
   XDG_DATA_HOME    where the menu entry keeps the settings file
+  XDG_RUNTIME_DIR  where the running panel's socket is
 and the other variables Qt reads (QT_SCALE_FACTOR, QT_STYLE_OVERRIDE, ...).
 )")
             .arg(QLatin1String(ConfigManager::DEFAULT_FILENAME));

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks for. The program has no options of its own
-// besides --help and --version; Qt's standard options (-platform, -style,
+// What the command line asks for. The program's own options are --help,
+// --version and --settings; Qt's standard options (-platform, -style,
 // -display, ...) are accepted here and left in place for QApplication.
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
@@ -13,6 +13,7 @@ struct CommandLine {
     QString error; // why the command line was refused, for Action::Error
     QString platform; // the -platform value, empty when not given
     bool display_given = false; // an X display named with -display
+    bool open_settings = false; // --settings: the settings dialog, opened at once
 };
 
 // Reads the arguments, the program's name first, without a QCoreApplication.

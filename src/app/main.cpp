@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 #include "app/display_platform.h"
 #include "app/instance_lock.h"
+#include "app/settings_client.h"
+#include "app/settings_server.h"
 #include "panel/window/system_korvel.h"
+#include "platform/second_start.h"
 #include "platform/wall_clock.h"
 #include "settings/config_manager.h"
 #include "stats/figure_set.h"
@@ -9,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -48,12 +52,29 @@ int answer_command_line(const CommandLine& line)
     return -1;
 }
 
-QString running_panel_notice(const QString& settings, const InstanceLock& lock)
+// Why the running panel could not be reached, when it could not.
+QString unreached_panel_notice(const QString& settings, const InstanceLock& lock, bool has_socket)
 {
-    return QStringLiteral("korvel: a panel for %1 is already running (process %2); not starting "
-                          "another\n")
-        .arg(QDir::toNativeSeparators(settings))
-        .arg(lock.holder());
+    const QString why = has_socket
+        ? QStringLiteral("did not answer within %1 s").arg(SETTINGS_ANSWER_TIMEOUT_MS / 1000)
+        : QStringLiteral("cannot be reached without a runtime directory (XDG_RUNTIME_DIR)");
+    return QStringLiteral("korvel: a panel for %1 is already running (process %2) but %3; not "
+                          "starting another\n")
+        .arg(QDir::toNativeSeparators(settings), QString::number(lock.holder()), why);
+}
+
+// A second start: the running panel opens its settings dialog, which is the
+// way back to a panel that cannot be clicked. No display is opened here.
+int hand_to_running_panel(int& argc, char* argv[], const QString& settings,
+                          const InstanceLock& lock)
+{
+    const QCoreApplication app(argc, argv);
+    // Before the request: the panel raises its dialog as it takes it.
+    allow_foreground_for(lock.holder());
+    const QString socket_name = settings_socket_name(settings);
+    if (!ask_for_settings(socket_name, SETTINGS_ANSWER_TIMEOUT_MS))
+        print(stderr, unreached_panel_notice(settings, lock, !socket_name.isEmpty()));
+    return 0;
 }
 
 } // namespace
@@ -71,12 +92,14 @@ int main(int argc, char* argv[])
 
     const QString settings = QDir::current().absoluteFilePath(ConfigManager::DEFAULT_FILENAME);
     InstanceLock lock(settings);
-    if (lock.state() == InstanceLock::State::HeldElsewhere) {
-        print(stderr, running_panel_notice(settings, lock));
-        return 0;
-    }
+    if (lock.state() == InstanceLock::State::HeldElsewhere)
+        return hand_to_running_panel(argc, argv, settings, lock);
 
     const std::unique_ptr<QApplication> app = open_display(argc, argv, [&lock] { lock.release(); });
+    // Only the lock's holder listens: it alone speaks for the file.
+    SettingsServer server;
+    if (lock.state() == InstanceLock::State::Held)
+        server.listen(settings_socket_name(settings));
     if (!display.notice.isEmpty())
         print(stderr, display.notice + u'\n');
     ConfigManager cfg;
@@ -85,6 +108,12 @@ int main(int argc, char* argv[])
     SystemWallClock clock;
     FigureSet figures(clock);
     SystemKorvel panel(cfg, figures);
-    panel.set_second_start_heard(lock.state() == InstanceLock::State::Held);
+    panel.set_second_start_heard(server.listening());
+    // Queued: the dialog's modal run never starts inside the server's own
+    // handling of a client.
+    QObject::connect(&server, &SettingsServer::settings_requested, &panel,
+                     &SystemKorvel::open_settings, Qt::QueuedConnection);
+    if (line.open_settings)
+        QTimer::singleShot(0, &panel, &SystemKorvel::open_settings);
     return app->exec();
 }

@@ -15,10 +15,12 @@ private slots:
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("display_given");
+        QTest::addColumn<bool>("open_settings");
 
         const auto row = [](const char* name, QStringList args, Action action,
-                            const QString& platform = {}, bool display = false) {
-            QTest::newRow(name) << args << action << platform << display;
+                            const QString& platform = {}, bool display = false,
+                            bool settings = false) {
+            QTest::newRow(name) << args << action << platform << display << settings;
         };
         row("nothing", {}, Action::Run);
         row("--help", {"--help"}, Action::Help);
@@ -34,6 +36,12 @@ private slots:
         row("-style and flags", {"-style", "Fusion", "-reverse", "-nograb"}, Action::Run);
         row("-style=", {"-style=Fusion"}, Action::Run);
         row("-qwindowgeometry", {"-qwindowgeometry", "100x50+0+0"}, Action::Run);
+        row("--settings", {"--settings"}, Action::Run, {}, false, true);
+        row("-settings", {"-settings"}, Action::Run, {}, false, true);
+        row("--settings among Qt options", {"-display", ":2", "--settings"}, Action::Run, {}, true,
+            true);
+        row("help after --settings", {"--settings", "--help"}, Action::Help, {}, false, true);
+        row("--settings=1", {"--settings=1"}, Action::Error);
         row("help among Qt options", {"-platform", "offscreen", "--help"}, Action::Help,
             "offscreen");
         // Anything else is refused, also next to --help.
@@ -53,6 +61,7 @@ private slots:
         QFETCH(Action, action);
         QFETCH(QString, platform);
         QFETCH(bool, display_given);
+        QFETCH(bool, open_settings);
 
         const CommandLine line = parse_command_line(QStringList{"korvel"} + arguments);
         QCOMPARE(line.action, action);
@@ -60,6 +69,7 @@ private slots:
         if (action != Action::Error) {
             QCOMPARE(line.platform, platform);
             QCOMPARE(line.display_given, display_given);
+            QCOMPARE(line.open_settings, open_settings);
         }
     }
 
@@ -77,8 +87,9 @@ private slots:
         QCOMPARE(usage_text().count(u'\n'), 1);
         const QString help = help_text();
         QVERIFY(help.startsWith(usage_text()));
-        for (const char* needed : {"korvel_v12_config.json", "--version", "DISPLAY",
-                                   "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"})
+        for (const char* needed :
+             {"korvel_v12_config.json", "--version", "DISPLAY", "WAYLAND_DISPLAY",
+              "QT_QPA_PLATFORM", "XDG_DATA_HOME", "--settings", "XDG_RUNTIME_DIR"})
             QVERIFY2(help.contains(needed), needed);
     }
 };

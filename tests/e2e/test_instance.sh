@@ -2,8 +2,11 @@
 # The real binary's command line and its one panel per settings file:
 # --help, --version and a refused option need no display and touch no file;
 # without a display it says so in one line; a second start in the same
-# directory leaves the running panel alone; a lock left by a killed panel
-# or one that cannot be made does not stop a start.
+# directory, or --settings, opens the running panel's settings dialog and
+# starts no panel, and one beside a panel that does not answer says so;
+# --settings with no panel running starts one with its dialog open; a lock
+# (and socket) left by a killed panel or one that cannot be made does not
+# stop a start.
 source "$(dirname "$0")/lib.sh"
 SETTINGS=$SETTINGS_FILE
 LOCK=$SETTINGS.lock
@@ -75,6 +78,10 @@ QPA=offscreen LIMIT=2 run_headless "$offscreen"
 check "QT_QPA_PLATFORM=offscreen starts without a display (exit $RC)" test "$RC" = 124
 
 e2e_start_x 800x600
+# The user's runtime directory, where a running panel listens, is the test's
+# own, and holds nothing yet.
+export XDG_RUNTIME_DIR="$E2E_DIR/x-runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 # start_panel DIR [PREFIX...]: the binary in DIR (through PREFIX), as
 # e2e_start_korvel does.
@@ -86,24 +93,99 @@ start_panel() {
     E2E_PIDS+=("$KORVEL_PID")
     e2e_korvel_window 100 --pid "$KORVEL_PID"
 }
-panels() { xdotool search --onlyvisible --class korvel 2>/dev/null | wc -l; }
-# second_start DIR: a start beside a running panel; sets RC and ERR.
+# panels: how many panels show (the dialogs are of the same class).
+panels() {
+    local wid count=0
+    for wid in $(xdotool search --onlyvisible --class korvel 2>/dev/null); do
+        [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = "Korvel Settings" ] || count=$((count + 1))
+    done
+    echo "$count"
+}
+# dialogs_of PID: the settings dialogs that process shows.
+dialogs_of() {
+    xdotool search --all --onlyvisible --pid "$1" --name '^Korvel Settings$' 2>/dev/null | grep -c . || true
+}
+one_dialog_of() { [ "$(dialogs_of "$1")" = 1 ]; }
+no_dialog() { [ -z "$(settings_window)" ]; }
+# second_start DIR [ARGS...]: a start beside a running panel; sets RC, ERR
+# and MS, its time in milliseconds.
 second_start() {
+    local dir="$1" started
+    shift
     RC=0
-    (cd "$1" && timeout 20 "$KORVEL_BIN") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+    started=$(date +%s%N)
+    (cd "$dir" && timeout 20 "$KORVEL_BIN" "$@") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+    MS=$(( ($(date +%s%N) - started) / 1000000 ))
     ERR="$(cat "$E2E_DIR/err")"
+}
+close_dialog() {
+    xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
+    xdotool key Escape
+    wait_for no_dialog || fail "the dialog did not close"
 }
 
 work="$E2E_DIR/work"; mkdir -p "$work"
 check "first panel appears" start_panel "$work"
 first=$KORVEL_PID
 check "it holds the lock beside the settings file" test -e "$work/$LOCK"
+socket_file() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'korvel-*.socket' | head -n 1; }
+has_socket() { [ -n "$(socket_file)" ]; }
+check "it listens on a socket in the user's runtime directory" wait_for has_socket
+check "that the user alone may use (got $(stat -c %A "$(socket_file)" 2>/dev/null))" \
+    test "$(stat -c %A "$(socket_file)" 2>/dev/null)" = srwx------
 second_start "$work"
+echo "second start ended after $MS ms"
 check "a second start exits 0 (got $RC)" test "$RC" = 0
-check "with one line on stderr (got: $ERR)" test "$(lines "$ERR")" = 1
-check "which says a panel is running" grep -q "already running" <<<"$ERR"
-sleep 0.5
+check "answered: nothing on stderr (got: $ERR)" test -z "$ERR"
+check "the running panel's settings dialog appears" wait_for one_dialog_of "$first"
 check "one panel on the screen (got $(panels))" test "$(panels)" = 1
+second_start "$work" --settings
+check "--settings beside it exits 0, answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+sleep 0.5
+check "the open dialog is reused: still one (got $(dialogs_of "$first"))" one_dialog_of "$first"
+close_dialog
+
+# A client that connects and sends nothing blocks neither the panel nor
+# the next second start.
+/usr/bin/python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.connect(sys.argv[1]); time.sleep(10)' "$(socket_file)" &
+silent=$!
+E2E_PIDS+=("$silent")
+sleep 0.3
+second_start "$work"
+check "beside a silent client, a second start is answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "and the dialog appears" wait_for one_dialog_of "$first"
+kill "$silent" 2>/dev/null || true
+close_dialog
+
+# A panel that holds the lock but does not answer (hung, or an older one):
+# the second start says so after its wait and starts nothing. The request
+# waits in the socket: a panel that was only slow opens its dialog late,
+# as the user asked.
+kill -STOP "$first"
+second_start "$work"
+kill -CONT "$first"
+echo "second start beside a stopped panel ended after $MS ms"
+check "beside a stopped panel: exit 0 (got $RC)" test "$RC" = 0
+check "with one line on stderr (got: $ERR)" test "$(lines "$ERR")" = 1
+check "which says the running panel did not answer" grep -q "already running.*did not answer" <<<"$ERR"
+check "still one panel" test "$(panels)" = 1
+check "the panel running again opens the dialog" wait_for one_dialog_of "$first"
+close_dialog
+
+# A session without a runtime directory: the panel has nowhere private to
+# listen, and a second start says why it cannot reach it, at once.
+bare="$E2E_DIR/bare"; mkdir -p "$bare"
+check "a panel starts without a runtime directory" start_panel "$bare" env -u XDG_RUNTIME_DIR
+RC=0
+(cd "$bare" && env -u XDG_RUNTIME_DIR timeout 20 "$KORVEL_BIN") >"$E2E_DIR/out" 2>"$E2E_DIR/err" || RC=$?
+ERR="$(cat "$E2E_DIR/err")"
+check "a second start there exits 0 (got $RC)" test "$RC" = 0
+check "saying the panel cannot be reached without one (got: $ERR)" \
+    grep -q "already running.*cannot be reached without a runtime directory" <<<"$ERR"
+check "nothing was left in /tmp for it" test -z "$(find /tmp -maxdepth 1 -name 'korvel-*.socket' -newer "$bare" 2>/dev/null)"
+kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
+KORVEL_PID=$first
 
 # The move of the running panel stays in its file; before the lock, the
 # second panel's first click wrote its own position back over it.
@@ -113,6 +195,8 @@ xdotool mouseup 1
 check "the drop is stored" e2e_wait_for_file "$work/$SETTINGS"
 sleep 0.3
 second_start "$work"
+check "a second start after the move opens the dialog" wait_for one_dialog_of "$first"
+close_dialog
 xdotool mousemove 220 70 && sleep 0.3 && xdotool click 1
 sleep 0.5
 check "the moved position is kept" grep -q '"pos_x": 299' "$work/$SETTINGS"
@@ -123,6 +207,35 @@ kill -9 "$first"; wait "$first" 2>/dev/null || true
 check "the killed panel's lock is left behind" test -e "$work/$LOCK"
 check "a start after kill -9 shows the panel" start_panel "$work"
 check "where it was dropped" grep -q '"pos_x": 299' "$work/$SETTINGS"
+check "it takes over the socket the killed one left" test "$(find "$XDG_RUNTIME_DIR" -type s | wc -l)" = 1
+second_start "$work"
+check "and answers a second start (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "with its dialog" wait_for one_dialog_of "$KORVEL_PID"
+close_dialog
+kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
+
+# --settings with no panel running: a panel starts, its dialog open.
+fresh="$E2E_DIR/fresh"; mkdir -p "$fresh"
+(cd "$fresh" && exec "$KORVEL_BIN" --settings) >"$E2E_DIR/korvel.log" 2>&1 &
+KORVEL_PID=$!
+E2E_PIDS+=("$KORVEL_PID")
+check "--settings with no panel running starts the panel" e2e_korvel_window 100 --pid "$KORVEL_PID"
+check "with its settings dialog open" wait_for one_dialog_of "$KORVEL_PID"
+check "and writes no settings file for that" test ! -e "$fresh/$SETTINGS"
+close_dialog
+fresh_pid=$KORVEL_PID
+fresh_wid=$KORVEL_WID
+
+# A second start while the panel's menu is open: the menu goes, the dialog
+# comes.
+right_click_panel
+check "the menu opens" wait_for panel_menu_shown
+second_start "$fresh"
+check "a second start while the menu is open is answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "it opens the dialog" wait_for one_dialog_of "$fresh_pid"
+menu_gone() { [ "$(xdotool search --onlyvisible --pid "$fresh_pid" 2>/dev/null | grep -vx "$fresh_wid" | grep -c .)" = 1 ]; }
+check "and the menu is gone" wait_for menu_gone
+close_dialog
 
 other="$E2E_DIR/other"; mkdir -p "$other"
 check "another directory has a panel of its own" start_panel "$other"
@@ -147,5 +260,30 @@ for left_behind in "no lock" "a killed panel's lock"; do
     fi
     kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 done
+
+# Under a window manager, with another window in front and focused: the
+# dialog that a second start opens comes above it, with the keyboard.
+check "openbox starts" e2e_start_wm
+xlogo -geometry 500x400+100+50 &
+E2E_PIDS+=($!)
+other_wid=$(e2e_find_window 50 --name '^xlogo$') || other_wid=""
+check "another window is in front" test -n "$other_wid"
+xdotool windowactivate --sync "$other_wid" 2>/dev/null || true
+second_start "$fresh"
+check "beside openbox, a second start is answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "the dialog opens" wait_for one_dialog_of "$fresh_pid"
+dialog_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(settings_window)" ]; }
+check "it has the keyboard" wait_for dialog_focused
+check "it stands above the other window" is_above "$(settings_window)" "$other_wid"
+# The open dialog sent behind the other window: the next second start
+# brings that same dialog back to the front.
+dialog_wid=$(settings_window)
+xdotool windowactivate --sync "$other_wid" 2>/dev/null || true
+check "the other window is in front again" wait_for is_above "$other_wid" "$dialog_wid"
+second_start "$fresh" --settings
+check "a further start is answered (got $RC: $ERR)" test "$RC:$ERR" = 0:
+check "the same dialog comes above the other window" wait_for is_above "$dialog_wid" "$other_wid"
+check "with the keyboard" wait_for dialog_focused
+check "still the one dialog" test "$(settings_window)" = "$dialog_wid"
 
 e2e_finish

@@ -2,7 +2,8 @@
 # The cross-built korvel.exe under Wine on an X server of its own: it starts
 # in an empty folder, shows its panel where a first start puts it, writes
 # nothing at start-up, and a click on the panel leaves a settings file with
-# Windows line ends holding the stored position; with the temperature, GPU
+# Windows line ends holding the stored position, and a second start in its
+# folder opens its settings dialog over a named pipe; with the temperature, GPU
 # and disk activity modules on it runs on and leaves the file alone, and a
 # details card opens on a block and closes; at a low CPU alert level its
 # CPU block shows the alert look and it runs on; in Japanese its menu and
@@ -52,6 +53,14 @@ sleep 0.5
 expected_settings 199 40 | sed 's/$/\r/' | head -c -1 >"$E2E_DIR/expected.json"
 check "the file holds the defaults and the position, with CRLF line ends" \
     cmp "$E2E_DIR/expected.json" "$dir/$SETTINGS"
+status=0
+(cd "$dir" && timeout 60 "$WINE_RUN" "$KORVEL_BIN") >"$E2E_DIR/second.log" 2>&1 || status=$?
+check "a second start in the same folder exits 0 (got $status)" test "$status" = 0
+check "and the running panel's settings dialog opens" wait_for settings_shown
+xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
+xdotool key Escape
+check "Escape closes it, the panel runs on" wait_for settings_closed
+check "the file is as it was" cmp "$E2E_DIR/expected.json" "$dir/$SETTINGS"
 
 # The wrapper's process is not korvel.exe itself: end every Wine process,
 # and let the first panel's window go before the next one is looked for.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows installer and the portable zip under Wine, in a prefix of
 # their own on an X server of their own: a silent install puts the files,
-# both shortcuts and the uninstall entry in place; korvel.exe started as the
+# the shortcuts and the uninstall entry in place; korvel.exe started as the
 # Start menu shortcut starts it shows its panel and keeps its settings in
-# %LOCALAPPDATA%\Korvel; the exe carries its icon, version and manifest and
+# %LOCALAPPDATA%\Korvel, and the settings shortcut opens that panel's
+# dialog; the settings shortcut is named in the install's language; the exe carries its icon, version and manifest and
 # is stripped; bad input fails with its exit code and changes nothing; an
 # upgrade and the uninstaller keep the settings file; the installer speaks
 # the display language that Wine takes from the locale, silent installs
@@ -42,6 +43,8 @@ INSTALL="$(unix "$INSTALL_W")"
 SETTINGS_DIR="$(unix "$SETTINGS_W")"
 START_MENU_LNK="$(unix "$PROGRAMS_W")/Korvel.lnk"
 STARTUP_LNK="$(unix "$PROGRAMS_W")/StartUp/Korvel.lnk"
+SETTINGS_LNK="$(unix "$PROGRAMS_W")/Korvel Settings.lnk"
+GERMAN_SETTINGS_LNK="$(unix "$PROGRAMS_W")/Korvel-Einstellungen.lnk"
 
 # exit_code COMMAND...: prints the command's exit code.
 exit_code() { local code=0; "$@" >/dev/null 2>&1 || code=$?; echo "$code"; }
@@ -115,13 +118,23 @@ missing="$(missing_qt_translations "$E2E_DIR/installed-files")"
 check "it holds Qt's translations for the ten languages in translations\\ (missing: ${missing:-none})" \
     test -z "$missing"
 check "the settings folder is made" test -d "$SETTINGS_DIR"
-for lnk in "$START_MENU_LNK" "$STARTUP_LNK"; do
+for lnk in "$START_MENU_LNK" "$STARTUP_LNK" "$SETTINGS_LNK"; do
     name="${lnk#"$(unix "$PROGRAMS_W")/"}"
     check "$name points at korvel.exe" test "$(lnk_field "$lnk" "Local path")" = "$INSTALL_W\\korvel.exe"
     check "$name starts in the settings folder" test "$(lnk_field "$lnk" "Working directory")" = "$SETTINGS_W"
+done
+for lnk in "$START_MENU_LNK" "$STARTUP_LNK"; do
+    name="${lnk#"$(unix "$PROGRAMS_W")/"}"
     check "$name describes Korvel in English" \
         test "$(lnk_field "$lnk" "Description")" = "Korvel system monitor panel"
+    check "$name has no arguments" test -z "$(lnk_field "$lnk" "Command line arguments")"
 done
+check "Korvel Settings.lnk runs korvel.exe --settings" \
+    test "$(lnk_field "$SETTINGS_LNK" "Command line arguments")" = "--settings"
+check "Korvel Settings.lnk says what it does, in English" \
+    test "$(lnk_field "$SETTINGS_LNK" "Description")" = "Open the settings of Korvel"
+check "the uninstall entry names the settings shortcut" \
+    test "$(reg_value SettingsShortcut)" = "REG_SZ Korvel Settings.lnk"
 check "DisplayName" test "$(reg_value DisplayName)" = "REG_SZ Korvel"
 check "DisplayVersion" test "$(reg_value DisplayVersion)" = "REG_SZ $VERSION"
 check "Publisher" test "$(reg_value Publisher)" = "REG_SZ The Korvel developers"
@@ -159,6 +172,15 @@ target_w="$(lnk_field "$START_MENU_LNK" "Local path")"
 workdir="$(unix "$(lnk_field "$START_MENU_LNK" "Working directory")")"
 check "korvel.exe shows its window" start_korvel "$workdir" "$target_w"
 panel_writes_settings "$SETTINGS_DIR"
+# The settings shortcut's command, as the Start menu runs it, beside the
+# running panel: that panel's dialog opens and the second process ends.
+settings_target="$(lnk_field "$SETTINGS_LNK" "Local path")"
+settings_workdir="$(unix "$(lnk_field "$SETTINGS_LNK" "Working directory")")"
+status=0
+(cd "$settings_workdir" && timeout 60 "$WINE_RUN" "$settings_target" \
+    "$(lnk_field "$SETTINGS_LNK" "Command line arguments")") >"$E2E_DIR/second.log" 2>&1 || status=$?
+check "the settings shortcut's korvel.exe exits 0 (got $status)" test "$status" = 0
+check "it opens the running panel's dialog" wait_for settings_shown
 
 echo "== while Korvel runs"
 cp "$SETTINGS_DIR/$SETTINGS" "$E2E_DIR/kept.json" || true
@@ -206,6 +228,7 @@ check "the folders the installer made in it are gone" test -z "$(find "$INSTALL"
 rm -rf "$INSTALL"
 check "the Start menu shortcut is gone" test ! -e "$START_MENU_LNK"
 check "the Startup shortcut is gone" test ! -e "$STARTUP_LNK"
+check "the settings shortcut is gone" test ! -e "$SETTINGS_LNK"
 check "the uninstall entry is gone" test "$(exit_code wine reg query "$KEY")" != 0
 check "the settings file stays" cmp "$E2E_DIR/hand.json" "$SETTINGS_DIR/$SETTINGS"
 
@@ -246,13 +269,22 @@ expect_code 0 "a silent install in German" in_locale de_DE "$WINE_RUN" "$SETUP" 
 check "it installs the same files" test "$(listing "$INSTALL")" = "$(cat "$E2E_DIR/installed-files")"
 check "its Start menu shortcut describes Korvel in German" \
     test "$(lnk_field "$START_MENU_LNK" "Description")" = "Korvel, Leiste zur Systemüberwachung"
+check "its settings shortcut is named in German" test -f "$GERMAN_SETTINGS_LNK"
+check "and runs korvel.exe --settings" \
+    test "$(lnk_field "$GERMAN_SETTINGS_LNK" "Command line arguments")" = "--settings"
+# An English install over it: the German shortcut goes, the English one comes.
+expect_code 0 "an English install over the German one" wine "$SETUP" /S
+check "it replaces the German settings shortcut by the English one" \
+    test ! -e "$GERMAN_SETTINGS_LNK" -a -f "$SETTINGS_LNK"
+expect_code 0 "a German install over that" in_locale de_DE "$WINE_RUN" "$SETUP" /S
 expect_code 0 "a silent uninstall in German" in_locale de_DE "$WINE_RUN" "$INSTALL_W\\uninstall.exe" /S
 timeout 60 wineserver -w || true
 check "it removes the program" test ! -e "$INSTALL/korvel.exe"
+check "and the settings shortcut, of either language" test ! -e "$GERMAN_SETTINGS_LNK" -a ! -e "$SETTINGS_LNK"
 check "it keeps the settings file" cmp "$E2E_DIR/hand.json" "$SETTINGS_DIR/$SETTINGS"
 
 echo "== interactive install, every default taken"
-rm -f "$START_MENU_LNK" "$STARTUP_LNK"
+rm -f "$START_MENU_LNK" "$STARTUP_LNK" "$SETTINGS_LNK"
 wine "$SETUP" >/dev/null 2>&1 &
 setup_pid=$!
 E2E_PIDS+=("$setup_pid")
@@ -273,6 +305,7 @@ wait "$setup_pid" || setup_code=$?
 check "the interactive install exits 0 (got $setup_code)" test "$setup_code" = 0
 check "it makes the Start menu shortcut" test -f "$START_MENU_LNK"
 check "it makes the Startup shortcut, ticked by default" test -f "$STARTUP_LNK"
+check "it makes the settings shortcut" test -f "$SETTINGS_LNK"
 check "it keeps the settings file" cmp "$E2E_DIR/hand.json" "$SETTINGS_DIR/$SETTINGS"
 wineserver -k >/dev/null 2>&1 || true # the finish page started Korvel
 

@@ -48,6 +48,13 @@ StackingLevel stacking_of(WindowLevel level)
     return StackingLevel::NORMAL;
 }
 
+void bring_to_front(QWidget& window)
+{
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures,
@@ -392,6 +399,19 @@ void SystemKorvel::show_menu()
     }
 }
 
+void SystemKorvel::open_settings()
+{
+    if (open_dialog) {
+        bring_to_front(*open_dialog);
+        return;
+    }
+    // The menu's own run ends once the dialog's does; it then reports no
+    // choice.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    open_settings_dialog();
+}
+
 void SystemKorvel::open_settings_dialog()
 {
     // Made afresh for every opening; QPointer because the panel owns the
@@ -408,6 +428,9 @@ void SystemKorvel::open_settings_dialog()
     connect(dialog, &SettingsDialog::layout_updated, this, &SystemKorvel::on_layout_changed);
     connect(dialog, &SettingsDialog::level_updated, this, &SystemKorvel::apply_window_flags);
     connect(dialog, &SettingsDialog::alerts_updated, this, &SystemKorvel::apply_alert_settings);
+    // Once the run has shown it: a start from elsewhere may have left
+    // another window in front.
+    QTimer::singleShot(0, dialog, [dialog] { bring_to_front(*dialog); });
     dialog->exec();
     delete dialog.data();
 }

@@ -58,6 +58,10 @@ public:
     // Whether starting the program again reaches this panel: until it does,
     // clicks never pass through the pill, since nothing could reach it then.
     void set_second_start_heard(bool heard);
+    // The settings dialog, raised and focused: the one already open, or a
+    // new one (closing the panel's menu, if open). Returns at once when a
+    // dialog is open, else when the new one is closed.
+    void open_settings();
 
 protected:
     void enterEvent(QEnterEvent* event) override;
