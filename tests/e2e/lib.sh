@@ -36,15 +36,18 @@ e2e_start_accessibility() {
     start_accessibility_bus
     E2E_PIDS+=("$SESSION_BUS_PID")
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# e2e_start_x [WxH]: an Xvfb server of its own; exports DISPLAY.
+# e2e_start_x [WxH]: an Xvfb server of its own; exports DISPLAY, and a
+# runtime directory of the test's own, where the panel listens for a second
+# start (click-through is refused where it cannot).
 e2e_start_x() {
     start_xvfb "${1:-800x600}" "$E2E_DIR"
     E2E_PIDS+=("$XVFB_PID")
     unset WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
+    export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # e2e_start_wm: openbox on the current display (for tests that need a window manager).

@@ -2,8 +2,8 @@
 # Out of the way, on the real binary under openbox. Click-through switched on
 # by keyboard in the dialog: a press at the pill's place reaches the window
 # under it, a right click there opens no menu, resting on a block opens no
-# card; switched off again in the still open dialog, the pill takes the
-# pointer again and, the dialog closed, gives its menu. A
+# card; a second start opens the dialog again, and switched off there, the
+# pill takes the pointer again and, the dialog closed, gives its menu. A
 # window made full-screen on the pill's screen unmaps the pill within a
 # second; out of full-screen, the pill is back at its place and level. The
 # file after each step: the twenty keys, then only the keys that were set.
@@ -73,8 +73,19 @@ check "a right click there too" wait_for test "$(presses)" = "2 3"
 check "and opens no menu" stays no_popup
 check "resting on a block opens no card" stays no_popup
 
+# The way back: the dialog closed, the pill unreachable, a second start
+# opens the dialog again.
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key space
+xdotool key Escape
+check "the dialog closes, click-through stays on" wait_for settings_closed
+second_rc=0
+(cd "$dir" && timeout 10 "$KORVEL_BIN") >"$E2E_DIR/second.out" 2>&1 || second_rc=$?
+check "a second start exits 0 (got $second_rc)" test "$second_rc" = 0
+check "and opens the running panel's dialog" wait_for settings_shown
+dialog=$(settings_window)
+xdotool windowmove --sync "$dialog" 500 50 2>/dev/null || true
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key Right Tab Tab Tab Tab space
 check "click-through off is stored" wait_for file_is "$(file_with '"click_through": false')"
 # The dialog is modal: the pill takes the press, and gives the menu once the
 # dialog is closed.
