@@ -4,6 +4,8 @@
 #include "platform/memory_use.h"
 #include "stats/figure.h"
 #include "stats/module_details.h"
+#include "stats/program_lines.h"
+#include "stats/top_programs.h"
 
 #include <QCoreApplication>
 
@@ -43,6 +45,9 @@ public:
 
     ModuleFigures read() override { return percent_figures(tick().read_percent()); }
     void read_details(ModuleDetails& details) override;
+
+private:
+    TopPrograms programs{&make_process_list_reader};
 };
 
 void MemoryFigure::read_details(ModuleDetails& details)
@@ -58,6 +63,7 @@ void MemoryFigure::read_details(ModuleDetails& details)
                                     memory->backing_total);
     else
         details.lines << none_of(memory->backing_name);
+    list_largest(programs.largest(), details);
 }
 
 } // namespace
