@@ -18,7 +18,7 @@ constexpr std::size_t STAT_LIMIT = 4096;
 // Only the first argument is wanted: a longer command line is cut here.
 constexpr std::size_t CMDLINE_LIMIT = 4096;
 constexpr std::size_t PROC_STAT_LIMIT = std::size_t{1} << 20;
-constexpr std::size_t FIRST_LISTING = std::size_t{32} * 1024;
+constexpr std::size_t FIRST_LISTING = std::size_t{8} * 1024;
 // More than the longest directory entry.
 constexpr std::size_t LEAST_ROOM = 512;
 // A pid has at most seven digits (the kernel's limit is 4194304).
