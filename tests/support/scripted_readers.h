@@ -136,6 +136,43 @@ private:
     ScriptedStats& stats;
 };
 
+// A machine of 40 processes of eight programs, each using a little more
+// processor time at every reading, for the cards that list programs.
+class ScriptedProcessList final : public ProcessListReader {
+public:
+    static constexpr std::size_t PROCESSES = 40;
+
+    const ProcessList& read() override
+    {
+        static const char* const names[] = {"firefox-esr", "Xorg",   "korvel", "bash",
+                                            "systemd",     "pipewire", "code", "kworker/0:1"};
+        ++readings;
+        list.processes.resize(PROCESSES);
+        list.count = PROCESSES;
+        for (std::size_t i = 0; i < PROCESSES; ++i) {
+            ProcessRecord& each = list.processes[i];
+            each.pid = 100 + i;
+            each.start_time = i;
+            each.cpu_time = readings * (i % 9);
+            each.resident_bytes = (i + 1) << 20;
+            if (each.name.empty())
+                each.name = names[i % 8];
+        }
+        list.machine_time = readings * 800;
+        list.machine_idle = readings * 400;
+        return list;
+    }
+
+private:
+    std::uint64_t readings = 0;
+    ProcessList list;
+};
+
+inline std::unique_ptr<ProcessListReader> scripted_process_list()
+{
+    return std::make_unique<ScriptedProcessList>();
+}
+
 // The scripted reader of each module, for a FigureSet.
 inline FigureSet::ReaderMaker scripted_readers(ScriptedStats& stats, ScriptedDetails& details)
 {
@@ -165,7 +202,7 @@ inline FigureSet::ReaderMaker scripted_readers(ScriptedStats& stats, ScriptedDet
 class ScriptedFigures {
 public:
     ScriptedFigures(ScriptedStats& stats, ScriptedDetails& details, WallClock& clock)
-        : figure_set(scripted_readers(stats, details), clock)
+        : figure_set(scripted_readers(stats, details), clock, &scripted_process_list)
     {
     }
 

@@ -20,6 +20,7 @@ class CpuFigure final : public TickAndCardFigure<CpuLoadReader> {
 public:
     explicit CpuFigure(FigureParts& parts)
         : TickAndCardFigure(parts)
+        , programs(parts.new_process_list)
     {
     }
 
@@ -37,7 +38,7 @@ public:
 
 private:
     CoreLoads cores;
-    TopPrograms programs{&make_process_list_reader};
+    TopPrograms programs;
     // The figure of the last tick, which the programs' shares stay within.
     double shown_percent = 0.0;
 };

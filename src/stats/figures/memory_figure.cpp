@@ -40,6 +40,7 @@ class MemoryFigure final : public TickAndCardFigure<MemoryReader> {
 public:
     explicit MemoryFigure(FigureParts& parts)
         : TickAndCardFigure(parts)
+        , programs(parts.new_process_list)
     {
     }
 
@@ -47,7 +48,7 @@ public:
     void read_details(ModuleDetails& details) override;
 
 private:
-    TopPrograms programs{&make_process_list_reader};
+    TopPrograms programs;
 };
 
 void MemoryFigure::read_details(ModuleDetails& details)
