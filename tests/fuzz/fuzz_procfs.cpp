@@ -182,8 +182,8 @@ void check_process(std::string_view text)
     const std::string_view program = procfs::program_of_cmdline(text);
     require(program.find('/') == std::string_view::npos &&
             program.find('\0') == std::string_view::npos);
-    require(program.empty() || text.substr(0, text.find('\0')).find(program) !=
-                                   std::string_view::npos);
+    require(program.empty() ||
+            text.substr(0, text.find('\0')).find(program) != std::string_view::npos);
 }
 
 } // namespace

@@ -144,8 +144,8 @@ public:
 
     const ProcessList& read() override
     {
-        static const char* const names[] = {"firefox-esr", "Xorg",   "korvel", "bash",
-                                            "systemd",     "pipewire", "code", "kworker/0:1"};
+        static const char* const names[] = {"firefox-esr", "Xorg",     "korvel", "bash",
+                                            "systemd",     "pipewire", "code",   "kworker/0:1"};
         ++readings;
         list.processes.resize(PROCESSES);
         list.count = PROCESSES;
