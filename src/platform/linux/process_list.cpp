@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -100,9 +101,11 @@ void LinuxProcessList::read_processes()
         const std::string_view name(entry->d_name);
         if (!is_pid(name))
             continue;
-        if (list_.count == list_.processes.size())
+        if (list_.count == list_.processes.size()) {
             list_.processes.emplace_back();
-        if (read_process(name, list_.processes[list_.count]))
+            comms_.emplace_back();
+        }
+        if (read_process(name, list_.count))
             ++list_.count;
     }
 }
@@ -124,30 +127,48 @@ bool LinuxProcessList::list_whole(std::size_t& filled)
     return false;
 }
 
-bool LinuxProcessList::read_process(std::string_view pid, ProcessRecord& record)
+// A process seen at the last reading in the same place, with the same
+// start time and the kernel's name, keeps the name its command line gave
+// then: the command line is the dearest of the three files to read (the
+// kernel reads it out of the process's memory), and a program that
+// replaced itself since has another kernel's name.
+bool LinuxProcessList::read_process(std::string_view pid, std::size_t index)
 {
+    ProcessRecord& record = list_.processes[index];
+    std::string& comm = comms_[index];
     char path[LONGEST_PID + 16];
     const auto stat_text = buffer_.read_at(proc_fd_, file_of(path, pid, "stat"), STAT_LIMIT);
     const auto stat = stat_text ? procfs::parse_process_stat(*stat_text) : std::nullopt;
+    const std::uint64_t number = pid_of(pid);
+    // No record of a process that is gone matches a later one.
+    const std::uint64_t seen_pid = std::exchange(record.pid, 0);
     if (!stat)
         return false;
-    record.pid = pid_of(pid);
+    const bool known =
+        seen_pid == number && record.start_time == stat->start_ticks && comm == stat->comm;
     record.cpu_time = stat->cpu_ticks;
     record.start_time = stat->start_ticks;
-    // The name is taken before the next read reuses the buffer.
-    record.name.assign(stat->comm);
+    // Taken before the next read reuses the buffer.
+    comm.assign(stat->comm);
     const auto statm = buffer_.read_at(proc_fd_, file_of(path, pid, "statm"), STAT_LIMIT);
     const auto pages = statm ? procfs::parse_statm_resident(*statm) : std::nullopt;
     if (!pages)
         return false;
     record.resident_bytes = *pages * page_bytes_;
-    // A kernel thread has no command line, and another user's may not be
-    // readable: the kernel's name stands then.
+    if (!known)
+        take_name(path, pid, comm, record.name);
+    record.pid = number;
+    return true;
+}
+
+// The program's name from its command line; a kernel thread has none, and
+// another user's may not be readable: the kernel's name stands then.
+void LinuxProcessList::take_name(char* path, std::string_view pid, const std::string& comm,
+                                 std::string& name)
+{
     const auto cmdline = buffer_.read_at(proc_fd_, file_of(path, pid, "cmdline"), CMDLINE_LIMIT);
     const std::string_view program = cmdline ? procfs::program_of_cmdline(*cmdline) : "";
-    if (!program.empty())
-        record.name.assign(program);
-    return true;
+    name.assign(program.empty() ? std::string_view(comm) : program);
 }
 
 std::unique_ptr<ProcessListReader> make_process_list_reader()

@@ -23,9 +23,10 @@ private:
     void read_machine_times();
     void read_processes();
     bool list_whole(std::size_t& filled);
-    // The process of the directory `pid` into the next record; false when it
-    // is gone or its files do not read.
-    bool read_process(std::string_view pid, ProcessRecord& record);
+    // The process of the directory `pid` into the record at `index`; false
+    // when it is gone or its files do not read.
+    bool read_process(std::string_view pid, std::size_t index);
+    void take_name(char* path, std::string_view pid, const std::string& comm, std::string& name);
 
     std::string proc_path_;
     int proc_fd_ = -1;
@@ -35,4 +36,6 @@ private:
     // The listing of /proc, read whole into this room.
     std::vector<char> entries_;
     ProcessList list_;
+    // The kernel's name of each record's process, by the same place.
+    std::vector<std::string> comms_;
 };

@@ -156,6 +156,29 @@ private slots:
         QCOMPARE(list.machine_idle, std::uint64_t{700});
     }
 
+    // A program that replaced itself, or a pid given to a new process, is
+    // named anew; one that only rewrote its arguments keeps its name.
+    void names_follow_a_new_program()
+    {
+        QTemporaryDir dir;
+        const std::string root = root_of(dir);
+        process_tree::write_machine(root, 300, 700);
+        process_tree::write_process(root, 10, "sh", "/bin/sh", 1, 100, 1);
+        process_tree::write_process(root, 11, "python3", "python3", 1, 100, 1);
+        process_tree::write_process(root, 12, "chrome", "/opt/chrome/chrome", 1, 100, 1);
+        LinuxProcessList reader(root);
+        QCOMPARE(reader.read().count, std::size_t{3});
+        process_tree::write_process(root, 10, "make", "/usr/bin/make", 2, 100, 1);
+        process_tree::write_process(root, 11, "python3", "/usr/bin/black", 2, 200, 1);
+        process_tree::write_process(root, 12, "chrome", "chrome --type=renderer", 2, 100, 1);
+        QStringList names;
+        const ProcessList& list = reader.read();
+        for (std::size_t i = 0; i < list.count; ++i)
+            names << QString::fromStdString(list.processes[i].name);
+        names.sort();
+        QCOMPARE(names, QStringList({"black", "chrome", "make"}));
+    }
+
     void no_proc_gives_an_empty_list()
     {
         QTemporaryDir dir;
