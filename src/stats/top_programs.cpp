@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 namespace {
 
@@ -75,16 +74,28 @@ void TopPrograms::measure(const ProcessList& list)
     has_baseline = true;
 }
 
+// The processes by name, each run of one name a program; the rooms are
+// kept from reading to reading.
 void TopPrograms::group(const ProcessList& list)
 {
-    std::unordered_map<std::string, std::size_t> place;
-    groups.clear();
-    for (std::size_t i = 0; i < list.count; ++i) {
+    by_name.resize(list.count);
+    std::iota(by_name.begin(), by_name.end(), std::size_t{0});
+    std::sort(by_name.begin(), by_name.end(), [&list](std::size_t a, std::size_t b) {
+        return list.processes[a].name < list.processes[b].name;
+    });
+    grouped = 0;
+    for (const std::size_t i : by_name) {
         const ProcessRecord& process = list.processes[i];
-        const auto [where, added] = place.emplace(process.name, groups.size());
-        if (added)
-            groups.push_back({process.name, 0, 0.0, 0});
-        ProgramFigures& program = groups[where->second];
+        if (grouped == 0 || groups[grouped - 1].name != process.name) {
+            if (grouped == groups.size())
+                groups.emplace_back();
+            ProgramFigures& program = groups[grouped++];
+            program.name.assign(process.name);
+            program.processes = 0;
+            program.cpu_percent = 0.0;
+            program.resident_bytes = 0;
+        }
+        ProgramFigures& program = groups[grouped - 1];
         ++program.processes;
         program.resident_bytes += process.resident_bytes;
         if (machine_delta > 0)
@@ -99,13 +110,15 @@ const std::vector<ProgramFigures>& TopPrograms::busiest(double ceiling_percent)
     // its figure over a while a little other than theirs: the shares are
     // scaled down, all alike, to stay within it.
     const double ceiling = std::clamp(ceiling_percent, 0.0, 100.0);
-    const double total = std::accumulate(
-        groups.begin(), groups.end(), 0.0,
-        [](double sum, const ProgramFigures& program) { return sum + program.cpu_percent; });
-    if (total > ceiling) {
-        for (ProgramFigures& program : groups)
-            program.cpu_percent *= ceiling / total;
-    }
+    const auto end = groups.begin() + std::ptrdiff_t(grouped);
+    const double total =
+        std::accumulate(groups.begin(), end, 0.0, [](double sum, const ProgramFigures& program) {
+            return sum + program.cpu_percent;
+        });
+    if (total > ceiling)
+        std::for_each(groups.begin(), end, [scale = ceiling / total](ProgramFigures& program) {
+            program.cpu_percent *= scale;
+        });
     keep_top(&busier);
     return top;
 }
@@ -119,7 +132,9 @@ const std::vector<ProgramFigures>& TopPrograms::largest()
 
 void TopPrograms::keep_top(bool (*before)(const ProgramFigures&, const ProgramFigures&))
 {
-    const std::size_t kept = std::min(SHOWN, groups.size());
-    std::partial_sort(groups.begin(), groups.begin() + kept, groups.end(), before);
-    top.assign(groups.begin(), groups.begin() + kept);
+    const std::size_t kept = std::min(SHOWN, grouped);
+    const auto first = groups.begin();
+    std::partial_sort(first, first + std::ptrdiff_t(kept), first + std::ptrdiff_t(grouped), before);
+    top.resize(kept);
+    std::copy(first, first + std::ptrdiff_t(kept), top.begin());
 }

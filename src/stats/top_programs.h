@@ -66,6 +66,9 @@ private:
     // place in the list.
     std::vector<std::uint64_t> cpu_deltas;
     std::uint64_t machine_delta = 0;
+    std::vector<std::size_t> by_name;
+    // The first `grouped` are this reading's programs.
     std::vector<ProgramFigures> groups;
+    std::size_t grouped = 0;
     std::vector<ProgramFigures> top;
 };
