@@ -136,27 +136,34 @@ private:
     ScriptedStats& stats;
 };
 
-// A machine of 40 processes of eight programs, each using a little more
-// processor time at every reading, for the cards that list programs.
+// A machine of 40 processes of eight programs, each using its own steady
+// share of processor time, for the cards that list programs.
 class ScriptedProcessList final : public ProcessListReader {
 public:
-    static constexpr std::size_t PROCESSES = 40;
-
     const ProcessList& read() override
     {
-        static const char* const names[] = {"firefox-esr", "Xorg",     "korvel", "bash",
-                                            "systemd",     "pipewire", "code",   "kworker/0:1"};
+        struct Program {
+            const char* name;
+            int processes;
+            // Processor time per process per reading, of the machine's 800.
+            std::uint64_t ticks;
+        };
+        static const Program programs[] = {
+            {"firefox-esr", 14, 6}, {"code", 4, 8}, {"Xorg", 1, 20},   {"korvel", 1, 1},
+            {"pipewire", 2, 3},     {"bash", 6, 0}, {"systemd", 4, 0}, {"kworker/0:1", 8, 1}};
         ++readings;
-        list.processes.resize(PROCESSES);
-        list.count = PROCESSES;
-        for (std::size_t i = 0; i < PROCESSES; ++i) {
-            ProcessRecord& each = list.processes[i];
-            each.pid = 100 + i;
-            each.start_time = i;
-            each.cpu_time = readings * (i % 9);
-            each.resident_bytes = (i + 1) << 20;
-            if (each.name.empty())
-                each.name = names[i % 8];
+        list.count = 0;
+        for (const Program& program : programs) {
+            for (int i = 0; i < program.processes; ++i) {
+                if (list.count == list.processes.size())
+                    list.processes.emplace_back();
+                ProcessRecord& each = list.processes[list.count++];
+                each.pid = 100 + list.count;
+                each.start_time = 1;
+                each.cpu_time = readings * program.ticks;
+                each.resident_bytes = std::uint64_t(program.ticks * 40 + 12 + i) << 20;
+                each.name.assign(program.name);
+            }
         }
         list.machine_time = readings * 800;
         list.machine_idle = readings * 400;
