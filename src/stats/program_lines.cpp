@@ -5,6 +5,8 @@
 
 #include <QChar>
 
+#include <cmath>
+
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
@@ -40,6 +42,13 @@ QString memory_text(std::uint64_t bytes)
     return gibibytes(value);
 }
 
+// Cut, not rounded, to a tenth: the shares shown add up to no more than
+// the figure they are of. The nudge keeps 10.5 from showing as 10.4.
+QString share_text(double percent)
+{
+    return QString::number(std::floor(percent * 10.0 + 1e-6) / 10.0, 'f', 1) + QLatin1Char('%');
+}
+
 } // namespace
 
 QString shown_program_name(const std::string& name, int processes)
@@ -69,8 +78,7 @@ void list_busiest(const std::vector<ProgramFigures>& programs, bool measured,
     for (const ProgramFigures& program : programs)
         details.programs.push_back(
             {shown_program_name(program.name, program.processes),
-             measured ? QString::number(program.cpu_percent, 'f', 1) + QLatin1Char('%')
-                      : QStringLiteral("--")});
+             measured ? share_text(program.cpu_percent) : QStringLiteral("--")});
 }
 
 void list_largest(const std::vector<ProgramFigures>& programs, ModuleDetails& details)

@@ -3,8 +3,10 @@
 // and the names as a card shows them.
 
 #include "stats/module_details.h"
+#include "stats/module_table.h"
 #include "stats/program_lines.h"
 #include "stats/top_programs.h"
+#include "support/scripted_readers.h"
 
 #include <QtTest>
 
@@ -21,6 +23,15 @@ public:
 std::unique_ptr<ProcessListReader> scripted_reader()
 {
     return std::make_unique<ScriptedProcesses>();
+}
+
+// How many process list readers the figures have made.
+int readers_made = 0;
+
+std::unique_ptr<ProcessListReader> counted_reader()
+{
+    ++readers_made;
+    return scripted_process_list();
 }
 
 // "pid:start:cpu:bytes:name ..." and the machine's time into `scripted`.
@@ -137,6 +148,46 @@ private slots:
                          .arg(each.processes)
                          .arg(each.resident_bytes);
         QCOMPARE(shown, QStringList({"b 2 350", "a 1 300", "e 1 7", "d 1 6", "c 1 5"}));
+    }
+
+    // Ticks read no process; the CPU's and the RAM's cards each read the
+    // list while they are open, the CPU's from its second reading on
+    // with shares.
+    void read_only_while_a_card_is_open()
+    {
+        readers_made = 0;
+        ScriptedStats stats;
+        stats.cpu = 50.0;
+        ScriptedDetails details;
+        ScriptedClock clock;
+        FigureSet figures(scripted_readers(stats, details), clock, &counted_reader);
+        for (int tick = 0; tick < 3; ++tick) {
+            for (const ModuleDescriptor& module : module_table())
+                figures.of(module).read();
+        }
+        QCOMPARE(readers_made, 0);
+        DetailsReader reader(figures);
+        reader.start();
+        ModuleDetails shown;
+        reader.read(*find_module("cpu"), shown);
+        QCOMPARE(readers_made, 1);
+        QCOMPARE(shown.programs.front().figure, QStringLiteral("--"));
+        figures.of(*find_module("cpu")).read();
+        reader.read(*find_module("cpu"), shown);
+        QCOMPARE(shown.programs.size(), TopPrograms::SHOWN);
+        QCOMPARE(shown.programs.front().name, QStringLiteral("firefox-esr ×14"));
+        QCOMPARE(shown.programs.front().figure, QStringLiteral("10.5%"));
+        // A CPU figure below the processes' own sum holds them down.
+        stats.cpu = 5.0;
+        figures.of(*find_module("cpu")).read();
+        reader.read(*find_module("cpu"), shown);
+        double listed = 0.0;
+        for (const ProgramLine& line : shown.programs)
+            listed += line.figure.chopped(1).toDouble();
+        QVERIFY2(listed > 4.5 && listed <= 5.05, qPrintable(QString::number(listed)));
+        reader.read(*find_module("ram"), shown);
+        QCOMPARE(readers_made, 2);
+        QCOMPARE(shown.programs.front().name, QStringLiteral("firefox-esr ×14"));
     }
 
     void shown_name_data()
