@@ -56,6 +56,10 @@ QString names_of(const ProcessList& list)
 
 const wchar_t OUTSIDE[] = L"outside.exe";
 
+// What each case changes in the answer of an idle record and a.exe, b.exe,
+// c.exe.
+enum Change { NOTHING, FAR_OFFSET, BACK_INTO_ITSELF, WRAPPING, NAME_OUTSIDE, NAME_PAST_END };
+
 } // namespace
 
 class TestProcessRecords : public QObject {
@@ -65,11 +69,9 @@ private slots:
     void walk_data()
     {
         QTest::addColumn<int>("change");
+        // Bytes taken off the answer's end.
         QTest::addColumn<int>("cut");
         QTest::addColumn<QString>("names");
-        // What each case changes in the answer of an idle record and a.exe,
-        // b.exe, c.exe; `cut` bytes are taken off its end.
-        enum { NOTHING, FAR_OFFSET, BACK_INTO_ITSELF, WRAPPING, NAME_OUTSIDE, NAME_PAST_END };
         QTest::newRow("whole") << int(NOTHING) << 0 << "a.exe b.exe c.exe";
         QTest::newRow("the last record cut short")
             << int(NOTHING) << int(NAME_ROOM + 8) << "a.exe b.exe";
@@ -89,21 +91,23 @@ private slots:
         QFETCH(int, cut);
         QFETCH(QString, names);
         Answer answer = answer_of({"System Idle Process", "a.exe", "b.exe", "c.exe"});
-        switch (change) {
-        case 1:
+        switch (Change(change)) {
+        case FAR_OFFSET:
             answer.record(2)->next_offset = 0x10000;
             break;
-        case 2:
+        case BACK_INTO_ITSELF:
             answer.record(2)->next_offset = 8;
             break;
-        case 3:
+        case WRAPPING:
             answer.record(2)->next_offset = 0xFFFFFFF0u;
             break;
-        case 4:
+        case NAME_OUTSIDE:
             answer.record(2)->image_name.text = OUTSIDE;
             break;
-        case 5:
+        case NAME_PAST_END:
             answer.record(3)->image_name.length = USHORT(NAME_ROOM + 2);
+            break;
+        case NOTHING:
             break;
         }
         ProcessList list;
