@@ -1,5 +1,7 @@
 // The cost of the system statistics one tick of the panel reads, on the
 // machine the benchmark runs on.
+#include "platform/linux/process_list.h"
+#include "platform/linux/process_tree.h"
 #include "platform/linux/procfs_parsers.h"
 #include "platform/linux/sensor_parsers.h"
 #include "platform/battery.h"
@@ -10,8 +12,12 @@
 #include "platform/memory_use.h"
 #include "platform/network_traffic.h"
 #include "platform/system_disk.h"
+#include "stats/top_programs.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <fstream>
 #include <iterator>
@@ -85,6 +91,65 @@ BENCHMARK(BM_disk);
 BENCHMARK(BM_net);
 BENCHMARK(BM_battery);
 BENCHMARK(BM_disk_activity);
+
+// A /proc of 1 000 processes of 50 programs in a temporary directory, gone
+// with the benchmark.
+class ThousandProcesses {
+public:
+    ThousandProcesses()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvel-procs-XXXXXX");
+        root = mkdtemp(pattern.data()) ? pattern : std::string();
+        process_tree::write_machine(root, 5000, 5000);
+        for (std::uint64_t pid = 1000; pid < 2000; ++pid)
+            process_tree::write_process(root, pid, "worker",
+                                        "/usr/lib/program-" + std::to_string(pid % 50) +
+                                            std::string("\0--type=child\0", 14),
+                                        pid % 97, pid, 1000 + pid);
+    }
+    ~ThousandProcesses() { std::filesystem::remove_all(root); }
+    ThousandProcesses(const ThousandProcesses&) = delete;
+    ThousandProcesses& operator=(const ThousandProcesses&) = delete;
+
+    std::string root;
+};
+
+// One reading of the process list as an open card makes it at each tick.
+void BM_process_list_1000(benchmark::State& state)
+{
+    ThousandProcesses tree;
+    LinuxProcessList reader(tree.root);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.read().count);
+}
+BENCHMARK(BM_process_list_1000);
+
+// This machine's own /proc, whatever it runs.
+void BM_process_list_machine(benchmark::State& state)
+{
+    const std::unique_ptr<ProcessListReader> reader = make_process_list_reader();
+    std::size_t count = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(count = reader->read().count);
+    state.counters["processes"] = double(count);
+}
+BENCHMARK(BM_process_list_machine);
+
+// The same with the shares, grouping and top five the CPU's card shows.
+std::string thousand_root;
+std::unique_ptr<ProcessListReader> thousand_reader()
+{
+    return std::make_unique<LinuxProcessList>(thousand_root);
+}
+void BM_top_programs_1000(benchmark::State& state)
+{
+    ThousandProcesses tree;
+    thousand_root = tree.root;
+    TopPrograms top(&thousand_reader);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(top.busiest(100.0).size());
+}
+BENCHMARK(BM_top_programs_1000);
 
 // The parsers alone, over this machine's own files read once: what a tick
 // spends on the text once the kernel has written it.

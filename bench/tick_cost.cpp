@@ -88,7 +88,7 @@ public:
         , figures(which == Case::MACHINE
                       ? std::make_unique<FigureSet>(machine_clock)
                       : std::make_unique<FigureSet>(scripted_readers(scripted, scripted_details),
-                                                    scripted_clock))
+                                                    scripted_clock, &scripted_process_list))
     {
     }
 

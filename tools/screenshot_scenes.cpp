@@ -6,7 +6,8 @@
 // Each panel scene is a panel over its own settings, played two minutes of
 // scripted ticks and composited over a plain gradient (the panel is
 // translucent); the card scenes add a module's details card, opened as the
-// pointer's rest opens it; the dialog scenes are the settings dialog's four
+// pointer's rest opens it (the CPU's with the programs of a scripted
+// process list); the dialog scenes are the settings dialog's four
 // tabs. Nothing is read from this machine: not its figures, its clock, its
 // settings nor its autostart entry. The fonts are whatever fontconfig
 // offers, which the script narrows to one package.
@@ -83,7 +84,8 @@ public:
     explicit Scene(const char* settings)
         : store(dir.filePath(QString::fromLatin1(ConfigManager::DEFAULT_FILENAME)).toStdString(),
                 settings)
-        , figures(scripted_readers(script.stats, script.details), script.clock)
+        , figures(scripted_readers(script.stats, script.details), script.clock,
+                  &scripted_process_list)
         , panel(store, figures)
     {
         settle();

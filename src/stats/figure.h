@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/figure_reader.h"
+#include "platform/process_list.h"
 #include "stats/module_figures.h"
 
 #include <functional>
@@ -37,6 +38,8 @@ struct FigureParts {
     // A new reader of the module's own kind, for each one the figure keeps.
     std::function<std::unique_ptr<FigureReader>()> new_reader;
     WallClock& clock;
+    // The process list's reader, for the figures whose cards list programs.
+    std::unique_ptr<ProcessListReader> (*new_process_list)() = &make_process_list_reader;
 };
 
 // A module's reader as the figure's own interface. A reader of another

@@ -7,10 +7,10 @@ FigureSet::FigureSet(WallClock& clock)
 {
 }
 
-FigureSet::FigureSet(const ReaderMaker& make, WallClock& clock)
+FigureSet::FigureSet(const ReaderMaker& make, WallClock& clock, ProcessListMaker processes)
 {
     for (const ModuleDescriptor& module : module_table()) {
-        FigureParts parts{[&make, &module] { return make(module); }, clock};
+        FigureParts parts{[&make, &module] { return make(module); }, clock, processes};
         figures_.push_back(module.make_figure(parts));
     }
 }

@@ -17,9 +17,12 @@ public:
 
     // This machine's readers.
     explicit FigureSet(WallClock& clock);
+    using ProcessListMaker = std::unique_ptr<ProcessListReader> (*)();
+
     // The readers `make` gives (stand-ins, in tests), as many as each
-    // module's figure keeps.
-    FigureSet(const ReaderMaker& make, WallClock& clock);
+    // module's figure keeps, and the process lists `processes` gives.
+    FigureSet(const ReaderMaker& make, WallClock& clock,
+              ProcessListMaker processes = &make_process_list_reader);
 
     Figure& of(const ModuleDescriptor& module) const;
 

@@ -18,5 +18,6 @@ void DetailsReader::read(const ModuleDescriptor& module, ModuleDetails& details)
 {
     details.lines.clear();
     details.core_loads.clear();
+    details.programs.clear();
     figures.of(module).read_details(details);
 }

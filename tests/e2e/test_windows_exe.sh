@@ -5,10 +5,11 @@
 # Windows line ends holding the stored position, and a second start in its
 # folder opens its settings dialog over a named pipe; with the temperature, GPU
 # and disk activity modules on it runs on and leaves the file alone, and a
-# details card opens on a block and closes; at a low CPU alert level its
-# CPU block shows the alert look and it runs on; in Japanese its menu and
-# dialog are; with clicks passing through it runs on with a transparent,
-# layered window; at 144 DPI it is 1.5 times as large.
+# details card opens on a block, lists programs (Wine's own) and closes;
+# at a low CPU alert level its CPU block shows the alert look and it runs
+# on; in Japanese its menu and dialog are; with clicks passing through it
+# runs on with a transparent, layered window; at 144 DPI it is 1.5 times
+# as large.
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
@@ -132,6 +133,19 @@ xdotool mousemove 245 72
 check "resting on the CPU block opens the details card" wait_for has_card
 card_at=$(e2e_geometry "$(card_window)" | cut -d' ' -f1,2)
 check "the card lines up with the block below the pill (got $card_at)" test "$card_at" = "219 106"
+# The programs' figures stand flush right in the card's lower half, one
+# band of light text a row (Wine runs five programs at least).
+figure_rows() {
+    local w h
+    read -r w h < <(xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    xwd -id "$1" -silent | convert xwd:- -crop "30x$((h / 2 - 12))+$((w - 40))+$((h / 2))" +repage \
+        -colorspace gray -threshold 50% -scale "1x$((h / 2 - 12))!" -depth 8 txt:- |
+        awk -F'[(,)]' 'NR > 1 { lit = ($3 + 0) > 0; if (lit && !was) bands++; was = lit } END { print bands + 0 }'
+}
+five_programs() { [ "$(figure_rows "$(card_window)")" -eq 5 ]; }
+check "the CPU card lists five programs" wait_for five_programs
+sleep 2
+check "korvel.exe runs on with the card open" kill -0 "$KORVEL_PID"
 xdotool mousemove 600 400
 check "the pointer leaves: the card is gone" wait_for no_card
 geometry=$(e2e_geometry "$KORVEL_WID")

@@ -1,11 +1,13 @@
 // Any bytes as the text of /proc/stat, /proc/meminfo, /proc/net/dev,
-// /proc/diskstats, /proc/loadavg, /proc/self/mountinfo and the one-value files of
+// /proc/diskstats, /proc/loadavg, /proc/self/mountinfo, a process's stat,
+// statm and cmdline and the one-value files of
 // /sys/class/power_supply: the readers must neither crash nor give a share
 // outside 0 to 100 or a part larger than its whole, and the choice of the
 // interfaces with a device must keep exactly those, or all.
 
 #include "platform/linux/details_parsers.h"
 #include "platform/linux/diskstats.h"
+#include "platform/linux/process_parsers.h"
 #include "platform/linux/procfs_parsers.h"
 
 #include <cmath>
@@ -167,6 +169,23 @@ void check_diskstats(std::string_view text)
         require(again[i].name == disks[i].name && again[i].busy_ms == disks[i].busy_ms);
 }
 
+// A process's name lies within the text, between its parentheses, and the
+// program's name within the command line's first argument, with no "/".
+void check_process(std::string_view text)
+{
+    if (const auto stat = procfs::parse_process_stat(text)) {
+        require(stat->comm.data() > text.data() &&
+                stat->comm.data() + stat->comm.size() < text.data() + text.size());
+        require(stat->comm.data()[-1] == '(' && stat->comm.data()[stat->comm.size()] == ')');
+    }
+    static_cast<void>(procfs::parse_statm_resident(text));
+    const std::string_view program = procfs::program_of_cmdline(text);
+    require(program.find('/') == std::string_view::npos &&
+            program.find('\0') == std::string_view::npos);
+    require(program.empty() ||
+            text.substr(0, text.find('\0')).find(program) != std::string_view::npos);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -180,5 +199,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_disk(text);
     check_details(text);
     check_diskstats(text);
+    check_process(text);
     return 0;
 }

@@ -2,6 +2,8 @@
 #include "panel/figures/details_card.h"
 #include "panel/window/card_place.h"
 #include "panel/window/details_hover.h"
+#include "stats/figure_history.h"
+#include "stats/module_table.h"
 #include "support/panel_fixture.h"
 #include "support/settled_geometry.h"
 
@@ -429,6 +431,46 @@ private slots:
         QCOMPARE(spoken->role(), QAccessible::ToolTip);
         QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("CPU"));
         QVERIFY(spoken->text(QAccessible::Description).contains(QStringLiteral("logical cores")));
+    }
+
+    // The programs' list under its heading, each name with its figure; a
+    // name written right to left, digits and all, leaves its figure's
+    // pixels as they are.
+    void lists_programs_beside_their_figures()
+    {
+        start();
+        const ModuleDescriptor& cpu = *find_module("cpu");
+        FigureHistory history;
+        const auto figure_pixels = [&](const QString& name) {
+            ModuleDetails details;
+            details.programs = {
+                {QStringLiteral("a-rather-long-program-name ×14"), QStringLiteral("1.0%")},
+                {name, QStringLiteral("12.3%")}};
+            DetailsCard card(fixture->store());
+            card.show_module(cpu, history, details);
+            const QStringList described = card.described_text().split('\n');
+            // The right quarter of the last row, above the 10 pixels' margin.
+            const QImage image = card.grab().toImage();
+            return std::make_pair(
+                described.mid(described.indexOf("Top programs")),
+                image.copy(image.width() * 3 / 4, image.height() - 22, image.width() / 4 - 10, 12));
+        };
+        const auto drawn = [](const QImage& part) {
+            int pixels = 0;
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < part.width(); ++x)
+                    pixels += part.pixel(x, y) != part.pixel(0, 0) ? 1 : 0;
+            return pixels;
+        };
+        const auto [latin_text, latin_pixels] = figure_pixels(QStringLiteral("bash"));
+        QCOMPARE(
+            latin_text,
+            QStringList({"Top programs", "a-rather-long-program-name ×14  1.0%", "bash  12.3%"}));
+        const auto [hebrew_text, hebrew_pixels] =
+            figure_pixels(QString::fromUtf8("\u05d0\u05d1\u05d2 42"));
+        QCOMPARE(hebrew_text.last(), QString::fromUtf8("\u05d0\u05d1\u05d2 42  12.3%"));
+        QVERIFY(drawn(latin_pixels) > 10);
+        QCOMPARE(hebrew_pixels, latin_pixels);
     }
 };
 

@@ -28,7 +28,7 @@ public:
         }
         cfg = std::make_unique<ConfigManager>(settings_path().toStdString());
         figures = std::make_unique<FigureSet>(scripted_readers(scripted_stats, scripted_details),
-                                              scripted_clock);
+                                              scripted_clock, &scripted_process_list);
         system_korvel = std::make_unique<SystemKorvel>(*cfg, *figures, std::move(full_screen));
     }
     ~PanelFixture() { system_korvel.reset(); }

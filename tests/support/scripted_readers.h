@@ -136,6 +136,50 @@ private:
     ScriptedStats& stats;
 };
 
+// A machine of 40 processes of eight programs, each using its own steady
+// share of processor time, for the cards that list programs.
+class ScriptedProcessList final : public ProcessListReader {
+public:
+    const ProcessList& read() override
+    {
+        struct Program {
+            const char* name;
+            int processes;
+            // Processor time per process per reading, of the machine's 800.
+            std::uint64_t ticks;
+        };
+        static const Program programs[] = {
+            {"firefox-esr", 14, 6}, {"code", 4, 8}, {"Xorg", 1, 20},   {"korvel", 1, 1},
+            {"pipewire", 2, 3},     {"bash", 6, 0}, {"systemd", 4, 0}, {"kworker/0:1", 8, 1}};
+        ++readings;
+        list.count = 0;
+        for (const Program& program : programs) {
+            for (int i = 0; i < program.processes; ++i) {
+                if (list.count == list.processes.size())
+                    list.processes.emplace_back();
+                ProcessRecord& each = list.processes[list.count++];
+                each.pid = 100 + list.count;
+                each.start_time = 1;
+                each.cpu_time = readings * program.ticks;
+                each.resident_bytes = std::uint64_t(program.ticks * 40 + 12 + i) << 20;
+                each.name.assign(program.name);
+            }
+        }
+        list.machine_time = readings * 800;
+        list.machine_idle = readings * 400;
+        return list;
+    }
+
+private:
+    std::uint64_t readings = 0;
+    ProcessList list;
+};
+
+inline std::unique_ptr<ProcessListReader> scripted_process_list()
+{
+    return std::make_unique<ScriptedProcessList>();
+}
+
 // The scripted reader of each module, for a FigureSet.
 inline FigureSet::ReaderMaker scripted_readers(ScriptedStats& stats, ScriptedDetails& details)
 {
@@ -165,7 +209,7 @@ inline FigureSet::ReaderMaker scripted_readers(ScriptedStats& stats, ScriptedDet
 class ScriptedFigures {
 public:
     ScriptedFigures(ScriptedStats& stats, ScriptedDetails& details, WallClock& clock)
-        : figure_set(scripted_readers(stats, details), clock)
+        : figure_set(scripted_readers(stats, details), clock, &scripted_process_list)
     {
     }
 

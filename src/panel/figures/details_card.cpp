@@ -29,6 +29,8 @@ constexpr int GRID_LINES = 4;
 constexpr int CORE_BAR_WIDTH = 5;
 constexpr int CORE_BAR_GAP = 2;
 constexpr int CORE_BAR_HEIGHT = 20;
+// Between a program's name and its figure.
+constexpr int PROGRAM_GAP = 16;
 // A rate graph's top sits this far above its highest point.
 constexpr double RATE_HEADROOM = 1.1;
 constexpr double LEAST_RATE_TOP = 1024.0;
@@ -73,6 +75,12 @@ QString cores_text(const std::vector<double>& loads)
                                   : QString::number(std::lround(load)) + QLatin1Char('%'));
     //: Before each core's load on the CPU's card: "Cores 12% 3% 40% 7%".
     return QCoreApplication::translate("Card", "Cores %1").arg(each.join(QLatin1Char(' ')));
+}
+
+QString programs_heading()
+{
+    //: Above the programs that use the most of the CPU or the memory, on their cards.
+    return QCoreApplication::translate("Card", "Top programs");
 }
 
 // The card as a tooltip: named by its module's title, described by its lines.
@@ -152,6 +160,7 @@ void DetailsCard::show_module(const ModuleDescriptor& module, const FigureHistor
     summary = summary_lines(module, history);
     lines = details.lines;
     core_loads = details.core_loads;
+    programs = details.programs;
     take_look();
     setAccessibleName(title);
     setFixedSize(content_size());
@@ -168,6 +177,10 @@ QString DetailsCard::described_text() const
     if (!core_loads.empty())
         all << cores_text(core_loads);
     all << lines;
+    if (!programs.empty())
+        all << programs_heading();
+    for (const ProgramLine& program : programs)
+        all << program.name + QStringLiteral("  ") + program.figure;
     return all.join(QLatin1Char('\n'));
 }
 
@@ -176,8 +189,8 @@ QSize DetailsCard::content_size() const
     const QFontMetrics title_metrics(title_font);
     const QFontMetrics text_metrics(text_font);
     const int graph_row = scale(GRAPH_WIDTH) + scale(SUMMARY_GAP) + widest(text_metrics, summary);
-    const int width =
-        std::max({graph_row, widest(text_metrics, lines), title_metrics.horizontalAdvance(title)});
+    const int width = std::max({graph_row, widest(text_metrics, lines),
+                                title_metrics.horizontalAdvance(title), programs_width()});
     int height = title_metrics.height() + scale(ROW_GAP) +
         std::max(scale(GRAPH_HEIGHT), int(summary.size()) * text_metrics.height());
     if (!core_loads.empty()) {
@@ -187,7 +200,46 @@ QSize DetailsCard::content_size() const
     }
     if (!lines.isEmpty())
         height += scale(ROW_GAP) + int(lines.size()) * text_metrics.height();
+    if (!programs.empty())
+        height += scale(ROW_GAP) + int(programs.size() + 1) * text_metrics.height();
     return QSize(width + 2 * scale(PAD), height + 2 * scale(PAD));
+}
+
+// The programs' rows: the widest name, a gap and the widest figure.
+int DetailsCard::programs_width() const
+{
+    if (programs.empty())
+        return 0;
+    const QFontMetrics metrics(text_font);
+    int names = metrics.horizontalAdvance(programs_heading());
+    int figures = 0;
+    for (const ProgramLine& program : programs) {
+        names = std::max(names, metrics.horizontalAdvance(program.name));
+        figures = std::max(figures, metrics.horizontalAdvance(program.figure));
+    }
+    return names + scale(PROGRAM_GAP) + figures;
+}
+
+// Each name and its figure are drawn apart, the figure flush right, and a
+// name only within its own row: whatever a program is named, it cannot move
+// its figure nor reach into the rows around it.
+void DetailsCard::paint_programs(QPainter& painter, int top) const
+{
+    const QFontMetrics metrics(text_font);
+    const int left = scale(PAD);
+    const int right = width() - scale(PAD);
+    painter.setPen(text_colour);
+    painter.drawText(QPoint(left, top + metrics.ascent()), programs_heading());
+    for (const ProgramLine& program : programs) {
+        top += metrics.height();
+        const int figure_width = metrics.horizontalAdvance(program.figure);
+        const QRect name_box(left, top, right - left - figure_width - scale(PROGRAM_GAP),
+                             metrics.height());
+        painter.setClipRect(name_box);
+        painter.drawText(QPoint(left, top + metrics.ascent()), program.name);
+        painter.setClipping(false);
+        painter.drawText(QPoint(right - figure_width, top + metrics.ascent()), program.figure);
+    }
 }
 
 // A pixel wide at 100 %: such a line takes the raster engine's fast path,
@@ -320,12 +372,14 @@ void DetailsCard::paintEvent(QPaintEvent*)
 
     if (!core_loads.empty())
         top = paint_cores(painter, top + scale(ROW_GAP));
-    if (lines.isEmpty())
-        return;
-    top += scale(ROW_GAP);
-    painter.setPen(text_colour);
-    for (const QString& line : lines) {
-        painter.drawText(QPoint(left, top + text_metrics.ascent()), line);
-        top += text_metrics.height();
+    if (!lines.isEmpty()) {
+        top += scale(ROW_GAP);
+        painter.setPen(text_colour);
+        for (const QString& line : lines) {
+            painter.drawText(QPoint(left, top + text_metrics.ascent()), line);
+            top += text_metrics.height();
+        }
     }
+    if (!programs.empty())
+        paint_programs(painter, top + scale(ROW_GAP));
 }

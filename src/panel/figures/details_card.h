@@ -46,6 +46,8 @@ private:
     void paint_line(QPainter& painter, const QRect& area, const HistoryRing& ring, double top,
                     Qt::PenStyle style) const;
     int paint_cores(QPainter& painter, int top) const;
+    void paint_programs(QPainter& painter, int top) const;
+    int programs_width() const;
     double graph_top() const;
     double line_width() const;
 
@@ -57,6 +59,7 @@ private:
     QStringList summary;
     QStringList lines;
     std::vector<double> core_loads;
+    std::vector<ProgramLine> programs;
     QColor backdrop;
     QColor text_colour;
     QColor line_colour;

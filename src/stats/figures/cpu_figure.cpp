@@ -4,6 +4,8 @@
 #include "stats/core_loads.h"
 #include "stats/figure.h"
 #include "stats/module_details.h"
+#include "stats/program_lines.h"
+#include "stats/top_programs.h"
 
 #include <QCoreApplication>
 
@@ -18,15 +20,27 @@ class CpuFigure final : public TickAndCardFigure<CpuLoadReader> {
 public:
     explicit CpuFigure(FigureParts& parts)
         : TickAndCardFigure(parts)
+        , programs(parts.new_process_list)
     {
     }
 
-    ModuleFigures read() override { return percent_figures(tick().read_percent()); }
-    void start_details() override { cores.restart(); }
+    ModuleFigures read() override
+    {
+        shown_percent = tick().read_percent();
+        return percent_figures(shown_percent);
+    }
+    void start_details() override
+    {
+        cores.restart();
+        programs.restart();
+    }
     void read_details(ModuleDetails& details) override;
 
 private:
     CoreLoads cores;
+    TopPrograms programs;
+    // The figure of the last tick, which the programs' shares stay within.
+    double shown_percent = 0.0;
 };
 
 void CpuFigure::read_details(ModuleDetails& details)
@@ -42,6 +56,8 @@ void CpuFigure::read_details(ModuleDetails& details)
         details.lines << QCoreApplication::translate("Card", "Load average %1, %2, %3")
                              .arg(load_text(load->one), load_text(load->five),
                                   load_text(load->fifteen));
+    const std::vector<ProgramFigures>& busiest = programs.busiest(shown_percent);
+    list_busiest(busiest, programs.measured(), details);
 }
 
 } // namespace

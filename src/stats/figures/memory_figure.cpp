@@ -4,6 +4,8 @@
 #include "platform/memory_use.h"
 #include "stats/figure.h"
 #include "stats/module_details.h"
+#include "stats/program_lines.h"
+#include "stats/top_programs.h"
 
 #include <QCoreApplication>
 
@@ -38,11 +40,15 @@ class MemoryFigure final : public TickAndCardFigure<MemoryReader> {
 public:
     explicit MemoryFigure(FigureParts& parts)
         : TickAndCardFigure(parts)
+        , programs(parts.new_process_list)
     {
     }
 
     ModuleFigures read() override { return percent_figures(tick().read_percent()); }
     void read_details(ModuleDetails& details) override;
+
+private:
+    TopPrograms programs;
 };
 
 void MemoryFigure::read_details(ModuleDetails& details)
@@ -58,6 +64,7 @@ void MemoryFigure::read_details(ModuleDetails& details)
                                     memory->backing_total);
     else
         details.lines << none_of(memory->backing_name);
+    list_largest(programs.largest(), details);
 }
 
 } // namespace

@@ -19,3 +19,5 @@ target_compile_definitions(test_details_linux PRIVATE NVML_STAND_IN_NAME="$<TARG
 target_link_libraries(test_details_linux PRIVATE ${CMAKE_DL_LIBS})
 # The disk activity: /proc/diskstats and the reader over trees of /proc and /sys/block.
 korvel_add_test(test_disk_activity ${CMAKE_CURRENT_LIST_DIR}/test_disk_activity.cpp)
+# The process list: its parsers, and the reader over trees of /proc.
+korvel_add_test(test_process_list ${CMAKE_CURRENT_LIST_DIR}/test_process_list.cpp)
