@@ -261,6 +261,11 @@
             <numerusform>%n logische Kerne</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Top programs</source>
+        <extracomment>Above the programs that use the most of the CPU or the memory, on their cards.</extracomment>
+        <translation>Top-Programme</translation>
+    </message>
 </context>
 <context>
     <name>Module</name>

@@ -261,6 +261,11 @@
             <numerusform>%n core logici</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Top programs</source>
+        <extracomment>Above the programs that use the most of the CPU or the memory, on their cards.</extracomment>
+        <translation>Programmi principali</translation>
+    </message>
 </context>
 <context>
     <name>Module</name>

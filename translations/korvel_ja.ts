@@ -260,6 +260,11 @@
             <numerusform>%n 個の論理コア</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Top programs</source>
+        <extracomment>Above the programs that use the most of the CPU or the memory, on their cards.</extracomment>
+        <translation>上位のプログラム</translation>
+    </message>
 </context>
 <context>
     <name>Module</name>

@@ -262,6 +262,11 @@
             <numerusform>%n логических ядер</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Top programs</source>
+        <extracomment>Above the programs that use the most of the CPU or the memory, on their cards.</extracomment>
+        <translation>Основные программы</translation>
+    </message>
 </context>
 <context>
     <name>Module</name>

@@ -260,6 +260,11 @@
             <numerusform>%n 个逻辑核心</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Top programs</source>
+        <extracomment>Above the programs that use the most of the CPU or the memory, on their cards.</extracomment>
+        <translation>占用最多的程序</translation>
+    </message>
 </context>
 <context>
     <name>Module</name>
