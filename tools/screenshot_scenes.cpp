@@ -199,6 +199,8 @@ bool dialog_shots(const QDir& out, const std::string& code = std::string())
     SettingsDialog dialog(
         scene.settings(), [](const ModuleDescriptor&) { return std::optional<QString>(); },
         std::make_unique<ShownAutostart>());
+    // As on a desktop, where a second start reaches the panel.
+    dialog.set_second_start_heard(true);
     dialog.show();
     settle();
     auto* tabs = dialog.findChild<QTabWidget*>();
