@@ -105,7 +105,7 @@ configure_qt() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF \
-        -DFEATURE_network=ON -DFEATURE_ssl=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_network=ON -DINPUT_ssl=no -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_testlib=ON \
         -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF \

@@ -23,14 +23,14 @@ ended() { ! kill -0 "$KORVEL_PID" 2>/dev/null; }
 
 # design_tab_box: opens the dialog and moves the focus to the sign-in box:
 # from the tab bar to the Design tab, then past the level, the glass,
-# the lock and the details switch.
+# the lock, click-through, full-screen hiding and the details switch.
 design_tab_box() {
     right_click_panel
     wait_for has_menu || return 1
     xdotool key Down Return
     wait_for has_dialog || return 1
     xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
-    xdotool key Right Tab Tab Tab Tab Tab
+    xdotool key Right Tab Tab Tab Tab Tab Tab Tab
 }
 
 check "panel window appears" e2e_start_korvel "$dir"

@@ -113,8 +113,9 @@ check "right click opens the menu" wait_for has_menu
 xdotool key Down Return
 check "Settings opens the settings dialog" wait_for has_dialog
 xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
-# The Design tab, then past the level, the glass and the lock.
-xdotool key Right Tab Tab Tab Tab space
+# The Design tab, then past the level, the glass, the lock, click-through
+# and full-screen hiding.
+xdotool key Right Tab Tab Tab Tab Tab Tab space
 off="${form%$'\n}'},"$'\n''    "show_details": false'$'\n}'
 check "unticked: show_details is appended after the twenty" wait_for file_is "$off"
 xdotool key Escape

@@ -64,10 +64,10 @@ resize_session() { # resize_session NAME
     check "$name: panel at 160 % appears" e2e_start_korvel "$DIR"
     check "$name: starts at 644x96" size_is 644x96
     check "$name: the dialog opens again" open_dialog
-    # Design tab; its eighth control is the size scale. "70" typed over the
+    # Design tab; its tenth control is the size scale. "70" typed over the
     # selected text is one change: "7" alone is out of range.
     xdotool key Right
-    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a 7 0
+    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a 7 0
     check "$name: 70 % is stored" wait_for stored ui_scale 70
     check "$name: 160 % to 70 % in one step gives 282x42" size_is 282x42
     xdotool key ctrl+a 1 6 0

@@ -87,12 +87,12 @@ untranslated() { ! grep -qE 'Einstellungen|Beenden|Paramètres' "$@"; }
 check "english: no translation shows" untranslated "$E2E_DIR/english.menu" "$E2E_DIR/english.dialog"
 
 # Français by keyboard: from the tab bar to the Design tab, then past the
-# level, the three switches, the sign-in box, the slider and the two spin
+# level, the five switches, the sign-in box, the slider and the two spin
 # boxes to the Language combo, and two entries down.
 dir="$E2E_DIR/french"; mkdir -p "$dir"
 check "french: panel window appears" start_in C.UTF-8 "$dir"
 open_settings_dialog
-xdotool key Right Tab Tab Tab Tab Tab Tab Tab Tab Tab Down Down
+xdotool key Right Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Down Down
 french_dialog() { xdotool search --onlyvisible --name '^Paramètres de Korvel$' >/dev/null 2>&1; }
 check "french: the dialog's title turns French at once" wait_for french_dialog
 read_texts "$E2E_DIR/french.dialog"

@@ -51,9 +51,9 @@ xdotool click 1
 check "Settings opens the settings dialog" wait_for has_dialog
 xdotool windowfocus --sync "$(settings_window)" 2>/dev/null || true
 sleep 0.5
-# From the tab bar to the Design tab, past the level, the glass, the lock
-# and the details switch.
-xdotool key Right Tab Tab Tab Tab Tab space
+# From the tab bar to the Design tab, past the level, the glass, the lock,
+# click-through, full-screen hiding and the details switch.
+xdotool key Right Tab Tab Tab Tab Tab Tab Tab space
 check "ticked: the Startup folder holds Korvel.lnk" wait_for has_shortcut
 link="$(shortcut)"
 if [ -n "$link" ]; then
