@@ -47,12 +47,12 @@ wait_for has_menu && xdotool key Down Down Return
 check "Exit ends the first panel" wait_for ended
 
 # As a desktop starts it at sign-in: the command in the entry's Path, with
-# nothing of this shell's environment but the display, the config home and
-# the session's locale.
+# nothing of this shell's environment but the display, the config home, the
+# runtime directory and the session's locale.
 command=$(sed -n 's/^Exec=//p' "$entry")
 path=$(sed -n 's/^Path=//p' "$entry")
 (cd "$path" && exec env -i PATH=/usr/bin:/bin HOME="$E2E_DIR" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-    XDG_CONFIG_HOME="$XDG_CONFIG_HOME" "$command") >"$E2E_DIR/korvel.log" 2>&1 &
+    XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" "$command") >"$E2E_DIR/korvel.log" 2>&1 &
 KORVEL_PID=$!
 E2E_PIDS+=("$KORVEL_PID")
 check "the entry's command starts a panel" e2e_korvel_window 100 --pid "$KORVEL_PID"
