@@ -198,7 +198,7 @@ kill "$KORVEL_PID"; wait "$KORVEL_PID" 2>/dev/null || true
 # it (gio parses Exec by the desktop-entry rules), with a fresh home.
 home="$E2E_DIR/home"; mkdir -p "$home"
 data="$home/.local/share/korvel"
-runtime="$E2E_DIR/runtime"; mkdir -m 700 "$runtime"
+runtime="$E2E_DIR/runtime"; mkdir -p -m 700 "$runtime"
 launch_entry() { # launch_entry [ACTION]: the entry, or one of its actions, as a desktop runs it
     (cd "$E2E_DIR" && env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
         PATH="$root/usr/bin:$PATH" /usr/bin/python3 -c '
