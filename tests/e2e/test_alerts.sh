@@ -50,11 +50,13 @@ echo "plain CPU block: $plain % red"
 check "the CPU block is not in alert at rest" description CPU '^[0-9]+%$' 5
 
 start_loops
+# since T: the seconds since the time T that date +%s.%N gave.
+since() { awk -v t="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.3f", now - t }'; }
 started=$(date +%s.%N)
 check "the CPU block reads high after the sustain time" description CPU ', high$' 25
-waited=$(echo "$(date +%s.%N) - $started" | bc)
+waited=$(since "$started")
 echo "high after ${waited} s of load"
-check "not before the 10 s of the sustain time" test "$(echo "$waited >= 10" | bc)" = 1
+check "not before the 10 s of the sustain time" awk -v w="$waited" 'BEGIN { exit !(w >= 10) }'
 during=$(tinted_share)
 echo "CPU block in alert: $during % red"
 check "the CPU block shows the alert tint" test "$during" -ge 60
@@ -89,9 +91,9 @@ check "the dialog closes" wait_for settings_closed
 start_loops
 started=$(date +%s.%N)
 check "at 30 % for 2 s the CPU reads high" description CPU ', high$' 10
-waited=$(echo "$(date +%s.%N) - $started" | bc)
+waited=$(since "$started")
 echo "high after ${waited} s of load"
-check "within the new 2 s and two ticks" test "$(echo "$waited < 6" | bc)" = 1
+check "within the new 2 s and two ticks" awk -v w="$waited" 'BEGIN { exit !(w < 6) }'
 stop_loops
 check "still running" kill -0 "$KORVEL_PID"
 e2e_finish
