@@ -28,10 +28,12 @@ stop_loops() {
     LOOPS=()
 }
 # tinted_share: the share of the CPU block's pixels (20 pixels into the
-# pill, 8 down, 90x44) that are plainly red, in hundredths.
+# pill, 8 down, 90x44) that are plainly red, in hundredths. The figure is
+# the last line: Debian 13's ImageMagick prints a word before it.
 tinted_share() {
     xwd -root -silent | convert xwd:- -crop 90x44+120+48 +repage \
-        -fx '(r > g + 0.2 && r > b + 0.2) ? 1 : 0' -format '%[fx:round(100*mean)]' info:
+        -fx '(r > g + 0.2 && r > b + 0.2) ? 1 : 0' -format '%[fx:round(100*mean)]' info: |
+        tail -n 1
 }
 description() { # description TITLE PATTERN SECONDS
     timeout 60 /usr/bin/python3 "$here/wait_description.py" "$@"
