@@ -4,39 +4,11 @@
 #include "platform/linux/disk_activity.h"
 #include "platform/linux/diskstats.h"
 #include "platform/linux/sys_tree.h"
+#include "support/counted_allocations.h"
 #include "support/scripted_stats.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-// Every allocation of this program through operator new, counted.
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 

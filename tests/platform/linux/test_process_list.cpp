@@ -4,20 +4,14 @@
 #include "platform/linux/process_list.h"
 #include "platform/linux/process_parsers.h"
 #include "platform/linux/process_tree.h"
+#include "support/counted_allocations.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <unistd.h>
 
 namespace {
-
-// Every allocation of this program through operator new, counted.
-std::atomic<long> allocations{0};
 
 std::string root_of(const QTemporaryDir& dir)
 {
@@ -42,24 +36,6 @@ QStringList listed(const ProcessList& list)
 }
 
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 class TestProcessList : public QObject {
     Q_OBJECT
