@@ -7,9 +7,14 @@
 #                      none/, which stacks nothing)
 #   KORVEL_X11_FOLDER  the folder of src/panel/window that finds the
 #                      application's X connection: x11/, or none/ without X
+#   KORVEL_NOTICES_FOLDER  the folder of src/panel/notices that tells alerts
+#                      on the desktop: tray/ (the notification area) on
+#                      Windows, dbus/ (the desktop's notification service)
+#                      where Qt has its D-Bus module, else none/
 if(WIN32)
     set(KORVEL_OS_FOLDERS windows)
     set(KORVEL_X11_FOLDER none)
+    set(KORVEL_NOTICES_FOLDER tray)
     return()
 endif()
 
@@ -33,4 +38,11 @@ if(KORVEL_XCB_FOUND)
 else()
     list(APPEND KORVEL_OS_FOLDERS none)
     set(KORVEL_X11_FOLDER none)
+endif()
+
+find_package(Qt6 QUIET COMPONENTS DBus)
+if(Qt6DBus_FOUND)
+    set(KORVEL_NOTICES_FOLDER dbus)
+else()
+    set(KORVEL_NOTICES_FOLDER none)
 endif()
