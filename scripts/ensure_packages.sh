@@ -55,6 +55,7 @@ BUILD_PACKAGES=(
     libqt6gui6
     libqt6widgets6
     libqt6network6
+    libqt6dbus6
     qt6-qpa-plugins
     fonts-dejavu-core
 )
@@ -71,8 +72,9 @@ COMPILER_CACHE_COMMANDS=(ccache:ccache)
 # into monitors), a small window manager and a tool that asks it to show
 # the desktop, for the suite's GUI and end-to-end tests (tests/e2e); a D-Bus
 # session bus with the accessibility bus and pyatspi, which read the panel
-# as a screen reader does; sway, GNOME's mutter and KDE's kwin, with
-# XWayland, for Wayland sessions; ip and ping, which make network
+# as a screen reader does, and GLib's Python binding, which stands in for
+# the desktop's notification service on that bus; sway, GNOME's mutter and
+# KDE's kwin, with XWayland, for Wayland sessions; ip and ping, which make network
 # namespaces and send traffic between them; ImageMagick, which counts the
 # pixels of a colour in a window's picture; a font with Chinese and
 # Japanese glyphs and Qt's own translations, for the tests of the
@@ -90,6 +92,8 @@ TEST_PACKAGES=(
     at-spi2-core
     libglib2.0-bin
     python3-pyatspi
+    python3-gi
+    gir1.2-glib-2.0
     sway
     mutter
     kwin-wayland

@@ -78,7 +78,7 @@ check "lintian finds the binary hardened and stripped (no hardening-no-*, binary
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 depends_names="$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')"
-for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 qt6-qpa-plugins; do
+for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6dbus6 qt6-qpa-plugins; do
     check "depends on $pkg" grep -qxF "$pkg" <<<"$depends_names"
 done
 # apt resolves the Depends line against this system's packages without
