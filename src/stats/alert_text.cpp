@@ -12,16 +12,12 @@ namespace {
 
 const QString SEPARATOR = QStringLiteral(" \u00b7 ");
 
-QString card_text(const char* text)
-{
-    return QCoreApplication::translate("Card", text);
-}
-
 // A percent as the block shows it: cut to a whole one.
 QString percent_text(double percent)
 {
     //: A figure in a list of alerts: "97 %".
-    return card_text("%1 %").arg(static_cast<long long>(std::floor(percent + 1e-6)));
+    return QCoreApplication::translate("Card", "%1 %")
+        .arg(static_cast<long long>(std::floor(percent + 1e-6)));
 }
 
 QString amount_text(const ModuleDescriptor& module, double amount)
@@ -36,11 +32,15 @@ QString duration_text(std::chrono::seconds duration)
     const long long seconds = duration.count();
     if (seconds < 60)
         //: How long a figure stood at its alert level: "12 s".
-        return card_text("%1 s").arg(seconds);
+        return QCoreApplication::translate("Card", "%1 s").arg(seconds);
     if (seconds < 3600)
         //: How long a figure stood at its alert level: "3 min 20 s".
-        return card_text("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
-    return card_text("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
+        return QCoreApplication::translate("Card", "%1 min %2 s")
+            .arg(seconds / 60)
+            .arg(seconds % 60);
+    return QCoreApplication::translate("Card", "%1 h %2 min")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60);
 }
 
 QString program_text(const ProgramFigures& program, Culprits culprits)
@@ -64,12 +64,13 @@ QString alert_line(const ModuleDescriptor& module, const AlertRecord& record)
 {
     const QString peak = amount_text(module, record.peak);
     const QString lasted = duration_text(record.duration());
-    QString line = time_of_day(record.started) + SEPARATOR +
-        (record.ongoing
-             //: An alert that still lasts, in its card: "97 % for 12 s so far".
-             ? card_text("%1 for %2 so far").arg(peak, lasted)
-             //: An alert that is over, in its card: "97 % for 12 s".
-             : card_text("%1 for %2").arg(peak, lasted));
+    QString line = time_of_day(record.started) + SEPARATOR;
+    if (record.ongoing)
+        //: An alert that still lasts, in its card: "97 % for 12 s so far".
+        line += QCoreApplication::translate("Card", "%1 for %2 so far").arg(peak, lasted);
+    else
+        //: An alert that is over, in its card: "97 % for 12 s".
+        line += QCoreApplication::translate("Card", "%1 for %2").arg(peak, lasted);
     const QString programs = alert_programs(record);
     if (!programs.isEmpty())
         line += SEPARATOR + programs;
