@@ -41,6 +41,14 @@
         <extracomment>The unit after the number of seconds a figure must stay at its level: &quot;10 s&quot;.</extracomment>
         <translation> s</translation>
     </message>
+    <message>
+        <source>Notify me on the desktop</source>
+        <translation>Me notifier sur le bureau</translation>
+    </message>
+    <message>
+        <source>When an alert starts, a desktop notification names the figure and the programs behind it</source>
+        <translation>Quand une alerte commence, une notification du bureau indique la valeur et les programmes en cause</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -266,6 +274,36 @@
         <extracomment>Above the programs that use the most of the CPU or the memory, on their cards.</extracomment>
         <translation>Principaux programmes</translation>
     </message>
+    <message>
+        <source>Recent alerts</source>
+        <extracomment>Above a figure&apos;s last alerts, on its card.</extracomment>
+        <translation>Alertes récentes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A figure in a list of alerts: &quot;97 %&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long a figure stood at its alert level: &quot;12 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>How long a figure stood at its alert level: &quot;3 min 20 s&quot;.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 for %2 so far</source>
+        <extracomment>An alert that still lasts, in its card: &quot;97 % for 12 s so far&quot;.</extracomment>
+        <translation>%1 depuis %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>An alert that is over, in its card: &quot;97 % for 12 s&quot;.</extracomment>
+        <translation>%1 pendant %2</translation>
+    </message>
 </context>
 <context>
     <name>Module</name>
@@ -332,6 +370,14 @@
     <message>
         <source>Temp Color</source>
         <translation>Couleur de la température</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>%1 %2 for %3</source>
+        <extracomment>A desktop notification of an alert: &quot;CPU 97 % for 12 s&quot;.</extracomment>
+        <translation>%1 %2 pendant %3</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,14 @@
         <extracomment>The unit after the number of seconds a figure must stay at its level: &quot;10 s&quot;.</extracomment>
         <translation> 秒</translation>
     </message>
+    <message>
+        <source>Notify me on the desktop</source>
+        <translation>デスクトップに通知する</translation>
+    </message>
+    <message>
+        <source>When an alert starts, a desktop notification names the figure and the programs behind it</source>
+        <translation>アラートが始まると、デスクトップ通知にその値と原因のプログラムを表示します</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -265,6 +273,36 @@
         <extracomment>Above the programs that use the most of the CPU or the memory, on their cards.</extracomment>
         <translation>上位のプログラム</translation>
     </message>
+    <message>
+        <source>Recent alerts</source>
+        <extracomment>Above a figure&apos;s last alerts, on its card.</extracomment>
+        <translation>最近のアラート</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A figure in a list of alerts: &quot;97 %&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long a figure stood at its alert level: &quot;12 s&quot;.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>How long a figure stood at its alert level: &quot;3 min 20 s&quot;.</extracomment>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 for %2 so far</source>
+        <extracomment>An alert that still lasts, in its card: &quot;97 % for 12 s so far&quot;.</extracomment>
+        <translation>%1、%2 継続中</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>An alert that is over, in its card: &quot;97 % for 12 s&quot;.</extracomment>
+        <translation>%1、%2 継続</translation>
+    </message>
 </context>
 <context>
     <name>Module</name>
@@ -331,6 +369,14 @@
     <message>
         <source>Temp Color</source>
         <translation>温度の色</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>%1 %2 for %3</source>
+        <extracomment>A desktop notification of an alert: &quot;CPU 97 % for 12 s&quot;.</extracomment>
+        <translation>%1 %2、%3 継続</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,40 @@ private slots:
         QVERIFY(drawn(latin_pixels) > 10);
         QCOMPARE(hebrew_pixels, latin_pixels);
     }
+
+    // The last alerts under their heading, below everything else: a screen
+    // reader hears each in full, and a long one is cut at the card's widest
+    // rather than widening the card past it.
+    void lists_recent_alerts_under_the_rest()
+    {
+        start();
+        const ModuleDescriptor& cpu = *find_module("cpu");
+        FigureHistory history;
+        ModuleDetails details;
+        details.programs = {{QStringLiteral("bash"), QStringLiteral("12.3%")}};
+        DetailsCard card(fixture->store());
+        card.show_module(cpu, history, details);
+        const QSize without = card.size();
+
+        const QString long_alert =
+            QStringLiteral("14:02:11 · 97 % for 12 s · ") + QString(200, QLatin1Char('x'));
+        details.alerts = {QStringLiteral("14:09:40 · 91 % for 3 s so far"), long_alert};
+        card.show_module(cpu, history, details);
+        QVERIFY(card.height() > without.height());
+        QVERIFY(card.width() > without.width());
+        QVERIFY(card.width() <= 360);
+        const QStringList described = card.described_text().split('\n');
+        QCOMPARE(described.mid(described.indexOf("Top programs")),
+                 QStringList({"Top programs", "bash  12.3%", "Recent alerts",
+                              "14:09:40 · 91 % for 3 s so far", long_alert}));
+        // The last row is drawn, within the card's margins.
+        const QImage image = card.grab().toImage();
+        const QImage last_row = image.copy(10, image.height() - 24, image.width() - 20, 12);
+        int drawn = 0;
+        for (int x = 0; x < last_row.width(); ++x)
+            drawn += last_row.pixel(x, 6) != last_row.pixel(0, 0) ? 1 : 0;
+        QVERIFY(drawn > 20);
+    }
 };
 
 QTEST_MAIN(TestDetailsCard)
