@@ -272,6 +272,20 @@ private slots:
         QCOMPARE(standin->notifies().first().replaces_id, 0u);
     }
 
+    // A service that answers nonsense is one that did not answer.
+    void service_answering_wrong_types()
+    {
+        QVERIFY(standin->serve({}));
+        standin->answer_wrong_types();
+        auto notices = switched_on();
+        notices->tell(notice("cpu", "CPU 90 % for 3 s"));
+        QTRY_COMPARE(standin->calls_of("GetCapabilities"), 1);
+        QTest::qWait(100);
+        QCOMPARE(standin->notifies().size(), 0);
+        notices->tell(notice("cpu", "CPU 91 % for 3 s"));
+        QTRY_COMPARE(standin->calls_of("GetCapabilities"), 2);
+    }
+
     // Run apart, with the bus address naming no bus.
     void without_session_bus()
     {

@@ -53,6 +53,8 @@ public:
         bus.unregisterObject(QString::fromLatin1(PATH));
     }
 
+    // Answers with values of other types than the calls return.
+    void answer_wrong_types() { wrong_types = true; }
     // While holding, calls are kept unanswered; release() answers them.
     void hold() { holding = true; }
     void release()
@@ -109,7 +111,9 @@ private:
     void answer(const QDBusMessage& call)
     {
         const QString member = call.member();
-        if (member == QLatin1String("GetCapabilities")) {
+        if (wrong_types) {
+            bus.send(call.createReply(QVariant(-7)));
+        } else if (member == QLatin1String("GetCapabilities")) {
             bus.send(call.createReply(QVariant(listed_capabilities)));
         } else if (member == QLatin1String("Notify")) {
             const uint replaces = call.arguments().value(1).toUInt();
@@ -122,6 +126,7 @@ private:
     QDBusConnection bus;
     QStringList listed_capabilities;
     bool holding = false;
+    bool wrong_types = false;
     QList<QDBusMessage> received;
     QList<QDBusMessage> held;
     uint last_id = 0;
