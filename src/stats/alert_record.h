@@ -68,6 +68,9 @@ public:
     // The module went off: an alert it had is over.
     void end();
 
+    // Whether a tick that finds the figure neither at its level nor in
+    // alert has nothing to do here.
+    bool idle() const { return !reaching && !second_snapshot_due; }
     // The last KEPT alerts, newest first.
     const std::vector<AlertRecord>& records() const { return kept; }
 

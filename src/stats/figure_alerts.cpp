@@ -91,6 +91,9 @@ void FigureAlerts::follow(Watched& each, const StatsSample& sample,
     const bool was_active = each.state.active();
     const std::optional<double> value = shown_amount(*each.module, figures->amount);
     each.state.feed(each.rule, AlertReading{value, figures->on_mains}, now);
+    // Most ticks find no figure at its level: nothing to record.
+    if (!was_active && !each.state.active() && !each.state.reaching() && each.recorder.idle())
+        return;
     if (each.recorder.follow(AlertTick{each.rule, value, was_active, each.state, now, wall}))
         news_.push_back(AlertNews{each.module, &each.recorder.records().front()});
 }

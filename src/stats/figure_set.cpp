@@ -8,6 +8,7 @@ FigureSet::FigureSet(WallClock& clock)
 }
 
 FigureSet::FigureSet(const ReaderMaker& make, WallClock& clock, ProcessListMaker processes)
+    : processes(processes)
 {
     for (const ModuleDescriptor& module : module_table()) {
         FigureParts parts{[&make, &module] { return make(module); }, clock, processes};

@@ -25,7 +25,11 @@ public:
               ProcessListMaker processes = &make_process_list_reader);
 
     Figure& of(const ModuleDescriptor& module) const;
+    // Where the figures get their process lists: what else reads the
+    // processes reads them alike.
+    ProcessListMaker process_lists() const { return processes; }
 
 private:
     std::vector<std::unique_ptr<Figure>> figures_;
+    ProcessListMaker processes;
 };

@@ -208,16 +208,10 @@ QSize DetailsCard::content_size() const
     if (!lines.isEmpty())
         height += scale(ROW_GAP) + int(lines.size()) * text_metrics.height();
     if (!programs.empty())
-        height += scale(ROW_GAP) + programs_height();
+        height += scale(ROW_GAP) + int(programs.size() + 1) * text_metrics.height();
     if (!alert_rows.isEmpty())
         height += scale(ROW_GAP) + alert_rows_height(text_metrics, alert_rows);
     return QSize(width + 2 * scale(PAD), height + 2 * scale(PAD));
-}
-
-// The programs' heading and rows.
-int DetailsCard::programs_height() const
-{
-    return int(programs.size() + 1) * QFontMetrics(text_font).height();
 }
 
 // The programs' rows: the widest name, a gap and the widest figure.
@@ -398,7 +392,7 @@ void DetailsCard::paintEvent(QPaintEvent*)
     if (!programs.empty()) {
         top += scale(ROW_GAP);
         paint_programs(painter, top);
-        top += programs_height();
+        top += int(programs.size() + 1) * text_metrics.height();
     }
     if (!alert_rows.isEmpty())
         paint_alert_rows(painter, text_metrics, alert_rows,

@@ -48,7 +48,6 @@ private:
     int paint_cores(QPainter& painter, int top) const;
     void paint_programs(QPainter& painter, int top) const;
     int programs_width() const;
-    int programs_height() const;
     double graph_top() const;
     double line_width() const;
 

@@ -13,6 +13,7 @@
 #include "platform/pointer_passage.h"
 #include "settings/config_manager.h"
 #include "settings/readings.h"
+#include "stats/figure_set.h"
 #include "stats/module_table.h"
 #include "ui/panel_menu.h"
 #include "ui/settings_dialog.h"
@@ -64,7 +65,7 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures,
     , cfg(cfg)
     , placement(std::make_unique<Placement>(*this, cfg))
     , sampler(figures)
-    , alerts(cfg)
+    , alerts(cfg, figures.process_lists())
     , notices(std::make_unique<AlertNotices>(
           cfg, make_desktop_notices([this](QPoint position) { show_menu_at(position); })))
     , stacking(make_window_stacking())
