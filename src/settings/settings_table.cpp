@@ -91,6 +91,9 @@ const std::vector<TableEntry>& table()
         entry(K::CLICK_THROUGH, "click_through", R::TRUTH, false, std::nullopt, Presence::WHEN_SET),
         entry(K::HIDE_FULLSCREEN, "hide_fullscreen", R::TRUTH, true, std::nullopt,
               Presence::WHEN_SET),
+        // Telling the desktop is output beyond the panel's own windows: only
+        // when asked for.
+        when_set(K::ALERT_NOTIFY, "alert_notify", R::TRUTH, false),
     };
     return rows;
 }

@@ -61,6 +61,7 @@ enum class SettingKey : unsigned char {
     BAT_ALERT_SECONDS,
     CLICK_THROUGH,
     HIDE_FULLSCREEN,
+    ALERT_NOTIFY,
 };
 
 // How a setting's stored value is turned into what the program uses.

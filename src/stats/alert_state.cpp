@@ -6,11 +6,6 @@ namespace {
 // stands for a whole tick's second.
 constexpr std::chrono::milliseconds TICK_SLACK{250};
 
-bool at_level(const AlertRule& rule, double value)
-{
-    return rule.side == AlertSide::HIGH ? value >= rule.level : value <= rule.level;
-}
-
 bool clear_of_level(const AlertRule& rule, double value)
 {
     return rule.side == AlertSide::HIGH ? value <= rule.level - AlertState::MARGIN
@@ -18,6 +13,11 @@ bool clear_of_level(const AlertRule& rule, double value)
 }
 
 } // namespace
+
+bool at_level(const AlertRule& rule, double value)
+{
+    return rule.side == AlertSide::HIGH ? value >= rule.level : value <= rule.level;
+}
 
 bool AlertState::feed(const AlertRule& rule, const AlertReading& reading, Clock::time_point now)
 {

@@ -15,6 +15,10 @@ struct AlertRule {
     AlertSide side = AlertSide::HIGH;
 };
 
+// Whether a figure's value is at its alert level: at or above it for a
+// load, at or below it for a battery's charge.
+bool at_level(const AlertRule& rule, double value);
+
 // One tick's reading of a figure for its alert.
 struct AlertReading {
     // Absent where the figure reads "--".
@@ -43,6 +47,9 @@ public:
     void reset();
 
     bool active() const { return active_; }
+    // Whether the figure stands at its level without being in alert yet:
+    // the sustain time is running.
+    bool reaching() const { return !active_ && run_since.has_value(); }
 
 private:
     // Whether the readings have stood where `holding` says for `needed`.

@@ -32,23 +32,31 @@ const std::vector<AlertKeys>& alert_keys()
 {
     using K = SettingKey;
     static const std::vector<AlertKeys> keys{
-        {"cpu", K::CPU_ALERT_ON, K::CPU_ALERT_LEVEL, K::CPU_ALERT_SECONDS, AlertSide::HIGH},
-        {"ram", K::RAM_ALERT_ON, K::RAM_ALERT_LEVEL, K::RAM_ALERT_SECONDS, AlertSide::HIGH},
-        {"disk", K::DISK_ALERT_ON, K::DISK_ALERT_LEVEL, K::DISK_ALERT_SECONDS, AlertSide::HIGH},
-        {"temp", K::TEMP_ALERT_ON, K::TEMP_ALERT_LEVEL, K::TEMP_ALERT_SECONDS, AlertSide::HIGH},
-        {"gpu", K::GPU_ALERT_ON, K::GPU_ALERT_LEVEL, K::GPU_ALERT_SECONDS, AlertSide::HIGH},
-        {"bat", K::BAT_ALERT_ON, K::BAT_ALERT_LEVEL, K::BAT_ALERT_SECONDS, AlertSide::LOW},
+        {"cpu", K::CPU_ALERT_ON, K::CPU_ALERT_LEVEL, K::CPU_ALERT_SECONDS, AlertSide::HIGH,
+         Culprits::CPU_SHARE},
+        {"ram", K::RAM_ALERT_ON, K::RAM_ALERT_LEVEL, K::RAM_ALERT_SECONDS, AlertSide::HIGH,
+         Culprits::RESIDENT},
+        {"disk", K::DISK_ALERT_ON, K::DISK_ALERT_LEVEL, K::DISK_ALERT_SECONDS, AlertSide::HIGH,
+         Culprits::NONE},
+        {"temp", K::TEMP_ALERT_ON, K::TEMP_ALERT_LEVEL, K::TEMP_ALERT_SECONDS, AlertSide::HIGH,
+         Culprits::CPU_SHARE},
+        {"gpu", K::GPU_ALERT_ON, K::GPU_ALERT_LEVEL, K::GPU_ALERT_SECONDS, AlertSide::HIGH,
+         Culprits::CPU_SHARE},
+        {"bat", K::BAT_ALERT_ON, K::BAT_ALERT_LEVEL, K::BAT_ALERT_SECONDS, AlertSide::LOW,
+         Culprits::CPU_SHARE},
     };
     return keys;
 }
 
-FigureAlerts::FigureAlerts(const ConfigManager& cfg)
+FigureAlerts::FigureAlerts(const ConfigManager& cfg, TopPrograms::ReaderMaker make_reader)
     : cfg(cfg)
 {
     for (const AlertKeys& keys : alert_keys()) {
         if (const ModuleDescriptor* module = find_module(keys.module))
-            watched.push_back(Watched{module, &keys, rule_of(cfg, keys), AlertState()});
+            watched.push_back(Watched{module, &keys, rule_of(cfg, keys), AlertState(),
+                                      AlertRecorder(keys.culprits, make_reader)});
     }
+    news_.reserve(watched.size());
 }
 
 void FigureAlerts::reload_rules()
@@ -57,20 +65,44 @@ void FigureAlerts::reload_rules()
         each.rule = rule_of(cfg, *each.keys);
 }
 
-bool FigureAlerts::update(const StatsSample& sample, AlertState::Clock::time_point now)
+bool FigureAlerts::update(const StatsSample& sample, AlertState::Clock::time_point now,
+                          std::chrono::system_clock::time_point wall)
 {
+    news_.clear();
     bool changed = false;
     for (Watched& each : watched) {
         const bool was_active = each.state.active();
-        if (const ModuleFigures* figures = sample.find(*each.module))
-            each.state.feed(
-                each.rule,
-                AlertReading{shown_amount(*each.module, figures->amount), figures->on_mains}, now);
-        else
-            each.state.reset();
+        follow(each, sample, now, wall);
         changed = changed || was_active != each.state.active();
     }
     return changed;
+}
+
+void FigureAlerts::follow(Watched& each, const StatsSample& sample,
+                          AlertState::Clock::time_point now,
+                          std::chrono::system_clock::time_point wall)
+{
+    const ModuleFigures* figures = sample.find(*each.module);
+    if (!figures) {
+        each.state.reset();
+        each.recorder.end();
+        return;
+    }
+    const bool was_active = each.state.active();
+    const std::optional<double> value = shown_amount(*each.module, figures->amount);
+    each.state.feed(each.rule, AlertReading{value, figures->on_mains}, now);
+    if (each.recorder.follow(AlertTick{each.rule, value, was_active, each.state, now, wall}))
+        news_.push_back(AlertNews{each.module, &each.recorder.records().front()});
+}
+
+const std::vector<AlertRecord>& FigureAlerts::records_of(const ModuleDescriptor& module) const
+{
+    static const std::vector<AlertRecord> none;
+    for (const Watched& each : watched) {
+        if (each.module == &module)
+            return each.recorder.records();
+    }
+    return none;
 }
 
 std::optional<AlertSide> FigureAlerts::alert_of(const ModuleDescriptor& module) const

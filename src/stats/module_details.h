@@ -23,6 +23,8 @@ struct ModuleDetails {
     std::vector<double> core_loads;
     // The CPU's and the RAM's: the programs that use the most of it.
     std::vector<ProgramLine> programs;
+    // The figure's last alerts, newest first, as its card lists them.
+    QStringList alerts;
 };
 
 // Reads what stands behind one module's figure, while its card is open:

@@ -34,14 +34,6 @@ bool is_mark(char32_t c)
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
 }
 
-QString memory_text(std::uint64_t bytes)
-{
-    const double value = static_cast<double>(bytes);
-    if (value < 1024.0 * BYTES_PER_MIB)
-        return QString::number(qRound64(value / BYTES_PER_MIB)) + QStringLiteral(" MiB");
-    return gibibytes(value);
-}
-
 // Cut, not rounded, to a tenth: the shares shown add up to no more than
 // the figure they are of. The nudge keeps 10.5 from showing as 10.4.
 QString share_text(double percent)
@@ -50,6 +42,14 @@ QString share_text(double percent)
 }
 
 } // namespace
+
+QString program_memory_text(std::uint64_t bytes)
+{
+    const double value = static_cast<double>(bytes);
+    if (value < 1024.0 * BYTES_PER_MIB)
+        return QString::number(qRound64(value / BYTES_PER_MIB)) + QStringLiteral(" MiB");
+    return gibibytes(value);
+}
 
 QString shown_program_name(const std::string& name, int processes)
 {
@@ -85,5 +85,5 @@ void list_largest(const std::vector<ProgramFigures>& programs, ModuleDetails& de
 {
     for (const ProgramFigures& program : programs)
         details.programs.push_back({shown_program_name(program.name, program.processes),
-                                    memory_text(program.resident_bytes)});
+                                    program_memory_text(program.resident_bytes)});
 }

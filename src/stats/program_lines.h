@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ constexpr int LONGEST_SHOWN_NAME = 40;
 // cut to two, and a long name is cut short. Grouped processes add their
 // count: "firefox-esr ×14".
 QString shown_program_name(const std::string& name, int processes);
+
+// The memory a program holds: "640 MiB", "1.2 GiB".
+QString program_memory_text(std::uint64_t bytes);
 
 // The programs into the card's list, each with its processor share, or
 // "--" before the shares are `measured`.

@@ -100,9 +100,27 @@ void AlertsTab::add_figure_rows()
         ++line;
     }
     column->addLayout(grid);
+    add_notify_box(*column);
     rows_below = new QFormLayout;
     column->addLayout(rows_below);
     column->addStretch();
+}
+
+void AlertsTab::add_notify_box(QVBoxLayout& column)
+{
+    auto* box = new QCheckBox;
+    box->setObjectName(object_name_of(SettingKey::ALERT_NOTIFY));
+    box->setChecked(is_on(cfg, SettingKey::ALERT_NOTIFY));
+    retranslations.push_back([box] {
+        box->setText(tr("Notify me on the desktop"));
+        box->setToolTip(tr("When an alert starts, a desktop notification names the figure "
+                           "and the programs behind it"));
+    });
+    connect(box, &QCheckBox::toggled, this, [this](bool on) {
+        cfg.set(SettingKey::ALERT_NOTIFY, on);
+        emit alerts_updated();
+    });
+    column.addWidget(box);
 }
 
 void AlertsTab::retranslate()

@@ -7,11 +7,13 @@
 
 class ConfigManager;
 class QFormLayout;
+class QVBoxLayout;
 
 // The settings dialog's "Alerts" tab: for each figure that can alert, a
 // check box that switches its alert on, the level it alerts at and the
-// seconds the figure must stay there, then the rows the dialog adds under
-// them (the alert colour). Its controls are named after their settings
+// seconds the figure must stay there; then whether alerts are told on the
+// desktop too, and the rows the dialog adds (the alert colour). Its controls are named after their
+// settings
 // ("cpu_alert_on", "cpu_alert_level", "cpu_alert_seconds"). Every change
 // is stored at once and then announced; a setting the user never changed
 // stays out of the file.
@@ -32,6 +34,7 @@ protected:
 
 private:
     void add_figure_rows();
+    void add_notify_box(QVBoxLayout& column);
     void retranslate();
 
     ConfigManager& cfg;

@@ -141,19 +141,20 @@ private slots:
     }
     // Read as a panel switch whose default is on, so that a value read as
     // missing would show; and as the position lock, whose default is off;
-    // and as the two pointer and full-screen switches, one of each default.
+    // and as the pointer, full-screen and desktop-notice switches.
     void truth_reading()
     {
         QFETCH(QByteArray, json_value);
         QFETCH(bool, on);
         QCOMPARE(is_on(store_with(SettingKey::SHOW_CPU, json_value), SettingKey::SHOW_CPU), on);
         QCOMPARE(position_locked(store_with(SettingKey::LOCK_POSITION, json_value)), on);
-        for (SettingKey key : {SettingKey::CLICK_THROUGH, SettingKey::HIDE_FULLSCREEN})
+        for (SettingKey key :
+             {SettingKey::CLICK_THROUGH, SettingKey::HIDE_FULLSCREEN, SettingKey::ALERT_NOTIFY})
             QCOMPARE(is_on(store_with(key, json_value), key), on);
     }
 
-    // A file that never had them: clicks reach the pill, and it stands aside
-    // for a full-screen window.
+    // A file that never had them: clicks reach the pill, it stands aside for
+    // a full-screen window, and alerts stay on the pill.
     void pointer_and_full_screen_switches_when_absent()
     {
         const ConfigManager cfg = store("{}");
@@ -161,6 +162,8 @@ private slots:
         QVERIFY(is_on(cfg, SettingKey::HIDE_FULLSCREEN));
         QVERIFY(!DEFAULT_CONFIG().contains("click_through"));
         QVERIFY(!DEFAULT_CONFIG().contains("hide_fullscreen"));
+        QVERIFY(!is_on(cfg, SettingKey::ALERT_NOTIFY));
+        QVERIFY(!DEFAULT_CONFIG().contains("alert_notify"));
     }
 
     void integer_reading_data()

@@ -1,6 +1,7 @@
 #include "panel/figures/details_card.h"
 
 #include "panel/backdrop/glass_container.h"
+#include "panel/figures/card_alerts.h"
 #include "panel/figures/card_colours.h"
 #include "panel/ui_scale.h"
 #include "settings/readings.h"
@@ -31,6 +32,8 @@ constexpr int CORE_BAR_GAP = 2;
 constexpr int CORE_BAR_HEIGHT = 20;
 // Between a program's name and its figure.
 constexpr int PROGRAM_GAP = 16;
+// The widest an alert's row makes the card; a longer one is cut.
+constexpr int WIDEST_ALERT_ROW = 340;
 // A rate graph's top sits this far above its highest point.
 constexpr double RATE_HEADROOM = 1.1;
 constexpr double LEAST_RATE_TOP = 1024.0;
@@ -161,6 +164,7 @@ void DetailsCard::show_module(const ModuleDescriptor& module, const FigureHistor
     lines = details.lines;
     core_loads = details.core_loads;
     programs = details.programs;
+    alert_rows = details.alerts;
     take_look();
     setAccessibleName(title);
     setFixedSize(content_size());
@@ -181,6 +185,8 @@ QString DetailsCard::described_text() const
         all << programs_heading();
     for (const ProgramLine& program : programs)
         all << program.name + QStringLiteral("  ") + program.figure;
+    if (!alert_rows.isEmpty())
+        all << alerts_heading() << alert_rows;
     return all.join(QLatin1Char('\n'));
 }
 
@@ -189,8 +195,9 @@ QSize DetailsCard::content_size() const
     const QFontMetrics title_metrics(title_font);
     const QFontMetrics text_metrics(text_font);
     const int graph_row = scale(GRAPH_WIDTH) + scale(SUMMARY_GAP) + widest(text_metrics, summary);
-    const int width = std::max({graph_row, widest(text_metrics, lines),
-                                title_metrics.horizontalAdvance(title), programs_width()});
+    const int width = std::max(
+        {graph_row, widest(text_metrics, lines), title_metrics.horizontalAdvance(title),
+         programs_width(), alert_rows_width(text_metrics, alert_rows, scale(WIDEST_ALERT_ROW))});
     int height = title_metrics.height() + scale(ROW_GAP) +
         std::max(scale(GRAPH_HEIGHT), int(summary.size()) * text_metrics.height());
     if (!core_loads.empty()) {
@@ -201,8 +208,16 @@ QSize DetailsCard::content_size() const
     if (!lines.isEmpty())
         height += scale(ROW_GAP) + int(lines.size()) * text_metrics.height();
     if (!programs.empty())
-        height += scale(ROW_GAP) + int(programs.size() + 1) * text_metrics.height();
+        height += scale(ROW_GAP) + programs_height();
+    if (!alert_rows.isEmpty())
+        height += scale(ROW_GAP) + alert_rows_height(text_metrics, alert_rows);
     return QSize(width + 2 * scale(PAD), height + 2 * scale(PAD));
+}
+
+// The programs' heading and rows.
+int DetailsCard::programs_height() const
+{
+    return int(programs.size() + 1) * QFontMetrics(text_font).height();
 }
 
 // The programs' rows: the widest name, a gap and the widest figure.
@@ -380,6 +395,13 @@ void DetailsCard::paintEvent(QPaintEvent*)
             top += text_metrics.height();
         }
     }
-    if (!programs.empty())
-        paint_programs(painter, top + scale(ROW_GAP));
+    if (!programs.empty()) {
+        top += scale(ROW_GAP);
+        paint_programs(painter, top);
+        top += programs_height();
+    }
+    if (!alert_rows.isEmpty())
+        paint_alert_rows(painter, text_metrics, alert_rows,
+                         QRect(left, top + scale(ROW_GAP), width() - 2 * scale(PAD),
+                               alert_rows_height(text_metrics, alert_rows)));
 }

@@ -14,11 +14,11 @@ struct ModuleDescriptor;
 
 // The details of one module, in a small window of its own named
 // "DetailsCard": its history as a line over a faint grid with the highest,
-// mean and lowest value beside it, and below them what stands behind the
-// figure. It takes no focus and is painted by hand on an opaque backdrop in
-// the panel's background colour, in the panel's colours and scale; screen
-// readers meet it as a tooltip named after the module and described by its
-// lines.
+// mean and lowest value beside it, below them what stands behind the
+// figure, then its last alerts. It takes no focus and is painted by hand
+// on an opaque backdrop in the panel's background colour, in the panel's
+// colours and scale; screen readers meet it as a tooltip named after the
+// module and described by its lines.
 class DetailsCard : public QWidget {
     Q_OBJECT
 
@@ -48,6 +48,7 @@ private:
     int paint_cores(QPainter& painter, int top) const;
     void paint_programs(QPainter& painter, int top) const;
     int programs_width() const;
+    int programs_height() const;
     double graph_top() const;
     double line_width() const;
 
@@ -60,6 +61,7 @@ private:
     QStringList lines;
     std::vector<double> core_loads;
     std::vector<ProgramLine> programs;
+    QStringList alert_rows;
     QColor backdrop;
     QColor text_colour;
     QColor line_colour;

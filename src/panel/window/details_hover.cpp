@@ -4,6 +4,8 @@
 #include "panel/window/card_place.h"
 #include "panel/ui_scale.h"
 #include "settings/readings.h"
+#include "stats/alert_text.h"
+#include "stats/figure_alerts.h"
 #include "stats/module_table.h"
 
 #include <QApplication>
@@ -76,11 +78,12 @@ QList<QRect> usable_screens()
 } // namespace
 
 DetailsHover::DetailsHover(QWidget& panel, const ConfigManager& cfg, const FigureHistory& history,
-                           FigureSet& figures)
+                           FigureSet& figures, const FigureAlerts& alerts)
     : QObject(&panel)
     , panel(panel)
     , cfg(cfg)
     , history(history)
+    , alerts(alerts)
     , reader(figures)
     , rest(single_shot(this, "DetailsRest", REST_MS))
     , grace(single_shot(this, "DetailsGrace", GRACE_MS))
@@ -194,7 +197,7 @@ void DetailsHover::open(QWidget& block, const ModuleDescriptor& module)
     const bool was_open = open_card() != nullptr;
     card_block = &block;
     reader.start();
-    reader.read(module, details);
+    read_details(module);
     card->show_module(module, history, details);
     place_card();
     if (!was_open) {
@@ -219,11 +222,17 @@ void DetailsHover::refresh()
         dismiss();
         return;
     }
-    reader.read(*card->module(), details);
+    read_details(*card->module());
     const QSize before = card->size();
     card->show_module(*card->module(), history, details);
     if (card->size() != before)
         place_card();
+}
+
+void DetailsHover::read_details(const ModuleDescriptor& module)
+{
+    reader.read(module, details);
+    details.alerts = alert_lines(module, alerts.records_of(module));
 }
 
 void DetailsHover::dismiss()

@@ -10,6 +10,7 @@
 
 class ConfigManager;
 class DetailsCard;
+class FigureAlerts;
 class FigureHistory;
 class QTimer;
 class QWidget;
@@ -31,7 +32,7 @@ public:
 
     // Everything given outlives the hover.
     DetailsHover(QWidget& panel, const ConfigManager& cfg, const FigureHistory& history,
-                 FigureSet& figures);
+                 FigureSet& figures, const FigureAlerts& alerts);
     ~DetailsHover() override;
 
     // Watches the pointer over a block placed in the row, the block of
@@ -58,10 +59,12 @@ private:
     void open(QWidget& block, const ModuleDescriptor& module);
     void place_card();
     void show_details();
+    void read_details(const ModuleDescriptor& module);
 
     QWidget& panel;
     const ConfigManager& cfg;
     const FigureHistory& history;
+    const FigureAlerts& alerts;
     DetailsReader reader;
     ModuleDetails details;
     QTimer* rest;

@@ -1,6 +1,7 @@
 #include "panel/window/system_korvel.h"
 
 #include "panel/backdrop/glass_container.h"
+#include "panel/notices/alert_notices.h"
 #include "panel/figures/block_accessibility.h"
 #include "panel/figures/module_row.h"
 #include "panel/window/details_hover.h"
@@ -64,10 +65,12 @@ SystemKorvel::SystemKorvel(ConfigManager& cfg, FigureSet& figures,
     , placement(std::make_unique<Placement>(*this, cfg))
     , sampler(figures)
     , alerts(cfg)
+    , notices(std::make_unique<AlertNotices>(
+          cfg, make_desktop_notices([this](QPoint position) { show_menu_at(position); })))
     , stacking(make_window_stacking())
     , pointer_passage(make_pointer_passage())
 {
-    details_hover = new DetailsHover(*this, cfg, sampler.history(), figures);
+    details_hover = new DetailsHover(*this, cfg, sampler.history(), figures, alerts);
     init_ui();
     // The flags come before anything makes the native window, which would
     // otherwise be made with a frame whose margins shift the placement.
@@ -322,6 +325,7 @@ void SystemKorvel::apply_styles()
 void SystemKorvel::apply_alert_settings()
 {
     alerts.reload_rules();
+    notices->reload();
     if (alerts.any_active())
         row->show_alerts(alerts);
 }
@@ -340,8 +344,10 @@ void SystemKorvel::update_stats()
     const StatsSample& sample = sampler.take_sample(cfg);
     // The look first, so that a screen reader hears the figure and its
     // alert in one notification.
-    if (alerts.update(sample, AlertState::Clock::now()))
+    const AlertState::Clock::time_point now = AlertState::Clock::now();
+    if (alerts.update(sample, now))
         row->show_alerts(alerts);
+    notices->tell_news(alerts, now);
     row->show(sample);
     details_hover->refresh();
 }
@@ -386,8 +392,12 @@ void SystemKorvel::show_menu()
 {
     // Anchored at the button's bottom-left corner, not at the pointer, so a
     // right click and a button click open the menu in the same place.
-    const QPoint anchor = settings_btn->mapToGlobal(QPoint(0, settings_btn->height()));
-    switch (run_panel_menu(this, anchor)) {
+    show_menu_at(settings_btn->mapToGlobal(QPoint(0, settings_btn->height())));
+}
+
+void SystemKorvel::show_menu_at(QPoint position)
+{
+    switch (run_panel_menu(this, position)) {
     case MenuChoice::SETTINGS:
         open_settings_dialog();
         break;

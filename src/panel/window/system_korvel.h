@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AlertNotices;
 class ConfigManager;
 class DetailsHover;
 class GlassContainer;
@@ -79,6 +80,7 @@ private:
     void init_logic();
     void update_stats();
     void show_menu();
+    void show_menu_at(QPoint position);
     void open_settings_dialog();
     void apply_settings_button_style();
     void apply_window_level();
@@ -99,6 +101,7 @@ private:
     // Reads the figures at every tick and keeps the network's baseline.
     Sampler sampler;
     FigureAlerts alerts;
+    std::unique_ptr<AlertNotices> notices;
     std::unique_ptr<WindowStacking> stacking;
     std::unique_ptr<PointerPassage> pointer_passage;
     GlassContainer* container = nullptr;

@@ -5,8 +5,8 @@ namespace {
 // A system without a way to tell alerts: they show on the pill only.
 class NoDesktopNotices final : public DesktopNotices {
 public:
-    void set_enabled(bool) override {}
-    void tell(const DesktopNotice&) override {}
+    void set_enabled(bool) override { }
+    void tell(const DesktopNotice&) override { }
 };
 
 } // namespace
