@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QCursor>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QRectF>
 #include <QSystemTrayIcon>
 
@@ -20,35 +22,40 @@ void fill_rounded(QPainter& painter, const QRectF& rect, qreal radius, const cha
     painter.drawRoundedRect(rect, radius, radius);
 }
 
-// The pill of korvel.ico (packaging/korvel.svg, drawn on its 64-unit grid):
-// Qt for Windows reads no SVG, and a drawing needs no file beside the exe.
-QPixmap pill_pixmap(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 64.0, size / 64.0);
-    painter.setPen(QPen(QColor("#6b7487"), 2));
-    fill_rounded(painter, QRectF(3, 17, 58, 30), 15, "#262b35");
-    painter.setPen(Qt::NoPen);
-    fill_rounded(painter, QRectF(10, 21, 44, 3), 1.5, "#3d4452");
-    fill_rounded(painter, QRectF(16, 31, 6, 10), 1.5, "#ff4d4d");
-    fill_rounded(painter, QRectF(25, 27, 6, 14), 1.5, "#00e676");
-    fill_rounded(painter, QRectF(34, 29, 6, 12), 1.5, "#17c0eb");
-    fill_rounded(painter, QRectF(43, 33, 6, 8), 1.5, "#7158e2");
-    return pixmap;
-}
+// The pill of korvel.ico (packaging/korvel.svg, drawn on its 64-unit grid),
+// at whatever size the notification area or a balloon asks for: Qt for
+// Windows reads no SVG, and a drawing needs no file beside the exe nor
+// leaves Qt to scale a pixmap of the wrong size.
+class PillIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 64.0, rect.height() / 64.0);
+        painter->setPen(QPen(QColor("#6b7487"), 2));
+        fill_rounded(*painter, QRectF(3, 17, 58, 30), 15, "#262b35");
+        painter->setPen(Qt::NoPen);
+        fill_rounded(*painter, QRectF(10, 21, 44, 3), 1.5, "#3d4452");
+        fill_rounded(*painter, QRectF(16, 31, 6, 10), 1.5, "#ff4d4d");
+        fill_rounded(*painter, QRectF(25, 27, 6, 14), 1.5, "#00e676");
+        fill_rounded(*painter, QRectF(34, 29, 6, 12), 1.5, "#17c0eb");
+        fill_rounded(*painter, QRectF(43, 33, 6, 8), 1.5, "#7158e2");
+        painter->restore();
+    }
 
-// The sizes the notification area asks for from 100 % to 300 % scaling,
-// and the balloon's large icon.
-QIcon korvel_icon()
-{
-    QIcon icon;
-    for (int size : {16, 20, 24, 32, 40, 48, 64})
-        icon.addPixmap(pill_pixmap(size));
-    return icon;
-}
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new PillIconEngine; }
+};
 
 // The notification area: an icon while notices are on, its menu the
 // panel's, and each alert a balloon from it (a toast on Windows 10 and
@@ -87,7 +94,7 @@ public:
 private:
     std::unique_ptr<QSystemTrayIcon> make_tray()
     {
-        auto icon = std::make_unique<QSystemTrayIcon>(korvel_icon());
+        auto icon = std::make_unique<QSystemTrayIcon>(QIcon(new PillIconEngine));
         icon->setToolTip(QStringLiteral("Korvel"));
         QObject::connect(icon.get(), &QSystemTrayIcon::activated, icon.get(),
                          [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
