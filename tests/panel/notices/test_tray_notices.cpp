@@ -80,6 +80,13 @@ bool on_windows_platform()
     return QGuiApplication::platformName() == QLatin1String("windows");
 }
 
+// The taskbar, which holds the notification area: Wine's explorer makes
+// one on its X11 driver, none on its null driver.
+bool shell_has_taskbar()
+{
+    return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr;
+}
+
 struct Opened {
     std::vector<QPoint> at;
     PanelMenuOpener opener()
@@ -94,6 +101,12 @@ class TestTrayNotices : public QObject {
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        if (on_windows_platform() && !shell_has_taskbar())
+            QSKIP("the shell has no taskbar (Wine's null graphics driver): run it on an X display");
+    }
+
     void the_icon_is_in_the_notification_area_while_notices_are_on()
     {
         if (!on_windows_platform())
