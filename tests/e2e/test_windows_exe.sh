@@ -246,15 +246,16 @@ sleep 3
 check "ja: korvel.exe keeps running" kill -0 "$KORVEL_PID"
 end_exe
 
-# Notices on the desktop with the forced CPU alert: Wine's explorer, with no
-# X tray of another program's to dock in, shows the notification area as a
-# window of its own, "Wine System Tray", while an icon is in it; Korvel's
-# icon there is its dark pill, the alert comes as a balloon from it, and
-# either button on it opens the panel's menu at the pointer. Without
-# "alert_notify" no icon shows, alert or not.
+# Notices on the desktop with forced RAM and CPU alerts, RAM's at once and
+# CPU's three seconds later: Wine's explorer, with no X tray of another
+# program's to dock in, shows the notification area as a window of its own,
+# "Wine System Tray", while an icon is in it; Korvel's icon there is its
+# dark pill, each alert comes as a balloon from it, CPU's in place of RAM's
+# (never two at once), and either button on it opens the panel's menu at
+# the pointer. Without "alert_notify" no icon shows, alerts or not.
 notify_settings() { # notify_settings DIR TRUTH
     mkdir -p "$1"
-    expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "cpu_alert_level": 1,\n    "cpu_alert_seconds": 0,\n    "alert_notify": '"$2"'/' \
+    expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "cpu_alert_level": 1,\n    "cpu_alert_seconds": 3,\n    "ram_alert_level": 1,\n    "ram_alert_seconds": 0,\n    "alert_notify": '"$2"'/' \
         >"$1/$SETTINGS"
 }
 tray_window() { xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1; }
@@ -262,9 +263,10 @@ has_tray() { [ -n "$(tray_window)" ]; }
 pill_pixels() { # the tray's pixels of the pill's body colour, #262b35
     xwd -id "$(tray_window)" -silent | convert xwd:- txt:- | grep -ci '#262B35' || true
 }
-balloon_window() {
-    xdotool search --onlyvisible --class '^explorer' 2>/dev/null | grep -vx "$(tray_window)" | head -n 1
+balloon_windows() {
+    xdotool search --onlyvisible --class '^explorer' 2>/dev/null | grep -vx "$(tray_window)" || true
 }
+balloon_window() { balloon_windows | head -n 1; }
 has_balloon() { [ -n "$(balloon_window)" ]; }
 # click_tray_icon BUTTON: the icon is the tray's first, at its left end.
 click_tray_icon() {
@@ -290,9 +292,20 @@ notify_settings "$E2E_DIR/notify" true
 check "notify: korvel.exe starts with notices on" start_exe "$E2E_DIR/notify"
 check "notify: the notification area shows" wait_for has_tray
 check "notify: Korvel's pill is in it ($(pill_pixels) pixels)" test "$(pill_pixels)" -ge 10
-check "notify: the alert comes as a balloon" wait_for has_balloon
-sleep 4
-check "notify: korvel.exe keeps running after the alert" kill -0 "$KORVEL_PID"
+check "notify: RAM's alert comes as a balloon" wait_for has_balloon
+# Over the next seconds: the number of balloons shown at once, at most, and
+# the different pictures they show.
+most=0
+for _ in $(seq 1 16); do
+    shown=$(balloon_windows | wc -l)
+    [ "$shown" -gt "$most" ] && most=$shown
+    [ "$shown" -eq 1 ] && import -window "$(balloon_window)" rgb:- 2>/dev/null | md5sum >>"$E2E_DIR/balloons"
+    sleep 0.5
+done
+pictures=$(sort -u "$E2E_DIR/balloons" | wc -l)
+check "notify: then CPU's, in its place (pictures $pictures, at once at most $most)" \
+    test "$pictures" -ge 2 -a "$most" -eq 1
+check "notify: korvel.exe keeps running after the alerts" kill -0 "$KORVEL_PID"
 check "notify: its icon is still shown" has_tray
 for button in 3 1; do
     click_tray_icon "$button"
