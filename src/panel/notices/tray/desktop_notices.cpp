@@ -10,6 +10,9 @@
 #include <QRectF>
 #include <QSystemTrayIcon>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // How long a balloon stays; Windows 10 and later keep it in the action
