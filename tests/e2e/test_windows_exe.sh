@@ -7,9 +7,11 @@
 # and disk activity modules on it runs on and leaves the file alone, and a
 # details card opens on a block, lists programs (Wine's own) and closes;
 # at a low CPU alert level its CPU block shows the alert look and it runs
-# on; in Japanese its menu and dialog are; with clicks passing through it
-# runs on with a transparent, layered window; at 144 DPI it is 1.5 times
-# as large.
+# on; in Japanese its menu and dialog are; with notices on its icon is in
+# the notification area, the alert comes as a balloon from it and either
+# button on it opens the panel's menu, with them off no icon shows; with
+# clicks passing through it runs on with a transparent, layered window; at
+# 144 DPI it is 1.5 times as large.
 # Usage: test_windows_exe.sh path/to/korvel-windows/korvel.exe
 source "$(dirname "$0")/lib.sh"
 WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine_run.sh"
@@ -242,6 +244,85 @@ check "ja: its first entry opens the dialog, titled \"$title\"" wait_for japanes
 xdotool key Escape
 sleep 3
 check "ja: korvel.exe keeps running" kill -0 "$KORVEL_PID"
+end_exe
+
+# Notices on the desktop with forced RAM and CPU alerts, RAM's at once and
+# CPU's three seconds later: Wine's explorer, with no X tray of another
+# program's to dock in, shows the notification area as a window of its own,
+# "Wine System Tray", while an icon is in it; Korvel's icon there is its
+# dark pill, each alert comes as a balloon from it, CPU's in place of RAM's
+# (never two at once), and either button on it opens the panel's menu at
+# the pointer. Without "alert_notify" no icon shows, alerts or not.
+notify_settings() { # notify_settings DIR TRUTH
+    mkdir -p "$1"
+    expected_settings 199 40 | sed 's/"bat_color": "#7158e2"$/"bat_color": "#7158e2",\n    "cpu_alert_level": 1,\n    "cpu_alert_seconds": 3,\n    "ram_alert_level": 1,\n    "ram_alert_seconds": 0,\n    "alert_notify": '"$2"'/' \
+        >"$1/$SETTINGS"
+}
+tray_window() { xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1; }
+has_tray() { [ -n "$(tray_window)" ]; }
+pill_pixels() { # the tray's pixels of the pill's body colour, #262b35
+    xwd -id "$(tray_window)" -silent | convert xwd:- txt:- | grep -ci '#262B35' || true
+}
+balloon_windows() {
+    xdotool search --onlyvisible --class '^explorer' 2>/dev/null | grep -vx "$(tray_window)" || true
+}
+balloon_window() { balloon_windows | head -n 1; }
+has_balloon() { [ -n "$(balloon_window)" ]; }
+# click_tray_icon BUTTON: the icon is the tray's first, at its left end.
+click_tray_icon() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$(tray_window)")
+    xdotool mousemove $((x + 8)) $((y + h / 2))
+    sleep 0.5
+    xdotool mousedown "$1"
+    sleep 0.2
+    xdotool mouseup "$1"
+}
+menu_at_pointer() {
+    local at pointer
+    at=$(e2e_geometry "$(other_window)" | cut -d' ' -f1,2)
+    pointer=$(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
+    echo "menu at $at, pointer at $pointer"
+    test "$at" = "$pointer"
+}
+nice -n 19 sh -c 'while :; do :; done' &
+busy_pid=$!
+E2E_PIDS+=("$busy_pid")
+notify_settings "$E2E_DIR/notify" true
+check "notify: korvel.exe starts with notices on" start_exe "$E2E_DIR/notify"
+check "notify: the notification area shows" wait_for has_tray
+check "notify: Korvel's pill is in it ($(pill_pixels) pixels)" test "$(pill_pixels)" -ge 10
+check "notify: RAM's alert comes as a balloon" wait_for has_balloon
+# Over the next seconds: the number of balloons shown at once, at most, and
+# the different pictures they show.
+most=0
+for _ in $(seq 1 16); do
+    shown=$(balloon_windows | wc -l)
+    [ "$shown" -gt "$most" ] && most=$shown
+    [ "$shown" -eq 1 ] && import -window "$(balloon_window)" rgb:- 2>/dev/null | md5sum >>"$E2E_DIR/balloons"
+    sleep 0.5
+done
+pictures=$(sort -u "$E2E_DIR/balloons" | wc -l)
+check "notify: then CPU's, in its place (pictures $pictures, at once at most $most)" \
+    test "$pictures" -ge 2 -a "$most" -eq 1
+check "notify: korvel.exe keeps running after the alerts" kill -0 "$KORVEL_PID"
+check "notify: its icon is still shown" has_tray
+for button in 3 1; do
+    click_tray_icon "$button"
+    check "notify: button $button on the icon opens the panel menu" wait_for has_other
+    check "notify: at the pointer" menu_at_pointer
+    xdotool key Escape
+    check "notify: Escape closes the menu" wait_for no_other
+done
+check "notify: korvel.exe runs on" kill -0 "$KORVEL_PID"
+end_exe
+notify_settings "$E2E_DIR/quiet" false
+check "quiet: korvel.exe starts with notices off" start_exe "$E2E_DIR/quiet"
+e2e_settled_geometry "$KORVEL_WID" "199 40 402 60" >/dev/null
+sleep 4
+check "quiet: korvel.exe runs in alert" kill -0 "$KORVEL_PID"
+check "quiet: no notification-area icon, no balloon" test -z "$(tray_window)$(balloon_window)"
+kill "$busy_pid" 2>/dev/null || true
 end_exe
 
 # set_dpi DPI: the prefix's display DPI, read when Wine starts its session.
