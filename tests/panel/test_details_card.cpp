@@ -492,8 +492,9 @@ private slots:
         details.alerts = {QStringLiteral("14:09:40 · 91 % for 3 s so far"), long_alert};
         card.show_module(cpu, history, details);
         QVERIFY(card.height() > without.height());
-        QVERIFY(card.width() > without.width());
-        QVERIFY(card.width() <= 360);
+        // The long row asks for more than the widest a row may make the
+        // card: 340 pixels and the margins.
+        QCOMPARE(card.width(), std::max(without.width(), 360));
         const QStringList described = card.described_text().split('\n');
         QCOMPARE(described.mid(described.indexOf("Top programs")),
                  QStringList({"Top programs", "bash  12.3%", "Recent alerts",
