@@ -195,9 +195,12 @@ QSize DetailsCard::content_size() const
     const QFontMetrics title_metrics(title_font);
     const QFontMetrics text_metrics(text_font);
     const int graph_row = scale(GRAPH_WIDTH) + scale(SUMMARY_GAP) + widest(text_metrics, summary);
-    const int width = std::max(
-        {graph_row, widest(text_metrics, lines), title_metrics.horizontalAdvance(title),
-         programs_width(), alert_rows_width(text_metrics, alert_rows, scale(WIDEST_ALERT_ROW))});
+    const int alerts_width = alert_rows.isEmpty()
+        ? 0
+        : alert_rows_width(text_metrics, alert_rows, scale(WIDEST_ALERT_ROW));
+    const int width =
+        std::max({graph_row, widest(text_metrics, lines), title_metrics.horizontalAdvance(title),
+                  programs_width(), alerts_width});
     int height = title_metrics.height() + scale(ROW_GAP) +
         std::max(scale(GRAPH_HEIGHT), int(summary.size()) * text_metrics.height());
     if (!core_loads.empty()) {
