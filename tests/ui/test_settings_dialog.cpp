@@ -717,6 +717,8 @@ private slots:
                                            << "2" << alerts;
         QTest::newRow("disk alert seconds 0") << "disk_alert_seconds" << 0 << "disk_alert_seconds"
                                               << "0" << alerts;
+        QTest::newRow("desktop notices on") << "alert_notify" << 1 << "alert_notify"
+                                            << "true" << alerts;
         QTest::newRow("full-screen hiding off") << "hide_fullscreen" << 0 << "hide_fullscreen"
                                                 << "false" << level;
         // Read by the panel when a card is about to open: no signal.
