@@ -72,13 +72,13 @@ bool FigureAlerts::update(const StatsSample& sample, AlertState::Clock::time_poi
     bool changed = false;
     for (Watched& each : watched) {
         const bool was_active = each.state.active();
-        follow(each, sample, now, wall);
+        follow(each, was_active, sample, now, wall);
         changed = changed || was_active != each.state.active();
     }
     return changed;
 }
 
-void FigureAlerts::follow(Watched& each, const StatsSample& sample,
+void FigureAlerts::follow(Watched& each, bool was_active, const StatsSample& sample,
                           AlertState::Clock::time_point now,
                           std::chrono::system_clock::time_point wall)
 {
@@ -88,7 +88,6 @@ void FigureAlerts::follow(Watched& each, const StatsSample& sample,
         each.recorder.end();
         return;
     }
-    const bool was_active = each.state.active();
     const std::optional<double> value = shown_amount(*each.module, figures->amount);
     each.state.feed(each.rule, AlertReading{value, figures->on_mains}, now);
     // Most ticks find no figure at its level: nothing to record.

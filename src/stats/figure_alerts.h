@@ -66,8 +66,9 @@ private:
         AlertRecorder recorder;
     };
 
-    void follow(Watched& each, const StatsSample& sample, AlertState::Clock::time_point now,
-                std::chrono::system_clock::time_point wall);
+    // Feeds one figure its tick; `was_active` is its state before.
+    void follow(Watched& each, bool was_active, const StatsSample& sample,
+                AlertState::Clock::time_point now, std::chrono::system_clock::time_point wall);
 
     const ConfigManager& cfg;
     std::vector<Watched> watched;
