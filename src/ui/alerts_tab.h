@@ -12,9 +12,9 @@ class QVBoxLayout;
 // The settings dialog's "Alerts" tab: for each figure that can alert, a
 // check box that switches its alert on, the level it alerts at and the
 // seconds the figure must stay there; then whether alerts are told on the
-// desktop too, and the rows the dialog adds (the alert colour). Its controls are named after their
-// settings
-// ("cpu_alert_on", "cpu_alert_level", "cpu_alert_seconds"). Every change
+// desktop too, and the rows the dialog adds (the alert colour). Its
+// controls are named after their settings ("cpu_alert_on",
+// "cpu_alert_level", "cpu_alert_seconds", "alert_notify"). Every change
 // is stored at once and then announced; a setting the user never changed
 // stays out of the file.
 class AlertsTab : public QWidget {
